@@ -1,0 +1,33 @@
+# make run: build in release mode and start the program.
+# make test: build and run every test (SANITIZE=1: with ASan and UBSan).
+# make bench: build the benchmarks in release mode and run them.
+
+JOBS ?= $(shell nproc)
+SANITIZE ?=
+TEST_DIR := build/$(if $(SANITIZE),sanitize,test)
+TEST_FLAGS := -DCMAKE_BUILD_TYPE=$(if $(SANITIZE),RelWithDebInfo,Debug) $(if $(SANITIZE),-DTAGUEUR_SANITIZE=ON)
+
+.PHONY: deps release run test bench clean
+
+deps:
+	@./scripts/install-deps
+
+release: deps
+	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTAGUEUR_TESTS=OFF
+	cmake --build build/release -j $(JOBS)
+
+run: release
+	./build/release/tagueur
+
+test: deps
+	cmake -S . -B $(TEST_DIR) $(TEST_FLAGS)
+	cmake --build $(TEST_DIR) -j $(JOBS)
+	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DTAGUEUR_TESTS=OFF -DTAGUEUR_BENCH=ON
+	cmake --build build/bench -j $(JOBS)
+	./bench/run build/bench
+
+clean:
+	rm -rf build

@@ -1,0 +1,38 @@
+// An existing file opened for reading and writing, shared with other
+// programs; every failure is an EInOutError with a Windows error code.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class BinaryFile {
+public:
+    // Never creates the file.
+    explicit BinaryFile(const std::string& path);
+    ~BinaryFile();
+    BinaryFile(const BinaryFile&) = delete;
+    BinaryFile& operator=(const BinaryFile&) = delete;
+
+    std::int64_t size();
+    void seek(std::int64_t position);
+    void readExact(void* buffer, std::size_t count);
+    void writeExact(const void* buffer, std::size_t count);
+    void truncate(std::int64_t size);
+    // Closes and reports a failure; the destructor closes quietly.
+    void close();
+
+private:
+#ifdef _WIN32
+    void* handle_;
+#else
+    int fd_;
+#endif
+};
+
+namespace file_layer_testing {
+// Runs after size() has answered: lets a test change the file where no
+// outside timing could.
+extern std::function<void()> afterSize;
+} // namespace file_layer_testing

@@ -1,0 +1,110 @@
+#include "file_layer.h"
+
+#include "io_error.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace file_layer_testing {
+std::function<void()> afterSize;
+}
+
+namespace {
+
+// Application-defined codes have bit 29 set on Windows: an errno without a
+// Windows counterpart then shows as a plain "Erreur E/S" and never as a
+// message of another meaning.
+constexpr int kUnmappedErrnoBit = 0x20000000;
+
+int WindowsCode(int err)
+{
+    switch (err) {
+    case ENOENT: return io_code::FileNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP: return io_code::PathNotFound;
+    case EMFILE:
+    case ENFILE: return io_code::TooManyOpenFiles;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+    case ETXTBSY: return io_code::AccessDenied;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return io_code::DiskFullRefused;
+    case EBADF: return io_code::FileNotOpen;
+    default: return kUnmappedErrnoBit | err;
+    }
+}
+
+[[noreturn]] void ThrowErrno() { throw EInOutError(WindowsCode(errno)); }
+
+} // namespace
+
+BinaryFile::BinaryFile(const std::string& path) : fd_(-1)
+{
+    if (path.find('\0') != std::string::npos)
+        throw EInOutError(io_code::PathNotFound);
+    fd_ = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd_ < 0)
+        ThrowErrno();
+}
+
+BinaryFile::~BinaryFile()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+std::int64_t BinaryFile::size()
+{
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0)
+        ThrowErrno();
+    if (file_layer_testing::afterSize)
+        file_layer_testing::afterSize();
+    return st.st_size;
+}
+
+void BinaryFile::seek(std::int64_t position)
+{
+    if (position < 0)
+        throw EInOutError(io_code::NegativeSeek);
+    if (::lseek(fd_, static_cast<off_t>(position), SEEK_SET) < 0)
+        ThrowErrno();
+}
+
+void BinaryFile::readExact(void* buffer, std::size_t count)
+{
+    const ssize_t n = ::read(fd_, buffer, count);
+    if (n < 0)
+        ThrowErrno();
+    if (static_cast<std::size_t>(n) != count)
+        throw EInOutError(io_code::ReadPastEnd);
+}
+
+void BinaryFile::writeExact(const void* buffer, std::size_t count)
+{
+    const ssize_t n = ::write(fd_, buffer, count);
+    if (n < 0)
+        ThrowErrno();
+    if (static_cast<std::size_t>(n) != count)
+        throw EInOutError(io_code::DiskFull);
+}
+
+void BinaryFile::truncate(std::int64_t size)
+{
+    if (::ftruncate(fd_, static_cast<off_t>(size)) != 0)
+        ThrowErrno();
+}
+
+void BinaryFile::close()
+{
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0)
+        ThrowErrno();
+}

@@ -1,0 +1,85 @@
+#include "file_layer.h"
+
+#include "io_error.h"
+
+#include <windows.h>
+
+namespace file_layer_testing {
+std::function<void()> afterSize;
+}
+
+namespace {
+
+[[noreturn]] void ThrowLastError() { throw EInOutError(static_cast<int>(::GetLastError())); }
+
+} // namespace
+
+BinaryFile::BinaryFile(const std::string& path) : handle_(INVALID_HANDLE_VALUE)
+{
+    if (path.find('\0') != std::string::npos)
+        throw EInOutError(io_code::PathNotFound);
+    handle_ = ::CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle_ == INVALID_HANDLE_VALUE)
+        ThrowLastError();
+}
+
+BinaryFile::~BinaryFile()
+{
+    if (handle_ != INVALID_HANDLE_VALUE)
+        ::CloseHandle(handle_);
+}
+
+std::int64_t BinaryFile::size()
+{
+    LARGE_INTEGER size;
+    if (!::GetFileSizeEx(handle_, &size))
+        ThrowLastError();
+    if (file_layer_testing::afterSize)
+        file_layer_testing::afterSize();
+    return size.QuadPart;
+}
+
+void BinaryFile::seek(std::int64_t position)
+{
+    LARGE_INTEGER to;
+    to.QuadPart = position;
+    if (!::SetFilePointerEx(handle_, to, nullptr, FILE_BEGIN))
+        ThrowLastError();
+}
+
+void BinaryFile::readExact(void* buffer, std::size_t count)
+{
+    DWORD done = 0;
+    if (!::ReadFile(handle_, buffer, static_cast<DWORD>(count), &done, nullptr))
+        ThrowLastError();
+    if (done != count)
+        throw EInOutError(io_code::ReadPastEnd);
+}
+
+void BinaryFile::writeExact(const void* buffer, std::size_t count)
+{
+    DWORD done = 0;
+    if (!::WriteFile(handle_, buffer, static_cast<DWORD>(count), &done, nullptr))
+        ThrowLastError();
+    if (done != count)
+        throw EInOutError(io_code::DiskFull);
+}
+
+void BinaryFile::truncate(std::int64_t size)
+{
+    seek(size);
+    if (!::SetEndOfFile(handle_))
+        ThrowLastError();
+}
+
+void BinaryFile::close()
+{
+    void* const handle = handle_;
+    handle_ = INVALID_HANDLE_VALUE;
+    if (handle == INVALID_HANDLE_VALUE)
+        throw EInOutError(io_code::FileNotOpen);
+    if (!::CloseHandle(handle))
+        ThrowLastError();
+}

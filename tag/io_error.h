@@ -1,0 +1,27 @@
+// The I/O error of the file layer: a Windows error code on every system and
+// the message the user reads for it.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace io_code {
+constexpr int FileNotFound = 2;
+constexpr int PathNotFound = 3;
+constexpr int TooManyOpenFiles = 4;
+constexpr int AccessDenied = 5;
+constexpr int ReadPastEnd = 100;  // the file layer's own: a short read
+constexpr int DiskFull = 101;     // the file layer's own: a short write
+constexpr int FileNotOpen = 103;  // the file layer's own
+constexpr int InvalidNumericInput = 106;
+constexpr int DiskFullRefused = 112;
+constexpr int NegativeSeek = 131;
+} // namespace io_code
+
+class EInOutError : public std::runtime_error {
+public:
+    explicit EInOutError(int code);
+    const int ErrorCode;
+};
+
+std::string IoErrorMessage(int code);
