@@ -1,0 +1,19 @@
+// The order of the remembered lists: alphabetical without regard to case, as
+// a Western European locale sorts: blanks, then punctuation and symbols, then
+// digits, then letters, an accented letter with its base letter (accents
+// decide only between otherwise equal texts), "æ" as "ae", "œ" as "oe" and
+// "ß" as "ss".
+#pragma once
+
+#include <string_view>
+
+#include "list_file_format.h"
+
+// True when a sorts before b; texts that differ only in case are equal.
+bool EntryLess(std::string_view a, std::string_view b);
+
+// Sorts once; equal entries keep their order.
+void SortEntries(Entries& entries);
+
+// Where a new entry goes: after the entries equal to it.
+std::size_t InsertionIndex(const Entries& sorted, std::string_view entry);

@@ -1,0 +1,44 @@
+#include "list_file_io.h"
+
+#include "cp1252.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+#include <stdexcept>
+
+namespace {
+
+[[noreturn]] void Fail(const QString& message) { throw std::runtime_error(ToCp1252(message)); }
+
+QString CannotCreate(const QString& path)
+{
+    return QStringLiteral("Impossible de créer le fichier %1").arg(QDir::toNativeSeparators(path));
+}
+
+} // namespace
+
+Entries ReadListFile(const QString& path, const QString& shownName)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        Fail(QStringLiteral("Impossible d'ouvrir le fichier %1").arg(shownName));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        Fail(QStringLiteral("Impossible d'ouvrir le fichier %1").arg(shownName));
+    return ParseListFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+void SaveListFile(const QString& path, const Entries& entries)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        Fail(CannotCreate(path));
+    const std::string bytes = FormatListFile(entries);
+    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
+        Fail(QStringLiteral("Erreur d'écriture dans le flux"));
+    if (!file.commit())
+        Fail(file.error() == QFileDevice::RenameError ? CannotCreate(path)
+                                                      : QStringLiteral("Erreur d'écriture dans le flux"));
+}

@@ -1,0 +1,32 @@
+// One remembered list (artists, albums or comments): its panel, its sorted
+// drop-down list, the field it fills and the file that keeps it between runs.
+#pragma once
+
+#include <QString>
+
+class DockPanel;
+class SortedComboBox;
+class TagEdit;
+
+class RememberedList {
+public:
+    RememberedList(SortedComboBox* list, TagEdit* field, QString fileName);
+
+    void pick();   // the selected entry into the field
+    void add();    // the field's text into the list, unless it is empty
+    void remove(); // the selected entry out of the list; the field emptied
+
+    // From the file in folder, when there is one.
+    void load(const QString& folder);
+    // A file that exists but was not read is left alone, so that an unreadable
+    // list is never replaced by an empty one.
+    void save(const QString& folder) const;
+
+private:
+    QString pathIn(const QString& folder) const;
+
+    SortedComboBox* list_;
+    TagEdit* field_;
+    QString fileName_;
+    bool loaded_ = false;
+};

@@ -1,0 +1,87 @@
+#include "sorted_combo_box.h"
+
+#include "cp1252.h"
+#include "entry_order.h"
+#include "row_height_delegate.h"
+
+#include <QListView>
+
+void SortedListModel::setEntries(Entries entries)
+{
+    SortEntries(entries);
+    beginResetModel();
+    entries_ = std::move(entries);
+    endResetModel();
+}
+
+int SortedListModel::add(const std::string& entry)
+{
+    const int row = static_cast<int>(InsertionIndex(entries_, entry));
+    beginInsertRows({}, row, row);
+    entries_.insert(entries_.begin() + row, entry);
+    endInsertRows();
+    return row;
+}
+
+void SortedListModel::removeAt(int row)
+{
+    beginRemoveRows({}, row, row);
+    entries_.erase(entries_.begin() + row);
+    endRemoveRows();
+}
+
+int SortedListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(entries_.size());
+}
+
+QVariant SortedListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::AccessibleTextRole))
+        return {};
+    return FromCp1252(entries_[static_cast<std::size_t>(index.row())]);
+}
+
+SortedComboBox::SortedComboBox(int rowHeight, QWidget* parent)
+    : QComboBox(parent), model_(new SortedListModel(this))
+{
+    setEditable(false);
+    setMaxVisibleItems(8);
+    // Sizing to the contents would walk every entry before the first paint.
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    auto* view = new QListView(this);
+    view->setUniformItemSizes(true);
+    setView(view);
+    setItemDelegate(new RowHeightDelegate(rowHeight, this));
+    setModel(model_);
+}
+
+void SortedComboBox::setEntries(Entries entries)
+{
+    model_->setEntries(std::move(entries));
+    setCurrentIndex(-1);
+}
+
+// Qt selects the first entry put into an empty list; a list control leaves
+// the selection as it was.
+void SortedComboBox::addEntry(const std::string& entry)
+{
+    const bool noneSelected = currentIndex() < 0;
+    model_->add(entry);
+    if (noneSelected)
+        setCurrentIndex(-1);
+}
+
+// A list control that loses its selected entry selects nothing.
+void SortedComboBox::removeEntry(int row)
+{
+    const bool wasCurrent = row == currentIndex();
+    model_->removeAt(row);
+    if (wasCurrent)
+        setCurrentIndex(-1);
+}
+
+std::string SortedComboBox::entryAt(int row) const
+{
+    return row < 0 ? std::string() : model_->entries()[static_cast<std::size_t>(row)];
+}

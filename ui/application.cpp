@@ -1,0 +1,48 @@
+#include "application.h"
+
+#include "app_style.h"
+#include "cp1252.h"
+#include "interactions.h"
+#include "pictures.h"
+
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+QString ApplicationTitle(const QString& programPath)
+{
+    QString name = QFileInfo(programPath).fileName();
+    name.truncate(name.indexOf(u'.') < 0 ? name.size() : name.indexOf(u'.'));
+    return name.left(1) + name.mid(1).toLower();
+}
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+{
+    const QString title = ApplicationTitle(applicationFilePath());
+    setApplicationName(title);
+    setWindowIcon(ProgramIcon());
+    setStyle(new AppStyle);
+    installFrenchTranslations();
+}
+
+void Application::installFrenchTranslations()
+{
+    auto* translator = new QTranslator(this);
+    if (translator->load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(translator);
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+}
+
+// The window's handlers show their own failures; this catches what escapes
+// elsewhere, so that no exception crosses the event loop.
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        if (interactions_)
+            interactions_->showError(WithFinalPeriod(FromCp1252(e.what())));
+        return false;
+    }
+}

@@ -1,0 +1,22 @@
+// The application object: its title, its French texts, and the error box for
+// any failure that escapes the window's own handlers.
+#pragma once
+
+#include <QApplication>
+
+class Interactions;
+
+// The program file's name up to its first ".", its first character as it
+// stands and the others lower-cased: "MonEditeur.Tags.exe" gives "Monediteur".
+QString ApplicationTitle(const QString& programPath);
+
+class Application : public QApplication {
+public:
+    Application(int& argc, char** argv);
+    void setInteractions(Interactions* interactions) { interactions_ = interactions; }
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    void installFrenchTranslations();
+    Interactions* interactions_ = nullptr;
+};

@@ -1,0 +1,154 @@
+// The program's one window: the tag fields, the side lists and the buttons,
+// and the handlers that run the editing flow.
+#pragma once
+
+#include "remembered_list.h"
+#include "tag_fields.h"
+
+#include <QScrollArea>
+
+#include <array>
+#include <optional>
+
+class DesignLayout;
+class DockPanel;
+class EtchedLine;
+class Interactions;
+class OpenFileDialog;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class SortedComboBox;
+class TagEdit;
+
+class TForm1 : public QScrollArea, public TagFields {
+    Q_OBJECT
+public:
+    // listFolder: where the remembered lists are read and written.
+    TForm1(Interactions& interactions, QString listFolder);
+    ~TForm1() override;
+
+    Interactions& interactions() const { return interactions_; }
+    double scale() const { return scale_; }
+
+    // TagFields: what LitTag and EcritTag see of the window.
+    std::string fieldText(TagField field) const override;
+    void setFieldText(TagField field, const std::string& text) override;
+    void setGenreLabel(const std::string& text) override;
+
+    QPushButton* btnOuvrir;
+    OpenFileDialog* OpenDialog1;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* Label5;
+    QLabel* Label6;
+    QPushButton* btnEcrire;
+    TagEdit* edTitre;
+    TagEdit* edArtiste;
+    TagEdit* edAlbum;
+    TagEdit* edAnnee;
+    TagEdit* edCommentaire;
+    TagEdit* edGenre;
+    QLabel* LblMorceau;
+    QLabel* Label8;
+    QLabel* Label9;
+    QLabel* lblDossier;
+    DockPanel* Panel1;
+    QListWidget* LbAnnee;
+    DockPanel* Panel2;
+    QListWidget* lbGenre;
+    QPushButton* btnGenre;
+    QLabel* lblGenre;
+    QPushButton* btnTitre;
+    DockPanel* Panel3;
+    SortedComboBox* cbArtiste;
+    QPushButton* btnAjouteArtiste;
+    QPushButton* btnSupprimeArtiste;
+    QLabel* Label7;
+    QLabel* Label10;
+    QLabel* Label11;
+    QPushButton* btnArtiste;
+    QPushButton* btnAnnee;
+    QPushButton* btnAjouteAlbum;
+    QPushButton* btnSupprimeAlbum;
+    QPushButton* btnAjouteCommentaire;
+    QPushButton* btnSupprimeCommentaire;
+    QPushButton* btnAlbum;
+    QPushButton* btnCommentaire;
+    DockPanel* Panel4;
+    QLabel* Label12;
+    SortedComboBox* cbAlbum;
+    DockPanel* Panel5;
+    QLabel* Label13;
+    SortedComboBox* cbCommentaire;
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn2;
+    EtchedLine* Bevel1;
+    EtchedLine* Bevel2;
+
+    // Start-up and shutdown.
+    void FormCreate();
+    void FormClose();
+
+    // The editing flow.
+    void btnOuvrirClick();
+    void btnEcrireClick();
+    void edTitreChange();
+    void edGenreChange();
+    void edAnneeKeyPress(QChar& key);
+    void btnTitreClick();
+    void BitBtn1Click();
+    void BitBtn2Click();
+
+    // The year and genre lists.
+    void btnAnneeClick();
+    void btnGenreClick();
+    void LbAnneeClick();
+    void lbGenreClick();
+
+    // The remembered lists.
+    void btnArtisteClick();
+    void btnAlbumClick();
+    void btnCommentaireClick();
+    void cbArtisteChange();
+    void cbAlbumChange();
+    void cbCommentaireChange();
+    void btnAjouteArtisteClick();
+    void btnAjouteAlbumClick();
+    void btnAjouteCommentaireClick();
+    void btnSupprimeArtisteClick();
+    void btnSupprimeAlbumClick();
+    void btnSupprimeCommentaireClick();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void createControls();
+    void setTabOrder();
+    void connectHandlers();
+    void placeOnScreen();
+    TagEdit* edit(TagField field) const;
+
+    // Runs an event handler; an exception that leaves it is shown in the
+    // error box and the program goes on. False when it failed.
+    template <class Handler>
+    bool run(Handler&& handler);
+    template <class Sender, class Signal>
+    void bind(Sender* sender, Signal signal, void (TForm1::*handler)());
+
+    Interactions& interactions_;
+    const QString listFolder_;
+    const double scale_;
+    QWidget* canvas_;
+    DesignLayout* layout_;
+    std::array<TagEdit*, 6> fields_{};
+    std::optional<RememberedList> artistes_, albums_, commentaires_;
+    bool placed_ = false;
+};
+
+// The one main window, while it exists.
+extern TForm1* Form1;

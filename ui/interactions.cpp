@@ -1,0 +1,69 @@
+#include "interactions.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+void CentreOnScreen(QWidget& box)
+{
+    box.adjustSize();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    box.move(screen.center() - box.rect().center());
+}
+
+} // namespace
+
+DesktopInteractions::DesktopInteractions(QString applicationTitle)
+    : applicationTitle_(std::move(applicationTitle))
+{
+}
+
+std::optional<QString> DesktopInteractions::chooseFile(QWidget* owner, const QString& lastPath)
+{
+    QFileDialog dialog(owner);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilter(QStringLiteral("mp3 (*.mp3)"));
+    if (!lastPath.isEmpty())
+        dialog.selectFile(lastPath);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+bool DesktopInteractions::askSaveTags()
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirmation"),
+                    QStringLiteral("Les tags ont été modifiés. Voulez-vous les enregistrer ?"));
+    QPushButton* yes = box.addButton(QStringLiteral("&Oui"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("&Non"), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    CentreOnScreen(box);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+void DesktopInteractions::showError(const QString& message)
+{
+    QMessageBox box(QMessageBox::Critical, applicationTitle_, WithFinalPeriod(message), QMessageBox::Ok);
+    CentreOnScreen(box);
+    box.exec();
+}
+
+void DesktopInteractions::beep() { QApplication::beep(); }
+
+void DesktopInteractions::openUrl(const QUrl& url) { QDesktopServices::openUrl(url); }
+
+QString WithFinalPeriod(const QString& message)
+{
+    if (!message.isEmpty() && message.back().unicode() > u'.')
+        return message + u'.';
+    return message;
+}

@@ -1,0 +1,19 @@
+#include "open_file_dialog.h"
+
+#include "interactions.h"
+
+#include <QDir>
+
+OpenFileDialog::OpenFileDialog(Interactions& interactions, QWidget* owner)
+    : interactions_(interactions), owner_(owner)
+{
+}
+
+bool OpenFileDialog::execute()
+{
+    const std::optional<QString> chosen = interactions_.chooseFile(owner_, fileName_);
+    if (!chosen)
+        return false;
+    fileName_ = QDir::toNativeSeparators(*chosen);
+    return true;
+}

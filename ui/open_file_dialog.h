@@ -1,0 +1,22 @@
+// The open-file dialog of the window: "mp3" files, and the last full path
+// chosen as its starting point.
+#pragma once
+
+#include <QString>
+
+class Interactions;
+class QWidget;
+
+class OpenFileDialog {
+public:
+    OpenFileDialog(Interactions& interactions, QWidget* owner);
+
+    // False when the user cancels; the remembered path then stays as it was.
+    bool execute();
+    const QString& fileName() const { return fileName_; }
+
+private:
+    Interactions& interactions_;
+    QWidget* owner_;
+    QString fileName_;
+};
