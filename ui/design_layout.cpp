@@ -113,8 +113,11 @@ QRect DesignLayout::geometryFor(const Entry& e, QSize parentSize) const
 void DesignLayout::setGeometry(const QRect& rect)
 {
     QLayout::setGeometry(rect);
+    // Places count from the parent's corner, its frame included, as panels
+    // place their children.
+    const QSize parentSize = parentWidget() ? parentWidget()->size() : rect.size();
     for (const Entry& e : entries_) {
-        QRect r = geometryFor(e, rect.size());
+        QRect r = geometryFor(e, parentSize);
         if (QWidget* w = e.item->widget())
             r.setSize(r.size().boundedTo(w->maximumSize()).expandedTo(w->minimumSize()));
         e.item->widget() ? e.item->widget()->setGeometry(r) : e.item->setGeometry(r);

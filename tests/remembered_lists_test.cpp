@@ -1,0 +1,2 @@
+#include "window_fixture.h"
+QTEST_MAIN(QObject)

@@ -1,0 +1,48 @@
+// Stands in for the desktop: answers the window's questions from a script and
+// records what it was asked to show.
+#pragma once
+
+#include "interactions.h"
+
+#include <QStringList>
+#include <QUrl>
+
+#include <deque>
+
+class ScriptedInteractions : public Interactions {
+public:
+    std::deque<std::optional<QString>> filesToChoose; // nullopt: the dialog is cancelled
+    std::deque<bool> saveAnswers;
+    QStringList dialogStartPaths;
+    int saveQuestions = 0;
+    QStringList errors;
+    int beeps = 0;
+    QList<QUrl> openedUrls;
+    QStringList unexpected;
+
+    std::optional<QString> chooseFile(QWidget*, const QString& lastPath) override
+    {
+        dialogStartPaths << lastPath;
+        if (filesToChoose.empty()) {
+            unexpected << QStringLiteral("open-file dialog");
+            return std::nullopt;
+        }
+        auto answer = filesToChoose.front();
+        filesToChoose.pop_front();
+        return answer;
+    }
+    bool askSaveTags() override
+    {
+        ++saveQuestions;
+        if (saveAnswers.empty()) {
+            unexpected << QStringLiteral("save question");
+            return false;
+        }
+        const bool answer = saveAnswers.front();
+        saveAnswers.pop_front();
+        return answer;
+    }
+    void showError(const QString& message) override { errors << message; }
+    void beep() override { ++beeps; }
+    void openUrl(const QUrl& url) override { openedUrls << url; }
+};
