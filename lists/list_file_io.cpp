@@ -36,7 +36,10 @@ void SaveListFile(const QString& path, const Entries& entries)
     if (!file.open(QIODevice::WriteOnly))
         Fail(CannotCreate(path));
     const std::string bytes = FormatListFile(entries);
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
+    // commit() does not report a buffer that failed to reach the disk in
+    // full, so the flush is checked first.
+    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
+        !file.flush())
         Fail(QStringLiteral("Erreur d'écriture dans le flux"));
     if (!file.commit())
         Fail(file.error() == QFileDevice::RenameError ? CannotCreate(path)
