@@ -28,6 +28,7 @@ private:
     void* handle_;
 #else
     int fd_;
+    std::int64_t position_ = 0;
 #endif
 };
 

@@ -69,28 +69,31 @@ std::int64_t BinaryFile::size()
     return st.st_size;
 }
 
+// The position is kept here and given to each read and write, which spares a
+// system call per operation.
 void BinaryFile::seek(std::int64_t position)
 {
     if (position < 0)
         throw EInOutError(io_code::NegativeSeek);
-    if (::lseek(fd_, static_cast<off_t>(position), SEEK_SET) < 0)
-        ThrowErrno();
+    position_ = position;
 }
 
 void BinaryFile::readExact(void* buffer, std::size_t count)
 {
-    const ssize_t n = ::read(fd_, buffer, count);
+    const ssize_t n = ::pread(fd_, buffer, count, static_cast<off_t>(position_));
     if (n < 0)
         ThrowErrno();
+    position_ += n;
     if (static_cast<std::size_t>(n) != count)
         throw EInOutError(io_code::ReadPastEnd);
 }
 
 void BinaryFile::writeExact(const void* buffer, std::size_t count)
 {
-    const ssize_t n = ::write(fd_, buffer, count);
+    const ssize_t n = ::pwrite(fd_, buffer, count, static_cast<off_t>(position_));
     if (n < 0)
         ThrowErrno();
+    position_ += n;
     if (static_cast<std::size_t>(n) != count)
         throw EInOutError(io_code::DiskFull);
 }

@@ -2,6 +2,7 @@
 
 #include "app_style.h"
 #include "cp1252.h"
+#include "form1.h"
 #include "interactions.h"
 #include "pictures.h"
 
@@ -45,4 +46,15 @@ bool Application::notify(QObject* receiver, QEvent* event)
             interactions_->showError(WithFinalPeriod(FromCp1252(e.what())));
         return false;
     }
+}
+
+int RunMainWindow(Application& app)
+{
+    DesktopInteractions interactions(QApplication::applicationName());
+    app.setInteractions(&interactions);
+    TForm1 form(interactions, QApplication::applicationDirPath());
+    form.show();
+    const int code = QApplication::exec();
+    app.setInteractions(nullptr);
+    return code;
 }

@@ -20,3 +20,6 @@ private:
     void installFrenchTranslations();
     Interactions* interactions_ = nullptr;
 };
+
+// Shows the main window and runs the event loop until it is closed.
+int RunMainWindow(Application& app);

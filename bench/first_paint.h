@@ -1,0 +1,39 @@
+// Prints when the main window has painted for the first time, with the
+// process's peak memory, then ends the program: what the start-up benchmark reads.
+#pragma once
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+
+#include <cstdio>
+#include <ctime>
+#include <sys/resource.h>
+
+class FirstPaint : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Any widget of the window: Qt skips a window hidden behind opaque children.
+        if (event->type() == QEvent::Paint && !seen_ && watched->isWidgetType()) {
+            seen_ = true;
+            // After this paint has reached the screen.
+            QMetaObject::invokeMethod(qApp, [] { Report(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    static void Report()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        std::printf("paint %lld %ld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec,
+                    usage.ru_maxrss);
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
+    bool seen_ = false;
+};

@@ -1,0 +1,11 @@
+// The program exactly as it starts, stopped at its first paint.
+#include "application.h"
+#include "first_paint.h"
+
+int main(int argc, char** argv)
+{
+    Application app(argc, argv);
+    FirstPaint probe;
+    app.installEventFilter(&probe);
+    return RunMainWindow(app);
+}
