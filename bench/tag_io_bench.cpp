@@ -47,16 +47,24 @@ void BM_LitTag(benchmark::State& state)
 }
 BENCHMARK(BM_LitTag);
 
-void BM_FloorRead(benchmark::State& state)
+// The least the system must do: open, size, read the last 128 bytes (and
+// write them back), close.
+void Floor(bool write)
 {
     char block[128];
-    for (auto _ : state) {
-        const int fd = ::open(SampleFile().c_str(), O_RDWR);
-        struct stat st {};
-        ::fstat(fd, &st);
-        benchmark::DoNotOptimize(::pread(fd, block, sizeof block, st.st_size - 128));
-        ::close(fd);
-    }
+    const int fd = ::open(SampleFile().c_str(), O_RDWR);
+    struct stat st {};
+    ::fstat(fd, &st);
+    benchmark::DoNotOptimize(::pread(fd, block, sizeof block, st.st_size - 128));
+    if (write)
+        benchmark::DoNotOptimize(::pwrite(fd, block, sizeof block, st.st_size - 128));
+    ::close(fd);
+}
+
+void BM_FloorRead(benchmark::State& state)
+{
+    for (auto _ : state)
+        Floor(false);
 }
 BENCHMARK(BM_FloorRead);
 
@@ -70,15 +78,8 @@ BENCHMARK(BM_EcritTag);
 
 void BM_FloorWrite(benchmark::State& state)
 {
-    char block[128];
-    for (auto _ : state) {
-        const int fd = ::open(SampleFile().c_str(), O_RDWR);
-        struct stat st {};
-        ::fstat(fd, &st);
-        benchmark::DoNotOptimize(::pread(fd, block, sizeof block, st.st_size - 128));
-        benchmark::DoNotOptimize(::pwrite(fd, block, sizeof block, st.st_size - 128));
-        ::close(fd);
-    }
+    for (auto _ : state)
+        Floor(true);
 }
 BENCHMARK(BM_FloorWrite);
 

@@ -4,7 +4,6 @@
 
 #include <QString>
 
-class DockPanel;
 class SortedComboBox;
 class TagEdit;
 
