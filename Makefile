@@ -1,13 +1,17 @@
 # make run: build in release mode and start the program.
 # make test: build and run every test (SANITIZE=1: with ASan and UBSan).
 # make bench: build the benchmarks in release mode and run them.
+# make fuzz: build the fuzz targets with clang and run each FUZZ_SECONDS.
+# make test-windows: cross-compile the core and its tests for Windows, run them under Wine.
 
 JOBS ?= $(shell nproc)
 SANITIZE ?=
 TEST_DIR := build/$(if $(SANITIZE),sanitize,test)
 TEST_FLAGS := -DCMAKE_BUILD_TYPE=$(if $(SANITIZE),RelWithDebInfo,Debug) $(if $(SANITIZE),-DTAGUEUR_SANITIZE=ON)
 
-.PHONY: deps release run test bench clean
+FUZZ_SECONDS ?= 30
+
+.PHONY: deps release run test bench fuzz test-windows clean
 
 deps:
 	@./scripts/install-deps
@@ -28,6 +32,13 @@ bench: deps
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DTAGUEUR_TESTS=OFF -DTAGUEUR_BENCH=ON
 	cmake --build build/bench -j $(JOBS)
 	./bench/run build/bench
+
+fuzz:
+	@./scripts/install-deps fuzz
+	CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DTAGUEUR_CORE_ONLY=ON -DTAGUEUR_TESTS=OFF -DTAGUEUR_FUZZ=ON
+	cmake --build build/fuzz -j $(JOBS)
+	./tests/fuzz/run build/fuzz $(FUZZ_SECONDS)
 
 clean:
 	rm -rf build

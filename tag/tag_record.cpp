@@ -12,10 +12,13 @@ constexpr std::size_t kTrackCommentWidth = 28;
 
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
+// A text ends at a NUL it may hold, as an edit box's text does, so that no
+// zero byte gets into a text field.
 void FillField(char* field, std::size_t width, const std::string& text)
 {
+    const std::size_t length = std::min(text.find('\0'), text.size());
     for (std::size_t i = 0; i < width; ++i)
-        field[i] = i < text.size() ? text[i] : ' ';
+        field[i] = i < length ? text[i] : ' ';
 }
 
 } // namespace

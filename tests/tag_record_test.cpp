@@ -100,6 +100,16 @@ TEST(TagRecord, BuildPadsWithSpacesCutsAndNeverWritesZero)
     EXPECT_EQ(Bytes(r).find('\0'), 127u);
 }
 
+TEST(TagRecord, ATextEndsAtANulItHolds)
+{
+    TagTexts t;
+    t.titre = std::string("ab\0cd", 5);
+    t.annee = std::string("\0", 1);
+    const TTagID3v1 r = BuildTag(t);
+    EXPECT_EQ(std::string(r.Titre, 30), "ab" + std::string(28, ' '));
+    EXPECT_EQ(std::string(r.Annee, 4), "    ");
+}
+
 TEST(TagRecord, GenreByteIsTheLowEightBits)
 {
     const struct { const char* text; int byte; } cases[] = {

@@ -80,7 +80,7 @@ TForm1::TForm1(Interactions& interactions, QString listFolder)
     layout_ = new DesignLayout(canvas_, kDesignClientSize, scale_, true);
     setWidget(canvas_);
 
-    OpenDialog1 = new OpenFileDialog(interactions_, this);
+    OpenDialog1 = std::make_unique<OpenFileDialog>(interactions_, this);
     createControls();
     fields_ = {edTitre, edArtiste, edAlbum, edAnnee, edCommentaire, edGenre};
     artistes_.emplace(cbArtiste, edArtiste, QStringLiteral("Artiste.txt"));
@@ -96,7 +96,6 @@ TForm1::TForm1(Interactions& interactions, QString listFolder)
 
 TForm1::~TForm1()
 {
-    delete OpenDialog1;
     if (Form1 == this)
         Form1 = nullptr;
 }

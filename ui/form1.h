@@ -8,6 +8,7 @@
 #include <QScrollArea>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 class DesignLayout;
@@ -37,7 +38,7 @@ public:
     void setGenreLabel(const std::string& text) override;
 
     QPushButton* btnOuvrir;
-    OpenFileDialog* OpenDialog1;
+    std::unique_ptr<OpenFileDialog> OpenDialog1;
     QLabel* Label1;
     QLabel* Label2;
     QLabel* Label3;
