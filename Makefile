@@ -40,5 +40,12 @@ fuzz:
 	cmake --build build/fuzz -j $(JOBS)
 	./tests/fuzz/run build/fuzz $(FUZZ_SECONDS)
 
+test-windows:
+	@./scripts/install-deps windows
+	cmake -S . -B build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
+		-DTAGUEUR_CORE_ONLY=ON
+	cmake --build build/windows -j $(JOBS)
+	cd build/windows && ctest --output-on-failure
+
 clean:
 	rm -rf build

@@ -1,75 +1,9 @@
 #include "file_layer.h"
 #include "int_conversion.h"
 #include "io_error.h"
-#include "tag_io.h"
-#include "temp_dir.h"
-
-#include <gtest/gtest.h>
-
-#include <csignal>
-#include <fcntl.h>
-#include <map>
-#include <sys/resource.h>
-#include <unistd.h>
+#include "tag_io_fixture.h"
 
 namespace {
-
-class FakeFields : public TagFields {
-public:
-    std::map<TagField, std::string> texts;
-    std::string genreLabel = "stale";
-
-    FakeFields()
-    {
-        for (const TagField f : kAllTagFields)
-            texts[f] = "old";
-    }
-    std::string fieldText(TagField f) const override { return texts.at(f); }
-    void setFieldText(TagField f, const std::string& t) override { texts[f] = t; }
-    void setGenreLabel(const std::string& t) override { genreLabel = t; }
-
-    bool allEmpty() const
-    {
-        for (const auto& [f, t] : texts)
-            if (!t.empty())
-                return false;
-        return genreLabel.empty();
-    }
-};
-
-std::string Padded(const std::string& s, std::size_t width) { return s + std::string(width - s.size(), ' '); }
-
-std::string TagBytes(const std::string& title, char genre = 17)
-{
-    return "TAG" + Padded(title, 30) + Padded("Artist", 30) + Padded("Album", 30) + "1999" +
-           Padded("Comment", 30) + genre;
-}
-
-FakeFields FieldsWith(const std::string& title, const std::string& genre = "13")
-{
-    FakeFields f;
-    f.texts = {{TagField::Titre, title}, {TagField::Artiste, "A"}, {TagField::Album, "B"},
-               {TagField::Annee, "2024"}, {TagField::Commentaire, "C"}, {TagField::Genre, genre}};
-    return f;
-}
-
-int ErrorCodeOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const EInOutError& e) {
-        return e.ErrorCode;
-    }
-    return 0;
-}
-
-const std::string kAudio(1000, '\x55');
-
-class TagIo : public ::testing::Test {
-protected:
-    TempDir dir;
-    std::string mp3 = dir.file("a.mp3");
-};
 
 TEST_F(TagIo, ReadsTheTagAtTheEnd)
 {
@@ -158,7 +92,11 @@ TEST_F(TagIo, OpeningFailuresReportTheirOwnCause)
     WriteFile(dir.file("plain"), "x");
     const struct { std::string path; int code; const char* message; } cases[] = {
         {dir.file("missing.mp3"), 2, "Fichier introuvable"},
+#ifdef _WIN32
+        {dir.file("nowhere/a.mp3"), 3, "Nom de fichier incorrect"},
+#else
         {dir.file("nowhere/a.mp3"), 2, "Fichier introuvable"},
+#endif
         {dir.file("plain/a.mp3"), 3, "Nom de fichier incorrect"},
         {folder, 5, "Acc\xE8s au fichier refus\xE9"},
         {std::string("a\0b", 3), 3, "Nom de fichier incorrect"},
@@ -176,38 +114,6 @@ TEST_F(TagIo, OpeningFailuresReportTheirOwnCause)
         EXPECT_EQ(ErrorCodeOf([&] { EcritTag(c.path, FieldsWith("x")); }), c.code) << c.path;
     }
     EXPECT_FALSE(std::filesystem::exists(dir.file("missing.mp3")));
-}
-
-// Root ignores permission bits, so the check runs in a child that has given
-// them up.
-void DropRootInChild()
-{
-    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-        ::_exit(99);
-}
-
-TEST_F(TagIo, ReadOnlyFileCanNeitherBeReadNorWritten)
-{
-    WriteFile(mp3, kAudio + TagBytes("Song"));
-    std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
-    std::filesystem::permissions(mp3, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
-                                          std::filesystem::perms::others_read);
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            DropRootInChild();
-            FakeFields f;
-            const int code = ErrorCodeOf([&] { LitTag(mp3, f); });
-            ::_exit(code == 5 && f.allEmpty() ? 0 : 1);
-        },
-        ::testing::ExitedWithCode(0), "");
-    EXPECT_EXIT(
-        {
-            DropRootInChild();
-            ::_exit(ErrorCodeOf([&] { EcritTag(mp3, FieldsWith("x")); }) == 5 ? 0 : 1);
-        },
-        ::testing::ExitedWithCode(0), "");
-    EXPECT_EQ(ReadFile(mp3), kAudio + TagBytes("Song"));
 }
 
 TEST_F(TagIo, GenreThatIsNoNumberLeavesTheFileUntouched)
@@ -234,46 +140,6 @@ TEST_F(TagIo, FileShortenedBeforeTheReadIsReadPastEnd)
     EXPECT_TRUE(f.allEmpty());
 }
 
-// The file size limit makes the kernel refuse a write, or take part of it,
-// as a full disk would.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*oldHandler_)(int);
-};
-
-TEST_F(TagIo, AFailedAppendLeavesNoPartOfATag)
-{
-    const struct { rlim_t room; int code; } cases[] = {{0, 112}, {50, 101}};
-    for (const auto& c : cases) {
-        WriteFile(mp3, kAudio);
-        int code = 0;
-        {
-            FileSizeLimit limit(kAudio.size() + c.room);
-            code = ErrorCodeOf([&] { EcritTag(mp3, FieldsWith("x")); });
-        }
-        EXPECT_EQ(code, c.code);
-        EXPECT_EQ(ReadFile(mp3), kAudio);
-    }
-    EXPECT_EQ(IoErrorMessage(101), "Disque plein");
-    EXPECT_EQ(IoErrorMessage(112), "Erreur E/S 112");
-}
-
 TEST_F(TagIo, UnmappedSystemErrorsShowAsPlainIoErrors)
 {
     for (const int code : {0x20000000 | 5, 0x20000000 | 22})
@@ -286,12 +152,8 @@ TEST_F(TagIo, UnmappedSystemErrorsShowAsPlainIoErrors)
 TEST_F(TagIo, ServesFilesBeyondTwoGibibytes)
 {
     const std::int64_t size = 3LL << 30;
-    {
-        const int fd = ::open(mp3.c_str(), O_CREAT | O_WRONLY, 0644);
-        ASSERT_GE(fd, 0);
-        ASSERT_EQ(::ftruncate(fd, size), 0);
-        ::close(fd);
-    }
+    WriteFile(mp3, "");
+    std::filesystem::resize_file(mp3, static_cast<std::uintmax_t>(size));
     EcritTag(mp3, FieldsWith("Big"));
     EXPECT_EQ(std::filesystem::file_size(mp3), static_cast<std::uintmax_t>(size + 128));
     EcritTag(mp3, FieldsWith("Bigger"));
