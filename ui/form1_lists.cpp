@@ -20,13 +20,15 @@ void TForm1::LbAnneeClick()
     edAnnee->setTextFromProgram(LbAnnee->item(row)->text());
 }
 
-// The genre field takes the number, never the name.
+// The genre field takes the number, never the name; with nothing selected
+// there is no number, and the click does nothing.
 void TForm1::lbGenreClick()
 {
-    Panel2->raise();
     const int row = lbGenre->currentRow();
-    if (row >= 0)
-        edGenre->setTextFromProgram(QString::number(row));
+    if (row < 0)
+        return;
+    Panel2->raise();
+    edGenre->setTextFromProgram(QString::number(row));
 }
 
 void TForm1::btnArtisteClick() { Panel3->toggleShown(); }
