@@ -4,36 +4,28 @@
 
 namespace {
 
-TEST(PathParts, FolderAndNameOnLinux)
+TEST(PathParts, FolderAndNameOnEachSystem)
 {
-    const struct { const char* path; const char* folder; const char* name; } cases[] = {
-        {"/home/moi/Musique/titre.mp3", "/home/moi/Musique", "titre.mp3"},
-        {"/titre.mp3", "/", "titre.mp3"},
-        {"//titre.mp3", "//", "titre.mp3"},
-        {"titre.mp3", "", "titre.mp3"},
-        {"/a/b/", "/a/b", ""},
-        {"/a:b/c.mp3", "/a:b", "c.mp3"},
-        {"C:\\a.mp3", "", "C:\\a.mp3"},
+    constexpr const char* kLinux = "/";
+    constexpr const char* kWindows = "\\:";
+    const struct { const char* separators; const char* path; const char* folder; const char* name; } cases[] = {
+        {kLinux, "/home/moi/Musique/titre.mp3", "/home/moi/Musique", "titre.mp3"},
+        {kLinux, "/titre.mp3", "/", "titre.mp3"},
+        {kLinux, "//titre.mp3", "//", "titre.mp3"},
+        {kLinux, "titre.mp3", "", "titre.mp3"},
+        {kLinux, "/a/b/", "/a/b", ""},
+        {kLinux, "/a:b/c.mp3", "/a:b", "c.mp3"},
+        {kLinux, "C:\\a.mp3", "", "C:\\a.mp3"},
+        {kWindows, "C:\\Musique\\titre.mp3", "C:\\Musique", "titre.mp3"},
+        {kWindows, "C:\\titre.mp3", "C:\\", "titre.mp3"},
+        {kWindows, "C:titre.mp3", "C:", "titre.mp3"},
+        {kWindows, "\\\\serveur\\part\\a.mp3", "\\\\serveur\\part", "a.mp3"},
+        {kWindows, "\\a.mp3", "\\", "a.mp3"},
+        {kWindows, "a.mp3", "", "a.mp3"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(FolderPart(c.path, "/"), c.folder) << c.path;
-        EXPECT_EQ(FileNamePart(c.path, "/"), c.name) << c.path;
-    }
-}
-
-TEST(PathParts, FolderAndNameOnWindows)
-{
-    const struct { const char* path; const char* folder; const char* name; } cases[] = {
-        {"C:\\Musique\\titre.mp3", "C:\\Musique", "titre.mp3"},
-        {"C:\\titre.mp3", "C:\\", "titre.mp3"},
-        {"C:titre.mp3", "C:", "titre.mp3"},
-        {"\\\\serveur\\part\\a.mp3", "\\\\serveur\\part", "a.mp3"},
-        {"\\a.mp3", "\\", "a.mp3"},
-        {"a.mp3", "", "a.mp3"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(FolderPart(c.path, "\\:"), c.folder) << c.path;
-        EXPECT_EQ(FileNamePart(c.path, "\\:"), c.name) << c.path;
+        EXPECT_EQ(FolderPart(c.path, c.separators), c.folder) << c.path;
+        EXPECT_EQ(FileNamePart(c.path, c.separators), c.name) << c.path;
     }
 }
 
