@@ -22,10 +22,10 @@ QString CannotCreate(const QString& path)
 Entries ReadListFile(const QString& path, const QString& shownName)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        Fail(QStringLiteral("Impossible d'ouvrir le fichier %1").arg(shownName));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    if (!file.isOpen() || file.error() != QFileDevice::NoError)
         Fail(QStringLiteral("Impossible d'ouvrir le fichier %1").arg(shownName));
     return ParseListFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }

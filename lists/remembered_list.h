@@ -1,5 +1,5 @@
-// One remembered list (artists, albums or comments): its panel, its sorted
-// drop-down list, the field it fills and the file that keeps it between runs.
+// One remembered list (artists, albums or comments): its sorted drop-down
+// list, the field it fills and the file that keeps it between runs.
 #pragma once
 
 #include <QString>

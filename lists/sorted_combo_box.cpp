@@ -14,13 +14,12 @@ void SortedListModel::setEntries(Entries entries)
     endResetModel();
 }
 
-int SortedListModel::add(const std::string& entry)
+void SortedListModel::add(const std::string& entry)
 {
     const int row = static_cast<int>(InsertionIndex(entries_, entry));
     beginInsertRows({}, row, row);
     entries_.insert(entries_.begin() + row, entry);
     endInsertRows();
-    return row;
 }
 
 void SortedListModel::removeAt(int row)

@@ -14,7 +14,7 @@ public:
 
     const Entries& entries() const { return entries_; }
     void setEntries(Entries entries);    // sorts once
-    int add(const std::string& entry);   // after the entries equal to it; returns its row
+    void add(const std::string& entry);  // after the entries equal to it
     void removeAt(int row);
 
     int rowCount(const QModelIndex& parent = {}) const override;

@@ -1,7 +1,6 @@
 #include "application.h"
 
 #include "app_style.h"
-#include "cp1252.h"
 #include "form1.h"
 #include "interactions.h"
 #include "pictures.h"
@@ -12,8 +11,7 @@
 
 QString ApplicationTitle(const QString& programPath)
 {
-    QString name = QFileInfo(programPath).fileName();
-    name.truncate(name.indexOf(u'.') < 0 ? name.size() : name.indexOf(u'.'));
+    const QString name = QFileInfo(programPath).fileName().section(u'.', 0, 0);
     return name.left(1) + name.mid(1).toLower();
 }
 
@@ -43,7 +41,7 @@ bool Application::notify(QObject* receiver, QEvent* event)
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
         if (interactions_)
-            interactions_->showError(WithFinalPeriod(FromCp1252(e.what())));
+            ShowException(*interactions_, e);
         return false;
     }
 }

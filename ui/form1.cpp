@@ -272,7 +272,7 @@ bool TForm1::run(Handler&& handler)
         handler();
         return true;
     } catch (const std::exception& e) {
-        interactions_.showError(WithFinalPeriod(FromCp1252(e.what())));
+        ShowException(interactions_, e);
         return false;
     }
 }

@@ -1,5 +1,4 @@
 // The side lists: years and genres to pick from, and the remembered lists.
-#include "cp1252.h"
 #include "dock_panel.h"
 #include "form1.h"
 #include "tag_edit.h"

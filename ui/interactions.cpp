@@ -1,5 +1,7 @@
 #include "interactions.h"
 
+#include "cp1252.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -66,4 +68,9 @@ QString WithFinalPeriod(const QString& message)
     if (!message.isEmpty() && message.back().unicode() > u'.')
         return message + u'.';
     return message;
+}
+
+void ShowException(Interactions& interactions, const std::exception& error)
+{
+    interactions.showError(WithFinalPeriod(FromCp1252(error.what())));
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <exception>
 #include <optional>
 
 class QWidget;
@@ -38,3 +39,6 @@ private:
 // The error box's text: a final "." unless the message is empty or ends in a
 // character whose code is at most that of ".".
 QString WithFinalPeriod(const QString& message);
+
+// Shows an exception's message (cp1252 bytes) in the error box.
+void ShowException(Interactions& interactions, const std::exception& error);
