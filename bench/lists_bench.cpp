@@ -3,7 +3,6 @@
 // Each size runs in a process of its own so that memory figures do not mix.
 #include "application.h"
 #include "dock_panel.h"
-#include "editing_state.h"
 #include "form1.h"
 #include "scripted_interactions.h"
 #include "sorted_combo_box.h"

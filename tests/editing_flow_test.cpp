@@ -1,6 +1,9 @@
-// Opening, editing and writing through the real window.
+// The editing flow through the real window: what the window shows of the
+// session and what it forwards to it. The flow's rules themselves are tested
+// on the session alone.
 #include "dock_panel.h"
 #include "interactions.h"
+#include "list_box.h"
 #include "tag_edit.h"
 #include "window_fixture.h"
 
@@ -9,9 +12,9 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 
 namespace {
@@ -31,14 +34,13 @@ class EditingFlowTest : public QObject {
     WindowFixture w;
     QString first, second;
 
-    // Two MP3 files with tags, the first one open and its title changed.
     void openFirstAndEdit()
     {
         w.desktop->filesToChoose.push_back(first);
         w.form->btnOuvrir->click();
-        QVERIFY(!TagModifie);
+        QVERIFY(!w.modified());
         w.form->edTitre->setTextFromProgram(QStringLiteral("Changé"));
-        QVERIFY(TagModifie);
+        QVERIFY(w.modified());
     }
 
 private slots:
@@ -56,135 +58,60 @@ private slots:
         w.close();
     }
 
-    void firstOpenAsksNothingAndShowsTheTag()
+    void openingShowsTheTagTheLabelsAndTheWriteButton()
     {
         TForm1& f = *w.form;
-        f.edTitre->setTextFromProgram(QStringLiteral("typed before"));
-        QVERIFY(TagModifie);
         w.desktop->filesToChoose.push_back(first);
         f.btnOuvrir->click();
-        QCOMPARE(w.desktop->saveQuestions, 0);
         QCOMPARE(Fields(f), (QStringList{"First", "Artiste", "Album", "1999", "Comment", "17"}));
         QCOMPARE(f.lblGenre->text(), QStringLiteral("Rock"));
         QCOMPARE(f.lblDossier->text(), w.dir->path());
         QCOMPARE(f.LblMorceau->text(), QStringLiteral("first.mp3"));
-        QVERIFY(!TagModifie);
         QVERIFY(f.btnEcrire->isEnabled());
-        QCOMPARE(QString::fromStdString(NomFichier), first);
+        QCOMPARE(QString::fromStdString(f.session().NomFichier()), first);
         QVERIFY(w.desktop->errors.isEmpty());
     }
 
-    void answeringNoTwiceReadsTheNewFileAndWritesNothing()
+    void theDialogStartsOnTheLastPathAndACancelChangesNothing()
     {
         openFirstAndEdit();
-        w.desktop->saveAnswers = {false, false};
-        w.desktop->filesToChoose.push_back(second);
-        w.form->btnOuvrir->click();
-        QCOMPARE(w.desktop->saveQuestions, 2);
-        QCOMPARE(w.form->edTitre->text(), QStringLiteral("Second"));
-        QCOMPARE(w.form->lblGenre->text(), QStringLiteral("Blues"));
-        QCOMPARE(ReadBytes(first), kAudio + Tag("First"));
-        QVERIFY(!TagModifie);
-    }
-
-    void answeringYesWritesTheCurrentFileAndAsksOnce()
-    {
-        openFirstAndEdit();
-        w.desktop->saveAnswers = {true};
-        w.desktop->filesToChoose.push_back(second);
-        w.form->btnOuvrir->click();
-        QCOMPARE(w.desktop->saveQuestions, 1);
-        QCOMPARE(ReadBytes(first).mid(kAudio.size() + 3, 30), QByteArray("Chang\xE9").leftJustified(30, ' '));
-        QCOMPARE(w.form->edTitre->text(), QStringLiteral("Second"));
-    }
-
-    void yesThenCancelWritesAndChangesNothingElse()
-    {
-        openFirstAndEdit();
-        w.desktop->saveAnswers = {true};
+        w.desktop->saveAnswers = {false};
         w.desktop->filesToChoose.push_back(std::nullopt);
         w.form->btnOuvrir->click();
-        QCOMPARE(ReadBytes(first).size(), kAudio.size() + 128);
-        QCOMPARE(ReadBytes(first).mid(kAudio.size() + 3, 6), QByteArray("Chang\xE9"));
-        QCOMPARE(QString::fromStdString(NomFichier), first);
+        QCOMPARE(w.desktop->dialogStartPaths, (QStringList{QString(), first}));
         QCOMPARE(w.form->edTitre->text(), QStringLiteral("Changé"));
-        QVERIFY(!TagModifie);
-        QCOMPARE(w.desktop->dialogStartPaths.last(), first); // the dialog starts on the last file
+        QCOMPARE(w.form->LblMorceau->text(), QStringLiteral("first.mp3"));
+        QVERIFY(w.modified());
     }
 
-    void theSameFileChosenAgainIsWrittenThenReadBack()
-    {
-        openFirstAndEdit();
-        w.form->edCommentaire->setTextFromProgram(QString(35, u'c'));
-        w.desktop->saveAnswers = {true};
-        w.desktop->filesToChoose.push_back(first);
-        w.form->btnOuvrir->click();
-        QCOMPARE(w.form->edTitre->text(), QStringLiteral("Changé"));
-        QCOMPARE(w.form->edCommentaire->text(), QString(30, u'c'));
-        QVERIFY(!TagModifie);
-    }
-
-    void aFileWithoutTagEmptiesEverything()
-    {
-        WriteBytes(w.path("plain.mp3"), kAudio);
-        openFirstAndEdit();
-        w.desktop->saveAnswers = {false, false};
-        w.desktop->filesToChoose.push_back(w.path("plain.mp3"));
-        w.form->btnOuvrir->click();
-        QCOMPARE(Fields(*w.form), QStringList(6));
-        QVERIFY(w.form->lblGenre->text().isEmpty());
-        QVERIFY(!TagModifie);
-        QVERIFY(w.form->btnEcrire->isEnabled());
-        QVERIFY(w.desktop->errors.isEmpty());
-    }
-
-    void aFailedReadLeavesTheFieldsEmptyAndTheFlagSet()
+    void aFailedReadShowsTheErrorAndEmptyFieldsAndAsksNothingAtClose()
     {
         TForm1& f = *w.form;
         f.edTitre->setTextFromProgram(QStringLiteral("typed"));
         f.edGenre->setTextFromProgram(QStringLiteral("0"));
-        TagModifie = false;
         const QString missing = w.path("missing & co.mp3");
         w.desktop->filesToChoose.push_back(missing);
         f.btnOuvrir->click();
         QCOMPARE(w.desktop->errors, QStringList{QStringLiteral("Fichier introuvable.")});
         QCOMPARE(Fields(f), QStringList(6));
         QVERIFY(f.lblGenre->text().isEmpty());
-        QVERIFY(TagModifie);
         QVERIFY(!f.btnEcrire->isEnabled());
         QCOMPARE(f.LblMorceau->text(), QStringLiteral("missing & co.mp3")); // "&" shown as it is
-        QCOMPARE(QString::fromStdString(NomFichier), missing);
-
-        WriteBytes(w.path("short.mp3"), QByteArray(100, 'x'));
-        w.desktop->filesToChoose.push_back(w.path("short.mp3"));
-        w.desktop->saveAnswers = {false, false};
-        f.btnOuvrir->click();
-        QCOMPARE(w.desktop->errors.last(), QStringLiteral("Erreur E/S 131."));
-        QCOMPARE(ReadBytes(w.path("short.mp3")), QByteArray(100, 'x'));
+        QCOMPARE(f.lblDossier->text(), w.dir->path());
+        QVERIFY(!w.modified());
+        QVERIFY(f.close());
+        QCOMPARE(w.desktop->saveQuestions, 0);
     }
 
-    void titleFromTheFileName()
+    void theTitleButtonShowsTheFileName()
     {
         TForm1& f = *w.form;
-        f.edTitre->setTextFromProgram(QStringLiteral("x"));
+        WriteBytes(w.path("Artiste - Titre.mp3"), kAudio);
+        w.desktop->filesToChoose.push_back(w.path("Artiste - Titre.mp3"));
+        f.btnOuvrir->click();
         f.btnTitre->click();
-        QVERIFY(f.edTitre->text().isEmpty()); // no file yet
-
-        const struct { QString name; QString title; } cases[] = {
-            {QStringLiteral("Artiste - Titre.mp3"), QStringLiteral("Artiste - Titre")},
-            {QStringLiteral("a.b.mp3"), QStringLiteral("a.b")},
-            {QStringLiteral("sans extension"), QStringLiteral("sans extension")},
-            {QString(40, u'n') + QStringLiteral(".mp3"), QString(30, u'n')},
-            {QStringLiteral(".mp3"), QString()},
-        };
-        for (const auto& c : cases) {
-            WriteBytes(w.path(c.name), kAudio);
-            w.desktop->filesToChoose.push_back(w.path(c.name));
-            w.desktop->saveAnswers = {false, false};
-            f.btnOuvrir->click();
-            f.btnTitre->click();
-            QCOMPARE(f.edTitre->text(), c.title);
-        }
+        QCOMPARE(f.edTitre->text(), QStringLiteral("Artiste - Titre"));
+        QVERIFY(w.modified());
     }
 
     void digitFilterOnYearAndGenre()
@@ -210,15 +137,16 @@ private slots:
         QTest::keyClick(f.edGenre, Qt::Key_Backspace);
         QVERIFY(f.edGenre->text().isEmpty());
         QCOMPARE(f.lblGenre->text(), QStringLiteral("Classic Rock")); // an emptied field leaves the name
-        QTest::keyClicks(f.edGenre, QStringLiteral("255"));
-        QVERIFY(f.lblGenre->text().isEmpty()); // no name beyond the table
     }
 
     void pastedTextIsNotFilteredAndABadGenreIsReported()
     {
         TForm1& f = *w.form;
+        WriteBytes(w.path("plain.mp3"), kAudio);
+        w.desktop->filesToChoose.push_back(w.path("plain.mp3"));
+        f.btnOuvrir->click();
         f.edGenre->setTextFromProgram(QStringLiteral("13"));
-        TagModifie = false;
+        f.btnEcrire->click();
         QApplication::clipboard()->setText(QStringLiteral("1a"));
         f.edGenre->selectAll();
         f.edGenre->paste();
@@ -226,7 +154,11 @@ private slots:
         QCOMPARE(w.desktop->beeps, 0);
         QCOMPARE(w.desktop->errors, QStringList{QStringLiteral("'1a' n'est pas une valeur entière correcte.")});
         QCOMPARE(f.lblGenre->text(), QStringLiteral("Pop"));
-        QVERIFY(!TagModifie);
+        QVERIFY(!w.modified());
+
+        w.desktop->errors.clear();
+        f.btnEcrire->click();
+        QCOMPARE(w.desktop->errors, QStringList{QStringLiteral("'1a' n'est pas une valeur entière correcte.")});
 
         QApplication::clipboard()->setText(QStringLiteral("2024-12"));
         f.edAnnee->paste();
@@ -251,10 +183,10 @@ private slots:
         f.btnAnnee->click();
         f.LbAnnee->setCurrentRow(49);
         QCOMPARE(f.edAnnee->text(), QStringLiteral("1999"));
-        TagModifie = false;
+        QSignalSpy changes(f.edAnnee, &TagEdit::changed);
         f.LbAnnee->setCurrentRow(-1);
         f.LbAnnee->setCurrentRow(49); // the year the field holds: no change
-        QVERIFY(!TagModifie);
+        QCOMPARE(changes.count(), 0);
         QCOMPARE(w.desktop->errors, QStringList{QStringLiteral("Indice de liste hors limites (-1)")});
 
         f.show();
@@ -262,6 +194,29 @@ private slots:
         f.LbAnnee->setFocus();
         QTest::keyClick(f.LbAnnee, Qt::Key_Down);
         QCOMPARE(f.edAnnee->text(), QStringLiteral("2000"));
+    }
+
+    // Focus alone never picks: tabbing through both lists changes no field.
+    void tabbingThroughTheListsPicksNothing()
+    {
+        TForm1& f = *w.form;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.btnAnnee->click();
+        f.btnGenre->click();
+        f.edGenre->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(f.edGenre, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.LbAnnee);
+        QTest::keyClick(f.LbAnnee, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.lbGenre);
+        QVERIFY(f.edAnnee->text().isEmpty());
+        QVERIFY(f.edGenre->text().isEmpty());
+        QVERIFY(!w.modified());
+        QCOMPARE(f.LbAnnee->itemIndex(), -1);
+
+        QTest::keyClick(f.lbGenre, Qt::Key_Down); // the keyboard still picks, from the top
+        QCOMPARE(f.edGenre->text(), QStringLiteral("0"));
+        QVERIFY(w.modified());
     }
 
     void aClickInAListBringsItsPanelToTheFront()
@@ -283,38 +238,14 @@ private slots:
         QVERIFY(above(f.Panel2, f.Panel1));
     }
 
-    void writingTwiceWritesTwiceAndShowsNothing()
+    void theWriteButtonWritesAndShowsNothing()
     {
         openFirstAndEdit();
-        TForm1& f = *w.form;
-        f.edGenre->setTextFromProgram(QStringLiteral("300"));
-        f.edAnnee->setTextFromProgram(QStringLiteral("84"));
-        f.btnEcrire->click();
-        QVERIFY(!TagModifie);
-        const QByteArray once = ReadBytes(first);
-        QCOMPARE(once.size(), kAudio.size() + 128);
-        QCOMPARE(once.mid(kAudio.size() + 93, 4), QByteArray("84  "));
-        QCOMPARE(once.at(once.size() - 1), char(44));
-        QCOMPARE(f.edAnnee->text(), QStringLiteral("84")); // the fields are not read back
-
-        f.edTitre->setTextFromProgram(QStringLiteral("Encore"));
-        f.btnEcrire->click();
-        QCOMPARE(ReadBytes(first).mid(kAudio.size() + 3, 6), QByteArray("Encore"));
+        w.form->btnEcrire->click();
+        QVERIFY(!w.modified());
+        QCOMPARE(ReadBytes(first).mid(kAudio.size() + 3, 6), QByteArray("Chang\xE9"));
         QCOMPARE(w.desktop->saveQuestions, 0);
         QVERIFY(w.desktop->errors.isEmpty());
-    }
-
-    void aFailedWriteKeepsTheFlag()
-    {
-        openFirstAndEdit();
-        w.form->edGenre->setTextFromProgram(QString());
-        QApplication::clipboard()->setText(QStringLiteral("x"));
-        w.form->edGenre->paste();
-        w.desktop->errors.clear();
-        w.form->btnEcrire->click();
-        QCOMPARE(w.desktop->errors, QStringList{QStringLiteral("'x' n'est pas une valeur entière correcte.")});
-        QVERIFY(TagModifie);
-        QCOMPARE(ReadBytes(first), kAudio + Tag("First"));
     }
 
     void closingAsksAboutModifiedTags()
@@ -325,13 +256,6 @@ private slots:
         QCOMPARE(w.desktop->saveQuestions, 1);
         QCOMPARE(ReadBytes(first), kAudio + Tag("First"));
         QVERIFY(QFile::exists(w.path("Artiste.txt")));
-    }
-
-    void closingWithoutAFileAsksNothing()
-    {
-        w.form->edTitre->setTextFromProgram(QStringLiteral("typed"));
-        QVERIFY(w.form->close());
-        QCOMPARE(w.desktop->saveQuestions, 0);
     }
 
     void picturesOpenTheMakersPageAndMail()

@@ -1,15 +1,15 @@
 // The lists of artists, albums and comments through the real window, and
 // their files.
-#include "cp1252.h"
 #include "dock_panel.h"
+#include "list_box.h"
 #include "list_file_format.h"
 #include "sorted_combo_box.h"
 #include "tag_edit.h"
 #include "window_fixture.h"
 
 #include <QFileInfo>
-#include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -49,7 +49,7 @@ private slots:
         QCOMPARE(Shown(w.form->cbArtiste), (QStringList{"A", "b", "c"}));
         QCOMPARE(Shown(w.form->cbAlbum), (QStringList{"", "Ete", "été", "zz"}));
         QCOMPARE(w.form->cbArtiste->currentIndex(), -1);
-        QVERIFY(!TagModifie);
+        QVERIFY(!w.modified());
         QVERIFY(w.form->close());
         QCOMPARE(ReadBytes(dir.filePath("Artiste.txt")), QByteArray("A\r\nb\r\nc\r\n"));
         QCOMPARE(ReadBytes(dir.filePath("Album.txt")), QByteArray("\r\nEte\r\n\xE9t\xE9\r\nzz\r\n"));
@@ -99,14 +99,13 @@ private slots:
         f.cbAlbum->setFocus();
         QTest::keyClick(f.cbAlbum, Qt::Key_Down);        // "Deux"
         QCOMPARE(f.edAlbum->text(), QStringLiteral("Deux"));
-        QVERIFY(TagModifie);
+        QVERIFY(w.modified());
 
-        TagModifie = false;
         QTest::keyClick(f.cbAlbum, Qt::Key_Down);        // "Trois"
         QTest::keyClick(f.cbAlbum, Qt::Key_Up);          // "Deux" again
-        TagModifie = false;
+        QSignalSpy changes(f.edAlbum, &TagEdit::changed);
         emit f.cbAlbum->activated(f.cbAlbum->currentIndex()); // the entry the field holds
-        QVERIFY(!TagModifie);
+        QCOMPARE(changes.count(), 0);
 
         f.btnSupprimeAlbum->click();
         QCOMPARE(Shown(f.cbAlbum), (QStringList{"Trois", "Un"}));

@@ -23,16 +23,6 @@ TTagID3v1 RecordFrom(const std::string& bytes)
 
 std::string Bytes(const TTagID3v1& r) { return std::string(reinterpret_cast<const char*>(&r), sizeof r); }
 
-TEST(TagRecord, LayoutMatchesTheFileFormat)
-{
-    EXPECT_EQ(offsetof(TTagID3v1, Titre), 3u);
-    EXPECT_EQ(offsetof(TTagID3v1, Artiste), 33u);
-    EXPECT_EQ(offsetof(TTagID3v1, Album), 63u);
-    EXPECT_EQ(offsetof(TTagID3v1, Annee), 93u);
-    EXPECT_EQ(offsetof(TTagID3v1, Commentaire), 97u);
-    EXPECT_EQ(offsetof(TTagID3v1, Genre), 127u);
-}
-
 TEST(TagRecord, OnlyCapitalTAGMakesATag)
 {
     const struct { const char* start; bool isTag; } cases[] = {
@@ -75,8 +65,11 @@ TEST(TagRecord, YearFieldIsFourBytesOfText)
 
 TEST(TagRecord, GenreTextIsAlwaysDecimal)
 {
-    for (const int g : {0, 12, 147, 148, 255})
-        EXPECT_EQ(GenreText(static_cast<std::uint8_t>(g)), std::to_string(g));
+    const struct { std::uint8_t byte; const char* text; } cases[] = {
+        {0, "0"}, {7, "7"}, {12, "12"}, {100, "100"}, {147, "147"}, {148, "148"}, {255, "255"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GenreText(c.byte), c.text);
 }
 
 TEST(TagRecord, BuildPadsWithSpacesCutsAndNeverWritesZero)

@@ -2,7 +2,6 @@
 // a script in place of the desktop.
 #pragma once
 
-#include "editing_state.h"
 #include "form1.h"
 #include "scripted_interactions.h"
 
@@ -20,8 +19,6 @@ public:
 
     void open(const QString& listFolder = {})
     {
-        NomFichier.clear();
-        TagModifie = false;
         dir = std::make_unique<QTemporaryDir>();
         desktop = std::make_unique<ScriptedInteractions>();
         form = std::make_unique<TForm1>(*desktop, listFolder.isEmpty() ? dir->path() : listFolder);
@@ -33,6 +30,7 @@ public:
         dir.reset();
     }
     QString path(const QString& name) const { return dir->filePath(name); }
+    bool modified() const { return form->session().TagModifie(); }
 };
 
 inline QByteArray ReadBytes(const QString& path)

@@ -5,6 +5,7 @@
 #include "dock_panel.h"
 #include "etched_line.h"
 #include "interactions.h"
+#include "list_box.h"
 #include "pictures.h"
 #include "sorted_combo_box.h"
 #include "tag_edit.h"
@@ -13,7 +14,6 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -50,7 +50,7 @@ private slots:
         QCOMPARE(f.lbGenre->currentRow(), -1);
         for (SortedComboBox* c : {f.cbArtiste, f.cbAlbum, f.cbCommentaire})
             QCOMPARE(c->currentIndex(), -1);
-        QVERIFY(!TagModifie);
+        QVERIFY(!w.modified());
         QVERIFY(w.desktop->errors.isEmpty());
     }
 
@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(changes.count(), 2);
         QTest::keyClicks(e, QStringLiteral("xy"));
         QCOMPARE(changes.count(), 4);
-        QVERIFY(TagModifie);
+        QVERIFY(w.modified());
     }
 
     void keyboardFocusSelectsTheWholeText()
@@ -183,16 +183,24 @@ private slots:
         QVERIFY(f.verticalScrollBar()->isVisible());
     }
 
+    // At one and a half times the design font, places and sizes grow by as
+    // much, and anchored controls still follow the parent's edges.
     void largerFontScalesEverything()
     {
-        TForm1& f = *w.form;
-        QFont big = f.font();
-        big.setPointSize(16);
-        const double scale = double(QFontMetrics(big).height()) / QFontMetrics(f.font()).height();
-        QVERIFY(scale > 1.5);
-        DesignLayout layout(nullptr, QSize(632, 453), scale, true);
-        QCOMPARE(layout.scaled(QRect(201, 62, 277, 22)),
-                 QRect(qRound(201 * scale), qRound(62 * scale), qRound(277 * scale), qRound(22 * scale)));
+        QWidget parent;
+        auto* layout = new DesignLayout(&parent, QSize(632, 453), 1.5, true);
+        QWidget fixed, stretched;
+        layout->place(&fixed, QRect(201, 62, 277, 22));
+        layout->place(&stretched, QRect(-8, 48, 639, 9), AnchorLeft | AnchorTop | AnchorRight);
+        parent.resize(948, 680);
+        layout->setGeometry(parent.rect());
+        QCOMPARE(fixed.geometry(), QRect(302, 93, 416, 33));
+        QCOMPARE(stretched.geometry(), QRect(-12, 72, 959, 14));
+        QCOMPARE(layout->minimumSize(), QSize(947, 126)); // the extent of the controls
+        parent.resize(1048, 680);
+        layout->setGeometry(parent.rect());
+        QCOMPARE(fixed.geometry(), QRect(302, 93, 416, 33));
+        QCOMPARE(stretched.geometry(), QRect(-12, 72, 1059, 14));
     }
 
     void accessibleNamesFollowLabelsAndHints()

@@ -1,24 +1,24 @@
 #include "form1.h"
 
-#include "cp1252.h"
 #include "design_layout.h"
 #include "dock_panel.h"
 #include "etched_line.h"
 #include "interactions.h"
 #include "labels.h"
+#include "list_box.h"
 #include "open_file_dialog.h"
 #include "pictures.h"
 #include "push_button.h"
+#include "qt_text.h"
 #include "row_height_delegate.h"
 #include "sorted_combo_box.h"
 #include "tag_edit.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QListWidget>
 #include <QScreen>
 
-TForm1* Form1 = nullptr;
+#include <algorithm>
 
 namespace {
 
@@ -54,6 +54,7 @@ const QStringList kTitleFont = {QStringLiteral("Fixedsys"), QStringLiteral("Libe
 
 constexpr QSize kDesignClientSize(632, 453);
 constexpr QSize kWindowSize(640, 480);
+const QColor kActiveCaption(153, 180, 209);
 
 void SetHint(QWidget* widget, const QString& hint)
 {
@@ -61,12 +62,109 @@ void SetHint(QWidget* widget, const QString& hint)
     widget->setToolTipDuration(2500);
 }
 
+// The six tag fields with their labels, whose right edges line up.
+struct FieldRow {
+    TagEdit* TForm1::*edit;
+    QLabel* TForm1::*label;
+    TagField field;
+    const char* caption;
+    int labelTop;
+    QRect at;
+    int limit;
+};
+const FieldRow kFieldRows[] = {
+    {&TForm1::edTitre, &TForm1::Label1, TagField::Titre, "Titre", 70, {201, 62, 277, 22}, 30},
+    {&TForm1::edArtiste, &TForm1::Label2, TagField::Artiste, "Artiste", 121, {201, 116, 277, 22}, 30},
+    {&TForm1::edAlbum, &TForm1::Label3, TagField::Album, "Album", 174, {201, 169, 277, 22}, 30},
+    {&TForm1::edAnnee, &TForm1::Label4, TagField::Annee, "Année", 228, {201, 223, 42, 22}, 4},
+    {&TForm1::edCommentaire, &TForm1::Label5, TagField::Commentaire, "Commentaire", 282, {201, 274, 277, 22}, 30},
+    {&TForm1::edGenre, &TForm1::Label6, TagField::Genre, "Genre", 333, {201, 330, 30, 22}, 3},
+};
+constexpr int kFieldLabelsRight = 173;
+
+// The six small blank buttons, which say what they do only in their hints.
+struct BlankButton {
+    QPushButton* TForm1::*button;
+    QPoint at;
+    const char* hint;
+    void (TForm1::*click)();
+};
+const BlankButton kBlankButtons[] = {
+    {&TForm1::btnGenre, {180, 332}, "lListe des genres", &TForm1::btnGenreClick},
+    {&TForm1::btnTitre, {4, 23}, "Met le titre", &TForm1::btnTitreClick},
+    {&TForm1::btnArtiste, {180, 119}, "Liste des artistes", &TForm1::btnArtisteClick},
+    {&TForm1::btnAnnee, {180, 225}, "Liste des années", &TForm1::btnAnneeClick},
+    {&TForm1::btnAlbum, {180, 173}, "Liste des albums", &TForm1::btnAlbumClick},
+    {&TForm1::btnCommentaire, {180, 278}, "Liste des commentaires", &TForm1::btnCommentaireClick},
+};
+
+// The year and genre lists, each alone in its panel.
+enum class PanelColour { ActiveCaption, Selection };
+struct PickListPanel {
+    DockPanel* TForm1::*panel;
+    PanelColour colour;
+    QLabel* TForm1::*title;
+    ListBox* TForm1::*list;
+    QRect panelAt;
+    int maxWidth;
+    const char* caption;
+    QPoint titleAt;
+    QRect listAt;
+    void (TForm1::*click)();
+};
+const PickListPanel kPickListPanels[] = {
+    {&TForm1::Panel1, PanelColour::ActiveCaption, &TForm1::Label7, &TForm1::LbAnnee, {1, 56, 57, 330}, 60, "Année", {9, 2},
+     {1, 16, 55, 313}, &TForm1::LbAnneeClick},
+    {&TForm1::Panel2, PanelColour::Selection, &TForm1::Label10, &TForm1::lbGenre, {7, 111, 169, 321}, 175, "Genre", {62, 1},
+     {1, 15, 167, 305}, &TForm1::lbGenreClick},
+};
+
+// The lists of artists, albums and comments: a drop-down list in a panel,
+// the field it fills, the file that keeps it, and its two buttons.
+struct RememberedListRow {
+    DockPanel* TForm1::*panel;
+    QLabel* TForm1::*title;
+    SortedComboBox* TForm1::*list;
+    QPushButton* TForm1::*addButton;
+    QPushButton* TForm1::*removeButton;
+    TagField field;
+    const char* fileName;
+    QPoint panelAt;
+    const char* caption;
+    QPoint titleAt;
+    QPoint addAt;
+    const char* addHint;
+    const char* removeHint;
+    void (TForm1::*pick)();
+    void (TForm1::*add)();
+    void (TForm1::*remove)();
+};
+const RememberedListRow kRememberedLists[] = {
+    {&TForm1::Panel3, &TForm1::Label11, &TForm1::cbArtiste, &TForm1::btnAjouteArtiste, &TForm1::btnSupprimeArtiste,
+     TagField::Artiste, "Artiste.txt", {338, 329}, "Artiste", {84, 1}, {485, 109}, "Ajoute cet artiste à la liste",
+     "Supprime l'artiste sélectionné dans la liste", &TForm1::cbArtisteChange, &TForm1::btnAjouteArtisteClick,
+     &TForm1::btnSupprimeArtisteClick},
+    {&TForm1::Panel4, &TForm1::Label12, &TForm1::cbAlbum, &TForm1::btnAjouteAlbum, &TForm1::btnSupprimeAlbum,
+     TagField::Album, "Album.txt", {274, 362}, "Album", {90, 1}, {485, 162}, "Ajoute cet album à la liste",
+     "Supprime l'album sélectionné de la liste", &TForm1::cbAlbumChange, &TForm1::btnAjouteAlbumClick,
+     &TForm1::btnSupprimeAlbumClick},
+    {&TForm1::Panel5, &TForm1::Label13, &TForm1::cbCommentaire, &TForm1::btnAjouteCommentaire,
+     &TForm1::btnSupprimeCommentaire, TagField::Commentaire, "Commentaire.txt", {402, 307}, "Commentaire", {71, 1},
+     {484, 267}, "Ajoute ce commentaire à la liste", "Supprime le commentaire sélectionné de la liste",
+     &TForm1::cbCommentaireChange, &TForm1::btnAjouteCommentaireClick, &TForm1::btnSupprimeCommentaireClick},
+};
+constexpr QSize kRememberedPanelSize(219, 40);
+constexpr QSize kAddRemoveButtonSize(22, 18);
+constexpr int kRemoveButtonBelowAdd = 22;
+
 } // namespace
 
 TForm1::TForm1(Interactions& interactions, QString listFolder)
-    : interactions_(interactions), listFolder_(std::move(listFolder)), scale_(ScaleFor(WindowFont()))
+    : interactions_(interactions),
+      listFolder_(std::move(listFolder)),
+      scale_(ScaleFor(WindowFont())),
+      session_([&interactions] { return interactions.askSaveTags(); })
 {
-    Form1 = this;
     setFont(WindowFont());
     setWindowTitle(QStringLiteral("Lit/Modifie les Tags d'un fichier MP3. "));
     setWindowIcon(ProgramIcon());
@@ -82,23 +180,17 @@ TForm1::TForm1(Interactions& interactions, QString listFolder)
 
     OpenDialog1 = std::make_unique<OpenFileDialog>(interactions_, this);
     createControls();
-    fields_ = {edTitre, edArtiste, edAlbum, edAnnee, edCommentaire, edGenre};
-    artistes_.emplace(cbArtiste, edArtiste, QStringLiteral("Artiste.txt"));
-    albums_.emplace(cbAlbum, edAlbum, QStringLiteral("Album.txt"));
-    commentaires_.emplace(cbCommentaire, edCommentaire, QStringLiteral("Commentaire.txt"));
+    stackControls();
     setTabOrder();
     connectHandlers();
+    session_.onChanged = [this] { showSession(); };
     resize(layout_->scaled(QRect({}, kWindowSize)).size());
     btnOuvrir->setFocus();
 
     run([this] { FormCreate(); });
 }
 
-TForm1::~TForm1()
-{
-    if (Form1 == this)
-        Form1 = nullptr;
-}
+TForm1::~TForm1() = default;
 
 void TForm1::createControls()
 {
@@ -108,77 +200,19 @@ void TForm1::createControls()
         form.placeFitted(l, at);
         return l;
     };
-    // The field labels line up on their right edges.
-    const auto fieldLabel = [&](const QString& text, int top) {
-        auto* l = new FitLabel(text, canvas_);
-        form.placeFittedRightAligned(l, {173, top});
-        return l;
-    };
-    const auto button = [&](const QString& text, QRect at, const QString& hint = {}) {
+    const auto button = [&](const QString& text, QRect at) {
         auto* b = new PushButton(text, canvas_);
         form.place(b, at);
-        if (!hint.isEmpty())
-            SetHint(b, hint);
-        return b;
-    };
-    // The six small blank buttons say what they do only in their hints.
-    const auto blankButton = [&](QPoint at, const QString& hint) {
-        auto* b = button({}, QRect(at, QSize(18, 18)), hint);
-        b->setAccessibleName(hint);
         return b;
     };
     const auto pictureButton = [&](QPoint at, const QString& hint, const QPixmap& glyph) {
-        auto* b = button({}, QRect(at, QSize(48, 48)), hint);
+        auto* b = button({}, QRect(at, QSize(48, 48)));
+        SetHint(b, hint);
         b->setIcon(glyph);
         b->setIconSize(glyph.size() * scale_);
         return b;
     };
-    const auto field = [&](int limit, QRect at, QLabel* caption) {
-        auto* e = new TagEdit(limit, canvas_);
-        form.place(e, at);
-        e->setAccessibleName(caption->text());
-        return e;
-    };
-    const auto panel = [&](QColor colour, QRect at, unsigned anchors) {
-        auto* p = new DockPanel(colour, canvas_);
-        p->hide();
-        form.place(p, at, anchors);
-        return p;
-    };
-    const auto panelLayout = [&](DockPanel* p, QSize designSize) {
-        return new DesignLayout(p, designSize, scale_, false);
-    };
-    const auto panelTitle = [&](DesignLayout* inside, const QString& text, QPoint at) {
-        auto* l = new EmbossedLabel(text, inside->parentWidget());
-        l->setFont(FontOf(kTitleFont, 13, scale_, true));
-        inside->placeFitted(l, at);
-        return l;
-    };
-    const auto listBox = [&](DesignLayout* inside, QRect at) {
-        auto* l = new QListWidget(inside->parentWidget());
-        l->setFont(FontOf(kListFont, 11, scale_));
-        l->setUniformItemSizes(true);
-        l->setItemDelegate(new RowHeightDelegate(layout_->scaled(13), l));
-        inside->place(l, at, AlignBottom);
-        return l;
-    };
-    const auto comboBox = [&](DesignLayout* inside) {
-        auto* c = new SortedComboBox(layout_->scaled(14), inside->parentWidget());
-        c->setFixedHeight(layout_->scaled(22));
-        inside->place(c, QRect(1, 17, 218, 22), AnchorLeft | AnchorTop | AnchorBottom);
-        return c;
-    };
-    const QColor activeCaption(153, 180, 209);
-    const QColor highlight = palette().color(QPalette::Highlight);
-    const QSize rememberedPanelSize(219, 40);
 
-    // In the order of creation, which is the stacking order from back to front.
-    Label1 = fieldLabel(QStringLiteral("Titre"), 70);
-    Label2 = fieldLabel(QStringLiteral("Artiste"), 121);
-    Label3 = fieldLabel(QStringLiteral("Album"), 174);
-    Label4 = fieldLabel(QStringLiteral("Année"), 228);
-    Label5 = fieldLabel(QStringLiteral("Commentaire"), 282);
-    Label6 = fieldLabel(QStringLiteral("Genre"), 333);
     LblMorceau = label({}, {86, 25});
     SetHint(LblMorceau, QStringLiteral("Cliquer pour choisir le titre"));
     Label8 = label(QStringLiteral("Morceau :"), {26, 25});
@@ -199,70 +233,116 @@ void TForm1::createControls()
     btnOuvrir = button(QStringLiteral("Ouvrir MP3"), QRect(531, 142, 75, 25));
     btnEcrire = button(QStringLiteral("Ecrire Tag"), QRect(531, 219, 75, 25));
     btnEcrire->setEnabled(false);
-    edTitre = field(30, QRect(201, 62, 277, 22), Label1);
-    edArtiste = field(30, QRect(201, 116, 277, 22), Label2);
-    edAlbum = field(30, QRect(201, 169, 277, 22), Label3);
-    edAnnee = field(4, QRect(201, 223, 42, 22), Label4);
-    edCommentaire = field(30, QRect(201, 274, 277, 22), Label5);
-    edGenre = field(3, QRect(201, 330, 30, 22), Label6);
-    btnGenre = blankButton({180, 332}, QStringLiteral("lListe des genres"));
-    btnTitre = blankButton({4, 23}, QStringLiteral("Met le titre"));
+    createFields();
+    createBlankButtons();
+    createYearAndGenreLists();
+    createRememberedLists();
+}
 
-    Panel1 = panel(activeCaption, QRect(1, 56, 57, 330), AnchorsLeftTop);
-    Panel1->setMaximumWidth(layout_->scaled(60));
-    DesignLayout* inPanel1 = panelLayout(Panel1, {57, 330});
-    Label7 = panelTitle(inPanel1, QStringLiteral("Année"), {9, 2});
+void TForm1::createFields()
+{
+    for (const FieldRow& row : kFieldRows) {
+        auto* caption = new FitLabel(QString::fromUtf8(row.caption), canvas_);
+        layout_->placeFittedRightAligned(caption, {kFieldLabelsRight, row.labelTop});
+        auto* e = new TagEdit(row.limit, canvas_);
+        layout_->place(e, row.at);
+        e->setAccessibleName(caption->text());
+        this->*row.label = caption;
+        this->*row.edit = e;
+        fields_[static_cast<std::size_t>(row.field)] = e;
+    }
+}
+
+void TForm1::createBlankButtons()
+{
+    for (const BlankButton& row : kBlankButtons) {
+        auto* b = new PushButton({}, canvas_);
+        layout_->place(b, QRect(row.at, QSize(18, 18)));
+        const QString hint = QString::fromUtf8(row.hint);
+        SetHint(b, hint);
+        b->setAccessibleName(hint);
+        this->*row.button = b;
+    }
+}
+
+void TForm1::createYearAndGenreLists()
+{
+    for (const PickListPanel& row : kPickListPanels) {
+        const QColor colour =
+            row.colour == PanelColour::ActiveCaption ? kActiveCaption : palette().color(QPalette::Highlight);
+        auto* panel = new DockPanel(colour, canvas_);
+        panel->hide();
+        layout_->place(panel, row.panelAt, AnchorsLeftTop);
+        panel->setMaximumWidth(layout_->scaled(row.maxWidth));
+        auto* inside = new DesignLayout(panel, row.panelAt.size(), scale_, false);
+        auto* title = new EmbossedLabel(QString::fromUtf8(row.caption), panel);
+        title->setFont(FontOf(kTitleFont, 13, scale_, true));
+        inside->placeFitted(title, row.titleAt);
+        auto* list = new ListBox(panel);
+        list->setFont(FontOf(kListFont, 11, scale_));
+        list->setUniformItemSizes(true);
+        list->setItemDelegate(new RowHeightDelegate(layout_->scaled(13), list));
+        inside->place(list, row.listAt, AlignBottom);
+        this->*row.panel = panel;
+        this->*row.title = title;
+        this->*row.list = list;
+    }
+    // The year panel's title asks for red, which its embossed drawing never shows.
     QPalette red = Label7->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     Label7->setPalette(red);
-    LbAnnee = listBox(inPanel1, QRect(1, 16, 55, 313));
+}
 
-    Panel3 = panel(highlight, QRect(QPoint(338, 329), rememberedPanelSize), AnchorsAll);
-    DesignLayout* inPanel3 = panelLayout(Panel3, rememberedPanelSize);
-    Label11 = panelTitle(inPanel3, QStringLiteral("Artiste"), {84, 1});
-    cbArtiste = comboBox(inPanel3);
-    btnAjouteArtiste = button(QStringLiteral("A"), QRect(485, 109, 22, 18), QStringLiteral("Ajoute cet artiste à la liste"));
-    btnSupprimeArtiste = button(QStringLiteral("S"), QRect(485, 131, 22, 18),
-                                QStringLiteral("Supprime l'artiste sélectionné dans la liste"));
+void TForm1::createRememberedLists()
+{
+    for (const RememberedListRow& row : kRememberedLists) {
+        auto* panel = new DockPanel(palette().color(QPalette::Highlight), canvas_);
+        panel->hide();
+        layout_->place(panel, QRect(row.panelAt, kRememberedPanelSize), AnchorsAll);
+        auto* inside = new DesignLayout(panel, kRememberedPanelSize, scale_, false);
+        auto* title = new EmbossedLabel(QString::fromUtf8(row.caption), panel);
+        title->setFont(FontOf(kTitleFont, 13, scale_, true));
+        inside->placeFitted(title, row.titleAt);
+        auto* list = new SortedComboBox(layout_->scaled(14), panel);
+        list->setFixedHeight(layout_->scaled(22));
+        inside->place(list, QRect(1, 17, 218, 22), AnchorLeft | AnchorTop | AnchorBottom);
+        const auto smallButton = [&](const char* text, QPoint at, const char* hint) {
+            auto* b = new PushButton(QString::fromUtf8(text), canvas_);
+            layout_->place(b, QRect(at, kAddRemoveButtonSize));
+            SetHint(b, QString::fromUtf8(hint));
+            return b;
+        };
+        this->*row.panel = panel;
+        this->*row.title = title;
+        this->*row.list = list;
+        this->*row.addButton = smallButton("A", row.addAt, row.addHint);
+        this->*row.removeButton = smallButton("S", row.addAt + QPoint(0, kRemoveButtonBelowAdd), row.removeHint);
+        rememberedLists_.emplace_back(list, session_, row.field, QString::fromUtf8(row.fileName));
+    }
+}
 
-    Panel2 = panel(highlight, QRect(7, 111, 169, 321), AnchorsLeftTop);
-    Panel2->setMaximumWidth(layout_->scaled(175));
-    DesignLayout* inPanel2 = panelLayout(Panel2, {169, 321});
-    Label10 = panelTitle(inPanel2, QStringLiteral("Genre"), {62, 1});
-    lbGenre = listBox(inPanel2, QRect(1, 15, 167, 305));
-
-    btnArtiste = blankButton({180, 119}, QStringLiteral("Liste des artistes"));
-    btnAnnee = blankButton({180, 225}, QStringLiteral("Liste des années"));
-    btnAjouteAlbum = button(QStringLiteral("A"), QRect(485, 162, 22, 18), QStringLiteral("Ajoute cet album à la liste"));
-    btnSupprimeAlbum = button(QStringLiteral("S"), QRect(485, 184, 22, 18),
-                              QStringLiteral("Supprime l'album sélectionné de la liste"));
-    btnAjouteCommentaire = button(QStringLiteral("A"), QRect(484, 267, 22, 18),
-                                  QStringLiteral("Ajoute ce commentaire à la liste"));
-    btnSupprimeCommentaire = button(QStringLiteral("S"), QRect(484, 289, 22, 18),
-                                    QStringLiteral("Supprime le commentaire sélectionné de la liste"));
-    btnAlbum = blankButton({180, 173}, QStringLiteral("Liste des albums"));
-    btnCommentaire = blankButton({180, 278}, QStringLiteral("Liste des commentaires"));
-
-    Panel4 = panel(highlight, QRect(QPoint(274, 362), rememberedPanelSize), AnchorsAll);
-    DesignLayout* inPanel4 = panelLayout(Panel4, rememberedPanelSize);
-    Label12 = panelTitle(inPanel4, QStringLiteral("Album"), {90, 1});
-    cbAlbum = comboBox(inPanel4);
-
-    Panel5 = panel(highlight, QRect(QPoint(402, 307), rememberedPanelSize), AnchorsAll);
-    DesignLayout* inPanel5 = panelLayout(Panel5, rememberedPanelSize);
-    Label13 = panelTitle(inPanel5, QStringLiteral("Commentaire"), {71, 1});
-    cbCommentaire = comboBox(inPanel5);
+// Back to front: where two controls overlap, the later one covers the other.
+void TForm1::stackControls()
+{
+    QWidget* const order[] = {
+        Label1, Label2, Label3, Label4, Label5, Label6, LblMorceau, Label8, Label9, lblDossier, lblGenre,
+        Bevel1, Bevel2, BitBtn1, BitBtn2, btnOuvrir, btnEcrire, edTitre, edArtiste, edAlbum, edAnnee,
+        edCommentaire, edGenre, btnGenre, btnTitre, Panel1, Panel3, btnAjouteArtiste, btnSupprimeArtiste,
+        Panel2, btnArtiste, btnAnnee, btnAjouteAlbum, btnSupprimeAlbum, btnAjouteCommentaire,
+        btnSupprimeCommentaire, btnAlbum, btnCommentaire, Panel4, Panel5};
+    for (QWidget* w : order)
+        w->raise();
 }
 
 void TForm1::setTabOrder()
 {
-    const QWidget* const order[] = {
+    QWidget* const order[] = {
         btnOuvrir, btnEcrire, edTitre, edArtiste, edAlbum, edAnnee, edCommentaire, edGenre,
         LbAnnee, lbGenre, btnGenre, btnTitre, cbArtiste, btnAjouteArtiste, btnSupprimeArtiste,
         btnArtiste, btnAnnee, btnAjouteAlbum, btnSupprimeAlbum, btnAjouteCommentaire,
         btnSupprimeCommentaire, btnAlbum, btnCommentaire, cbAlbum, cbCommentaire, BitBtn1, BitBtn2};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
-        QWidget::setTabOrder(const_cast<QWidget*>(order[i]), const_cast<QWidget*>(order[i + 1]));
+        QWidget::setTabOrder(order[i], order[i + 1]);
 }
 
 template <class Handler>
@@ -287,48 +367,45 @@ void TForm1::connectHandlers()
 {
     bind(btnOuvrir, &QPushButton::clicked, &TForm1::btnOuvrirClick);
     bind(btnEcrire, &QPushButton::clicked, &TForm1::btnEcrireClick);
-    for (TagEdit* e : {edTitre, edArtiste, edAlbum, edAnnee, edCommentaire})
-        bind(e, &TagEdit::changed, &TForm1::edTitreChange);
-    bind(edGenre, &TagEdit::changed, &TForm1::edGenreChange);
+    for (const FieldRow& row : kFieldRows) {
+        TagEdit* e = this->*row.edit;
+        if (row.field == TagField::Genre)
+            bind(e, &TagEdit::changed, &TForm1::edGenreChange);
+        else
+            connect(e, &TagEdit::changed, this, [this, field = row.field] { run([&] { edTitreChange(field); }); });
+    }
     for (TagEdit* e : {edAnnee, edGenre})
         e->onKeyPress = [this](QChar& key) { run([&] { edAnneeKeyPress(key); }); };
-    bind(btnTitre, &QPushButton::clicked, &TForm1::btnTitreClick);
     bind(BitBtn1, &QPushButton::clicked, &TForm1::BitBtn1Click);
     bind(BitBtn2, &QPushButton::clicked, &TForm1::BitBtn2Click);
-
-    bind(btnAnnee, &QPushButton::clicked, &TForm1::btnAnneeClick);
-    bind(btnGenre, &QPushButton::clicked, &TForm1::btnGenreClick);
-    // A list box reports a click on every change of its selection, by mouse
-    // or keyboard, and on a press of its selected item.
-    bind(LbAnnee, &QListWidget::currentRowChanged, &TForm1::LbAnneeClick);
-    bind(LbAnnee, &QListWidget::pressed, &TForm1::LbAnneeClick);
-    bind(lbGenre, &QListWidget::currentRowChanged, &TForm1::lbGenreClick);
-    bind(lbGenre, &QListWidget::pressed, &TForm1::lbGenreClick);
-
-    bind(btnArtiste, &QPushButton::clicked, &TForm1::btnArtisteClick);
-    bind(btnAlbum, &QPushButton::clicked, &TForm1::btnAlbumClick);
-    bind(btnCommentaire, &QPushButton::clicked, &TForm1::btnCommentaireClick);
-    bind(cbArtiste, &QComboBox::activated, &TForm1::cbArtisteChange);
-    bind(cbAlbum, &QComboBox::activated, &TForm1::cbAlbumChange);
-    bind(cbCommentaire, &QComboBox::activated, &TForm1::cbCommentaireChange);
-    bind(btnAjouteArtiste, &QPushButton::clicked, &TForm1::btnAjouteArtisteClick);
-    bind(btnAjouteAlbum, &QPushButton::clicked, &TForm1::btnAjouteAlbumClick);
-    bind(btnAjouteCommentaire, &QPushButton::clicked, &TForm1::btnAjouteCommentaireClick);
-    bind(btnSupprimeArtiste, &QPushButton::clicked, &TForm1::btnSupprimeArtisteClick);
-    bind(btnSupprimeAlbum, &QPushButton::clicked, &TForm1::btnSupprimeAlbumClick);
-    bind(btnSupprimeCommentaire, &QPushButton::clicked, &TForm1::btnSupprimeCommentaireClick);
+    for (const BlankButton& row : kBlankButtons)
+        bind(this->*row.button, &QPushButton::clicked, row.click);
+    for (const PickListPanel& row : kPickListPanels)
+        bind(this->*row.list, &ListBox::clicked, row.click);
+    for (const RememberedListRow& row : kRememberedLists) {
+        bind(this->*row.list, &QComboBox::activated, row.pick);
+        bind(this->*row.addButton, &QPushButton::clicked, row.add);
+        bind(this->*row.removeButton, &QPushButton::clicked, row.remove);
+    }
 }
 
 TagEdit* TForm1::edit(TagField field) const { return fields_[static_cast<std::size_t>(field)]; }
 
-std::string TForm1::fieldText(TagField field) const { return ToCp1252(edit(field)->text()); }
-
-void TForm1::setFieldText(TagField field, const std::string& text)
+RememberedList& TForm1::rememberedList(TagField field)
 {
-    edit(field)->setTextFromProgram(FromCp1252(text));
+    return *std::find_if(rememberedLists_.begin(), rememberedLists_.end(),
+                         [field](const RememberedList& list) { return list.field() == field; });
 }
 
-void TForm1::setGenreLabel(const std::string& text) { lblGenre->setText(FromCp1252(text)); }
+void TForm1::showSession()
+{
+    for (const TagField field : kAllTagFields)
+        edit(field)->setTextFromProgram(FromCp1252(session_.text(field)));
+    lblGenre->setText(FromCp1252(session_.genreLabel()));
+    lblDossier->setText(FromUtf8Path(session_.folderPart()));
+    LblMorceau->setText(FromUtf8Path(session_.fileNamePart()));
+    btnEcrire->setEnabled(session_.canWrite());
+}
 
 // 640 x 480 with the frame, in the middle of the screen.
 void TForm1::placeOnScreen()

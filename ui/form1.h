@@ -1,28 +1,28 @@
-// The program's one window: the tag fields, the side lists and the buttons,
-// and the handlers that run the editing flow.
+// The program's one window: the tag fields, the side lists and the buttons.
+// It shows what its editing session holds and forwards what the user does.
 #pragma once
 
+#include "editing_session.h"
 #include "remembered_list.h"
-#include "tag_fields.h"
 
 #include <QScrollArea>
 
 #include <array>
 #include <memory>
-#include <optional>
+#include <vector>
 
 class DesignLayout;
 class DockPanel;
 class EtchedLine;
 class Interactions;
+class ListBox;
 class OpenFileDialog;
 class QLabel;
-class QListWidget;
 class QPushButton;
 class SortedComboBox;
 class TagEdit;
 
-class TForm1 : public QScrollArea, public TagFields {
+class TForm1 : public QScrollArea {
     Q_OBJECT
 public:
     // listFolder: where the remembered lists are read and written.
@@ -30,12 +30,9 @@ public:
     ~TForm1() override;
 
     Interactions& interactions() const { return interactions_; }
+    EditingSession& session() { return session_; }
     double scale() const { return scale_; }
-
-    // TagFields: what LitTag and EcritTag see of the window.
-    std::string fieldText(TagField field) const override;
-    void setFieldText(TagField field, const std::string& text) override;
-    void setGenreLabel(const std::string& text) override;
+    TagEdit* edit(TagField field) const;
 
     QPushButton* btnOuvrir;
     std::unique_ptr<OpenFileDialog> OpenDialog1;
@@ -57,9 +54,9 @@ public:
     QLabel* Label9;
     QLabel* lblDossier;
     DockPanel* Panel1;
-    QListWidget* LbAnnee;
+    ListBox* LbAnnee;
     DockPanel* Panel2;
-    QListWidget* lbGenre;
+    ListBox* lbGenre;
     QPushButton* btnGenre;
     QLabel* lblGenre;
     QPushButton* btnTitre;
@@ -96,7 +93,7 @@ public:
     // The editing flow.
     void btnOuvrirClick();
     void btnEcrireClick();
-    void edTitreChange();
+    void edTitreChange(TagField field); // the five text fields
     void edGenreChange();
     void edAnneeKeyPress(QChar& key);
     void btnTitreClick();
@@ -129,10 +126,16 @@ protected:
 
 private:
     void createControls();
+    void createFields();
+    void createBlankButtons();
+    void createYearAndGenreLists();
+    void createRememberedLists();
+    void stackControls();
     void setTabOrder();
     void connectHandlers();
     void placeOnScreen();
-    TagEdit* edit(TagField field) const;
+    void showSession();
+    RememberedList& rememberedList(TagField field);
 
     // Runs an event handler; an exception that leaves it is shown in the
     // error box and the program goes on. False when it failed.
@@ -144,12 +147,10 @@ private:
     Interactions& interactions_;
     const QString listFolder_;
     const double scale_;
+    EditingSession session_;
     QWidget* canvas_;
     DesignLayout* layout_;
-    std::array<TagEdit*, 6> fields_{};
-    std::optional<RememberedList> artistes_, albums_, commentaires_;
+    std::array<TagEdit*, kAllTagFields.size()> fields_{};
+    std::vector<RememberedList> rememberedLists_;
     bool placed_ = false;
 };
-
-// The one main window, while it exists.
-extern TForm1* Form1;

@@ -1,74 +1,26 @@
-// The editing flow: opening a file, writing its tag, and the field rules.
-#include "cp1252.h"
-#include "editing_state.h"
+// The editing flow: what the user does with the file and the fields goes to
+// the editing session.
 #include "form1.h"
-#include "genres.h"
-#include "int_conversion.h"
 #include "interactions.h"
 #include "links.h"
 #include "open_file_dialog.h"
-#include "path_parts.h"
+#include "qt_text.h"
 #include "tag_edit.h"
-#include "tag_io.h"
-
-#include <QFile>
-#include <QLabel>
-#include <QPushButton>
-
-std::string NomFichier;
-bool TagModifie = false;
-
-void DemandeEnregistrer()
-{
-    if (NomFichier.empty())
-        return;
-    if (Form1->interactions().askSaveTags()) {
-        EcritTag(NomFichier, *Form1);
-        TagModifie = false;
-    }
-}
-
-namespace {
-
-QString PathText(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
-
-} // namespace
 
 void TForm1::btnOuvrirClick()
 {
-    if (TagModifie)
-        DemandeEnregistrer();
-    if (!OpenDialog1->execute())
-        return;
-    if (TagModifie)
-        DemandeEnregistrer();
-    NomFichier = QFile::encodeName(OpenDialog1->fileName()).toStdString();
-    lblDossier->setText(PathText(FolderPart(NomFichier)));
-    LblMorceau->setText(PathText(FileNamePart(NomFichier)));
-    LitTag(NomFichier, *this);
-    btnEcrire->setEnabled(true);
-    TagModifie = false;
+    session_.Open([this]() -> std::optional<std::string> {
+        if (!OpenDialog1->execute())
+            return std::nullopt;
+        return ToUtf8Path(OpenDialog1->fileName());
+    });
 }
 
-void TForm1::btnEcrireClick()
-{
-    EcritTag(NomFichier, *this);
-    TagModifie = false;
-}
+void TForm1::btnEcrireClick() { session_.Write(); }
 
-void TForm1::edTitreChange() { TagModifie = true; }
+void TForm1::edTitreChange(TagField field) { session_.edit(field, ToCp1252(edit(field)->text())); }
 
-// A number outside the table names no genre: the label is emptied rather than
-// left showing the genre before.
-void TForm1::edGenreChange()
-{
-    const std::string text = fieldText(TagField::Genre);
-    if (!text.empty()) {
-        const auto name = GenreName(StrToInt(text));
-        setGenreLabel(name ? std::string(*name) : std::string());
-    }
-    TagModifie = true;
-}
+void TForm1::edGenreChange() { edTitreChange(TagField::Genre); }
 
 void TForm1::edAnneeKeyPress(QChar& key)
 {
@@ -78,14 +30,7 @@ void TForm1::edAnneeKeyPress(QChar& key)
     interactions_.beep();
 }
 
-void TForm1::btnTitreClick()
-{
-    QString title = LblMorceau->text();
-    const qsizetype dot = title.lastIndexOf(u'.');
-    if (dot >= 0)
-        title.truncate(dot);
-    edTitre->setTextFromProgram(title.left(30));
-}
+void TForm1::btnTitreClick() { session_.TitleFromFileName(); }
 
 void TForm1::BitBtn1Click() { interactions_.openUrl(QUrl(kMakerWebPage)); }
 

@@ -1,10 +1,8 @@
 // What the window does when it is created and when it is closed.
-#include "cp1252.h"
-#include "editing_state.h"
 #include "form1.h"
 #include "genres.h"
-
-#include <QListWidget>
+#include "list_box.h"
+#include "qt_text.h"
 
 void TForm1::FormCreate()
 {
@@ -16,17 +14,13 @@ void TForm1::FormCreate()
     for (const std::string_view name : Genres)
         genres << FromCp1252(std::string(name));
     lbGenre->addItems(genres);
-    TagModifie = false;
-    artistes_->load(listFolder_);
-    albums_->load(listFolder_);
-    commentaires_->load(listFolder_);
+    for (RememberedList& list : rememberedLists_)
+        list.load(listFolder_);
 }
 
 void TForm1::FormClose()
 {
-    if (TagModifie)
-        DemandeEnregistrer();
-    artistes_->save(listFolder_);
-    albums_->save(listFolder_);
-    commentaires_->save(listFolder_);
+    session_.Close();
+    for (const RememberedList& list : rememberedLists_)
+        list.save(listFolder_);
 }

@@ -1,9 +1,8 @@
 // The side lists: years and genres to pick from, and the remembered lists.
 #include "dock_panel.h"
 #include "form1.h"
-#include "tag_edit.h"
-
-#include <QListWidget>
+#include "list_box.h"
+#include "qt_text.h"
 
 #include <stdexcept>
 
@@ -13,35 +12,35 @@ void TForm1::btnGenreClick() { Panel2->toggleShown(); }
 void TForm1::LbAnneeClick()
 {
     Panel1->raise();
-    const int row = LbAnnee->currentRow();
+    const int row = LbAnnee->itemIndex();
     if (row < 0)
         throw std::out_of_range("Indice de liste hors limites (" + std::to_string(row) + ")");
-    edAnnee->setTextFromProgram(LbAnnee->item(row)->text());
+    session_.edit(TagField::Annee, ToCp1252(LbAnnee->item(row)->text()));
 }
 
 // The genre field takes the number, never the name; with nothing selected
 // there is no number, and the click does nothing.
 void TForm1::lbGenreClick()
 {
-    const int row = lbGenre->currentRow();
+    const int row = lbGenre->itemIndex();
     if (row < 0)
         return;
     Panel2->raise();
-    edGenre->setTextFromProgram(QString::number(row));
+    session_.edit(TagField::Genre, std::to_string(row));
 }
 
 void TForm1::btnArtisteClick() { Panel3->toggleShown(); }
 void TForm1::btnAlbumClick() { Panel4->toggleShown(); }
 void TForm1::btnCommentaireClick() { Panel5->toggleShown(); }
 
-void TForm1::cbArtisteChange() { artistes_->pick(); }
-void TForm1::cbAlbumChange() { albums_->pick(); }
-void TForm1::cbCommentaireChange() { commentaires_->pick(); }
+void TForm1::cbArtisteChange() { rememberedList(TagField::Artiste).pick(); }
+void TForm1::cbAlbumChange() { rememberedList(TagField::Album).pick(); }
+void TForm1::cbCommentaireChange() { rememberedList(TagField::Commentaire).pick(); }
 
-void TForm1::btnAjouteArtisteClick() { artistes_->add(); }
-void TForm1::btnAjouteAlbumClick() { albums_->add(); }
-void TForm1::btnAjouteCommentaireClick() { commentaires_->add(); }
+void TForm1::btnAjouteArtisteClick() { rememberedList(TagField::Artiste).add(); }
+void TForm1::btnAjouteAlbumClick() { rememberedList(TagField::Album).add(); }
+void TForm1::btnAjouteCommentaireClick() { rememberedList(TagField::Commentaire).add(); }
 
-void TForm1::btnSupprimeArtisteClick() { artistes_->remove(); }
-void TForm1::btnSupprimeAlbumClick() { albums_->remove(); }
-void TForm1::btnSupprimeCommentaireClick() { commentaires_->remove(); }
+void TForm1::btnSupprimeArtisteClick() { rememberedList(TagField::Artiste).remove(); }
+void TForm1::btnSupprimeAlbumClick() { rememberedList(TagField::Album).remove(); }
+void TForm1::btnSupprimeCommentaireClick() { rememberedList(TagField::Commentaire).remove(); }

@@ -1,6 +1,6 @@
 #include "interactions.h"
 
-#include "cp1252.h"
+#include "qt_text.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -2,14 +2,18 @@
 // list, the field it fills and the file that keeps it between runs.
 #pragma once
 
+#include "tag_fields.h"
+
 #include <QString>
 
+class EditingSession;
 class SortedComboBox;
-class TagEdit;
 
 class RememberedList {
 public:
-    RememberedList(SortedComboBox* list, TagEdit* field, QString fileName);
+    RememberedList(SortedComboBox* list, EditingSession& session, TagField field, QString fileName);
+
+    TagField field() const { return field_; }
 
     void pick();   // the selected entry into the field
     void add();    // the field's text into the list, unless it is empty
@@ -25,7 +29,8 @@ private:
     QString pathIn(const QString& folder) const;
 
     SortedComboBox* list_;
-    TagEdit* field_;
+    EditingSession* session_;
+    TagField field_;
     QString fileName_;
     bool loaded_ = false;
 };

@@ -1,6 +1,6 @@
 #include "list_file_io.h"
 
-#include "cp1252.h"
+#include "qt_text.h"
 
 #include <QDir>
 #include <QFile>

@@ -12,13 +12,25 @@ namespace {
 
 [[noreturn]] void ThrowLastError() { throw EInOutError(static_cast<int>(::GetLastError())); }
 
+// Paths are UTF-8, so that a name outside the ANSI code page opens too.
+std::wstring WidePath(const std::string& path)
+{
+    const int size = static_cast<int>(path.size());
+    const int length = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(), size, nullptr, 0);
+    if (length <= 0 && !path.empty())
+        throw EInOutError(io_code::PathNotFound);
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(), size, wide.data(), length);
+    return wide;
+}
+
 } // namespace
 
 BinaryFile::BinaryFile(const std::string& path) : handle_(INVALID_HANDLE_VALUE)
 {
     if (path.find('\0') != std::string::npos)
         throw EInOutError(io_code::PathNotFound);
-    handle_ = ::CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE,
+    handle_ = ::CreateFileW(WidePath(path).c_str(), GENERIC_READ | GENERIC_WRITE,
                             FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle_ == INVALID_HANDLE_VALUE)

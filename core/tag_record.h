@@ -2,6 +2,7 @@
 // turn its fields into the texts shown to the user and back.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -15,6 +16,10 @@ struct TTagID3v1 {
     std::uint8_t Genre;
 };
 static_assert(sizeof(TTagID3v1) == 128, "an ID3v1 tag is exactly 128 bytes");
+static_assert(offsetof(TTagID3v1, Titre) == 3 && offsetof(TTagID3v1, Artiste) == 33 &&
+              offsetof(TTagID3v1, Album) == 63 && offsetof(TTagID3v1, Annee) == 93 &&
+              offsetof(TTagID3v1, Commentaire) == 97 && offsetof(TTagID3v1, Genre) == 127,
+              "the fields stand where the file format puts them");
 
 // The six texts of a tag, as cp1252 bytes.
 struct TagTexts {

@@ -9,7 +9,7 @@
 
 class BinaryFile {
 public:
-    // Never creates the file.
+    // path: UTF-8. Never creates the file.
     explicit BinaryFile(const std::string& path);
     ~BinaryFile();
     BinaryFile(const BinaryFile&) = delete;

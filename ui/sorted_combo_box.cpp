@@ -1,6 +1,6 @@
 #include "sorted_combo_box.h"
 
-#include "cp1252.h"
+#include "qt_text.h"
 #include "entry_order.h"
 #include "row_height_delegate.h"
 

@@ -1,28 +1,24 @@
 #include "remembered_list.h"
 
-#include "cp1252.h"
+#include "editing_session.h"
 #include "list_file_io.h"
 #include "sorted_combo_box.h"
-#include "tag_edit.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-RememberedList::RememberedList(SortedComboBox* list, TagEdit* field, QString fileName)
-    : list_(list), field_(field), fileName_(std::move(fileName))
+RememberedList::RememberedList(SortedComboBox* list, EditingSession& session, TagField field, QString fileName)
+    : list_(list), session_(&session), field_(field), fileName_(std::move(fileName))
 {
 }
 
-void RememberedList::pick()
-{
-    field_->setTextFromProgram(FromCp1252(list_->entryAt(list_->currentIndex())));
-}
+void RememberedList::pick() { session_->edit(field_, list_->entryAt(list_->currentIndex())); }
 
 void RememberedList::add()
 {
-    const QString text = field_->text();
-    if (!text.isEmpty())
-        list_->addEntry(ToCp1252(text));
+    const std::string& text = session_->text(field_);
+    if (!text.empty())
+        list_->addEntry(text);
 }
 
 void RememberedList::remove()
@@ -30,7 +26,7 @@ void RememberedList::remove()
     const int row = list_->currentIndex();
     if (row >= 0)
         list_->removeEntry(row);
-    field_->setTextFromProgram({});
+    session_->edit(field_, {});
 }
 
 QString RememberedList::pathIn(const QString& folder) const { return QDir(folder).filePath(fileName_); }

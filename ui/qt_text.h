@@ -1,0 +1,14 @@
+// The window's edge: the program's texts (cp1252 bytes) and paths (UTF-8)
+// become Qt strings here, and Qt strings become them again.
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+QString FromCp1252(const std::string& bytes);
+// A character that cp1252 cannot hold becomes "?".
+std::string ToCp1252(const QString& text);
+
+QString FromUtf8Path(const std::string& path);
+std::string ToUtf8Path(const QString& path);
