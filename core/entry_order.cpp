@@ -92,22 +92,27 @@ const Table& Weights()
     return table;
 }
 
-// Walks a text's primary weights, expansions included.
-class PrimaryStream {
+// Walks a text's weights, one step for each letter it sorts as: an expanded
+// "æ" gives two steps, each with its own primary weight and the accent.
+class WeightStream {
 public:
-    PrimaryStream(std::string_view text, const Table& table) : text_(text), table_(table) {}
+    WeightStream(std::string_view text, const Table& table) : text_(text), table_(table) {}
     bool atEnd() const { return pos_ == text_.size(); }
-    std::uint16_t next()
+    struct Step {
+        std::uint16_t primary;
+        std::uint8_t secondary;
+    };
+    Step next()
     {
         const Weight& w = table_[static_cast<unsigned char>(text_[pos_])];
         if (half_ == 0 && w.primary[1] != 0) {
             half_ = 1;
-            return w.primary[0];
+            return {w.primary[0], w.secondary};
         }
-        const std::uint16_t p = w.primary[half_];
+        const Step step{w.primary[half_], w.secondary};
         half_ = 0;
         ++pos_;
-        return p;
+        return step;
     }
 
 private:
@@ -117,36 +122,32 @@ private:
     int half_ = 0;
 };
 
-int ComparePrimary(std::string_view a, std::string_view b, const Table& table)
+// Compares one weight of the two texts' steps in turn; a text that ends
+// first sorts first.
+template <class WeightOf>
+int CompareSteps(std::string_view a, std::string_view b, const Table& table, WeightOf weightOf)
 {
-    PrimaryStream sa(a, table), sb(b, table);
+    WeightStream sa(a, table), sb(b, table);
     while (!sa.atEnd() && !sb.atEnd()) {
-        const std::uint16_t pa = sa.next(), pb = sb.next();
-        if (pa != pb)
-            return pa < pb ? -1 : 1;
+        const auto wa = weightOf(sa.next()), wb = weightOf(sb.next());
+        if (wa != wb)
+            return wa < wb ? -1 : 1;
     }
     return sa.atEnd() ? (sb.atEnd() ? 0 : -1) : 1;
-}
-
-int CompareSecondary(std::string_view a, std::string_view b, const Table& table)
-{
-    const std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto sa = table[static_cast<unsigned char>(a[i])].secondary;
-        const auto sb = table[static_cast<unsigned char>(b[i])].secondary;
-        if (sa != sb)
-            return sa < sb ? -1 : 1;
-    }
-    return 0;
 }
 
 } // namespace
 
 bool EntryLess(std::string_view a, std::string_view b)
 {
+    // The letters decide first; the accents only between texts of the same
+    // letters, step by step as the letters are, so that the order is a true
+    // one for sorting and searching.
     const Table& table = Weights();
-    const int primary = ComparePrimary(a, b, table);
-    return primary != 0 ? primary < 0 : CompareSecondary(a, b, table) < 0;
+    const int primary = CompareSteps(a, b, table, [](WeightStream::Step s) { return s.primary; });
+    if (primary != 0)
+        return primary < 0;
+    return CompareSteps(a, b, table, [](WeightStream::Step s) { return s.secondary; }) < 0;
 }
 
 void SortEntries(Entries& entries)

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
 namespace {
 
 TEST(EntryOrder, AlphabeticalWithoutRegardToCase)
@@ -56,6 +59,63 @@ TEST(EntryOrder, NewEntryGoesAfterItsEquals)
     EXPECT_EQ(InsertionIndex(sorted, ""), 0u);
     EXPECT_EQ(InsertionIndex(sorted, "z"), 4u);
     EXPECT_EQ(InsertionIndex({}, "z"), 0u);
+}
+
+// std::sort and the binary search of an insertion need a strict weak order.
+void ExpectStrictWeakOrder(const std::string& a, const std::string& b, const std::string& c)
+{
+    const auto equivalent = [](const std::string& x, const std::string& y) { return !EntryLess(x, y) && !EntryLess(y, x); };
+    ASSERT_FALSE(EntryLess(a, a)) << a;
+    if (EntryLess(a, b) && EntryLess(b, c)) {
+        ASSERT_TRUE(EntryLess(a, c)) << a << " < " << b << " < " << c;
+    }
+    if (equivalent(a, b) && equivalent(b, c)) {
+        ASSERT_TRUE(equivalent(a, c)) << a << " ~ " << b << " ~ " << c;
+    }
+}
+
+// Every triple of texts of up to two characters that expand, carry accents
+// or differ only in case.
+TEST(EntryOrder, IsAStrictWeakOrderOnEveryShortText)
+{
+    const std::string alphabet = "eE\xE9o\xF8\x9C" "a\xE6s\xDF";
+    std::vector<std::string> texts = {""};
+    for (const char x : alphabet) {
+        texts.emplace_back(1, x);
+        for (const char y : alphabet)
+            texts.push_back({x, y});
+    }
+    for (const std::string& a : texts)
+        for (const std::string& b : texts)
+            for (const std::string& c : texts)
+                ExpectStrictWeakOrder(a, b, c);
+}
+
+// Longer random texts that also hold blanks, punctuation, digits and bytes
+// that weigh nothing.
+TEST(EntryOrder, IsAStrictWeakOrderOnRandomTexts)
+{
+    const std::string alphabet = "aAeEoOsSz \x01-1\xE6\xC6\x9C\x8C\xDF\xF8\xD8\xE9\xC9\xEA\xF4\xF6\xE0\xFE";
+    std::mt19937 random(1252);
+    const auto text = [&] {
+        std::string t(random() % 5, ' ');
+        for (char& c : t)
+            c = alphabet[random() % alphabet.size()];
+        return t;
+    };
+    for (int i = 0; i < 200000; ++i)
+        ExpectStrictWeakOrder(text(), text(), text());
+}
+
+TEST(EntryOrder, LigaturesAndAccentsAreOrderedStepByStep)
+{
+    // "øe", "œ" and "øé" share their letters; the accents then order them.
+    EXPECT_TRUE(EntryLess("\xF8" "e", "\x9C"));
+    EXPECT_TRUE(EntryLess("\xF8" "e", "\xF8\xE9"));
+    EXPECT_NE(EntryLess("\x9C", "\xF8\xE9"), EntryLess("\xF8\xE9", "\x9C"));
+    EXPECT_TRUE(EntryLess("ae", "\xE6"));
+    EXPECT_FALSE(EntryLess("\xE6", "\xC6"));
+    EXPECT_FALSE(EntryLess("\xC6", "\xE6"));
 }
 
 TEST(EntryOrder, EveryPrintableByteHasAPlace)

@@ -1,0 +1,136 @@
+// The editing session driven by any sequence of user actions on one real
+// file: no fault, and the flow's promises hold after every step.
+#include "editing_session.h"
+#include "int_conversion.h"
+#include "io_error.h"
+#include "tag_record.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+class Input {
+public:
+    Input(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+    bool empty() const { return pos_ == size_; }
+    std::uint8_t byte() { return empty() ? 0 : data_[pos_++]; }
+    std::string bytes(std::size_t count)
+    {
+        count = std::min(count, size_ - pos_);
+        std::string s(reinterpret_cast<const char*>(data_ + pos_), count);
+        pos_ += count;
+        return s;
+    }
+
+private:
+    const std::uint8_t* data_;
+    std::size_t size_;
+    std::size_t pos_ = 0;
+};
+
+const std::string& FilePath()
+{
+    static const std::string path = [] {
+        const char* dir = std::getenv("TMPDIR");
+        return std::string(dir ? dir : "/tmp") + "/tagueur-session-fuzz-" + std::to_string(::getpid()) + ".mp3";
+    }();
+    return path;
+}
+
+std::string ReadAll()
+{
+    std::ifstream in(FilePath(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void Check(bool promise)
+{
+    if (!promise)
+        std::abort();
+}
+
+TagTexts TextsOf(const EditingSession& s)
+{
+    return {s.text(TagField::Titre),       s.text(TagField::Artiste), s.text(TagField::Album),
+            s.text(TagField::Annee),       s.text(TagField::Commentaire), s.text(TagField::Genre)};
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    Input in(data, size);
+    bool answer = false;
+    EditingSession session([&] { return answer; });
+    for (int step = 0; step < 32 && !in.empty(); ++step) {
+        const bool wasModified = session.TagModifie();
+        switch (in.byte() % 5) {
+        case 0: {
+            const auto field = kAllTagFields[in.byte() % kAllTagFields.size()];
+            const std::string before = session.text(field);
+            const std::string text = in.bytes(in.byte() % 40);
+            try {
+                session.edit(field, text);
+                Check(session.TagModifie() == (wasModified || text != before));
+            } catch (const EConvertError&) {
+                Check(field == TagField::Genre && session.TagModifie() == wasModified);
+            }
+            break;
+        }
+        case 1: {
+            std::ofstream(FilePath(), std::ios::binary | std::ios::trunc) << in.bytes(in.byte() + in.byte());
+            answer = in.byte() & 1;
+            try {
+                session.Open([] { return std::optional<std::string>(FilePath()); });
+                Check(session.canWrite() && !session.TagModifie());
+            } catch (const EInOutError&) {
+                // The read failed, or the write that the question asked for.
+                Check(session.NomFichier() == FilePath() && (!session.TagModifie() || (wasModified && answer)));
+            } catch (const EConvertError&) {
+                Check(session.TagModifie() && wasModified && answer);
+            }
+            break;
+        }
+        case 2: {
+            if (!session.canWrite())
+                break;
+            const std::string before = ReadAll();
+            try {
+                session.Write();
+                const std::string after = ReadAll();
+                Check(after.size() == before.size() || after.size() == before.size() + 128);
+                TTagID3v1 written;
+                std::memcpy(&written, after.data() + after.size() - 128, 128);
+                Check(ReadTagTexts(written) == ReadTagTexts(BuildTag(TextsOf(session))));
+                Check(!session.TagModifie());
+            } catch (const EInOutError&) {
+                Check(ReadAll() == before);
+            } catch (const EConvertError&) {
+                Check(ReadAll() == before && session.TagModifie() == wasModified);
+            }
+            break;
+        }
+        case 3:
+            session.TitleFromFileName();
+            Check(session.text(TagField::Titre).size() <= 30);
+            break;
+        case 4:
+            answer = in.byte() & 1;
+            try {
+                session.Close();
+                Check(!(answer && wasModified && session.canWrite()) || !session.TagModifie());
+            } catch (const std::exception&) {
+                Check(session.TagModifie());
+            }
+            break;
+        }
+    }
+    ::unlink(FilePath().c_str());
+    return 0;
+}

@@ -1,0 +1,46 @@
+// Any bytes through the text conversions: cp1252 comes back byte for byte,
+// UTF-8 decoding never leaves a lone surrogate, and any UTF-16 text turned
+// into cp1252 is then stable.
+#include "cp1252.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+bool HasLoneSurrogate(const std::u16string& text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool high = text[i] >= 0xD800 && text[i] < 0xDC00;
+        const bool low = text[i] >= 0xDC00 && text[i] < 0xE000;
+        if (low)
+            return true;
+        if (high) {
+            if (i + 1 == text.size() || text[i + 1] < 0xDC00 || text[i + 1] >= 0xE000)
+                return true;
+            ++i;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    if (Utf16ToCp1252(Cp1252ToUtf16(bytes)) != bytes)
+        std::abort();
+
+    const std::u16string decoded = Utf8ToUtf16(bytes);
+    if (decoded.size() > size || HasLoneSurrogate(decoded))
+        std::abort();
+
+    std::u16string wide(size / 2, u'\0');
+    for (std::size_t i = 0; i < wide.size(); ++i)
+        wide[i] = static_cast<char16_t>(data[2 * i] | (data[2 * i + 1] << 8));
+    const std::string narrow = Utf16ToCp1252(wide);
+    if (narrow.size() > wide.size() || Utf16ToCp1252(Cp1252ToUtf16(narrow)) != narrow)
+        std::abort();
+    return 0;
+}
