@@ -45,7 +45,7 @@ double ShowWindow(const QString& folder, std::unique_ptr<TForm1>& form, Scripted
 {
     QElapsedTimer timer;
     timer.start();
-    form = std::make_unique<TForm1>(desktop, folder);
+    form = std::make_unique<TForm1>(desktop, ListFolders{folder, {}});
     form->Panel3->setShown(true);
     form->show();
     QCoreApplication::processEvents();

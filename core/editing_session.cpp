@@ -39,12 +39,12 @@ void EditingSession::changed()
         onChanged();
 }
 
-bool EditingSession::replace(TagField field, std::string text)
+bool EditingSession::replace(TagField field, const std::string& text)
 {
     std::string& current = texts_[Index(field)];
     if (text == current)
         return false;
-    current = std::move(text);
+    current = text;
     return true;
 }
 
@@ -59,9 +59,9 @@ void EditingSession::nameTheGenre()
     genreLabel_ = name ? std::string(*name) : std::string();
 }
 
-void EditingSession::edit(TagField field, std::string text)
+void EditingSession::edit(TagField field, const std::string& text)
 {
-    if (!replace(field, std::move(text)))
+    if (!replace(field, text))
         return;
     const NotifyOnExit notify(*this);
     if (field == TagField::Genre)
@@ -75,7 +75,7 @@ void EditingSession::TitleFromFileName()
     title = title.substr(0, std::min(title.rfind('.'), title.size()));
     if (title.size() > kTitleFromFileNameLength)
         title.resize(kTitleFromFileNameLength);
-    edit(TagField::Titre, std::move(title));
+    edit(TagField::Titre, title);
 }
 
 void EditingSession::DemandeEnregistrer()

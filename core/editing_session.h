@@ -37,7 +37,7 @@ public:
     // The user changed a field: by typing, pasting, or picking from a list.
     // A change of the genre names its genre; a genre that is no number throws
     // and does not count as a change.
-    void edit(TagField field, std::string text);
+    void edit(TagField field, const std::string& text);
     // The title from the current file's name, without its extension.
     void TitleFromFileName();
 
@@ -58,7 +58,7 @@ private:
     void setFieldText(TagField field, const std::string& text) override;
     void setGenreLabel(const std::string& text) override;
 
-    bool replace(TagField field, std::string text);
+    bool replace(TagField field, const std::string& text);
     void nameTheGenre();
     void changed();
 

@@ -1,8 +1,10 @@
 // The editing flow through the real window: what the window shows of the
 // session and what it forwards to it. The flow's rules themselves are tested
 // on the session alone.
+#include "application.h"
 #include "dock_panel.h"
 #include "interactions.h"
+#include "io_error.h"
 #include "list_box.h"
 #include "tag_edit.h"
 #include "window_fixture.h"
@@ -16,6 +18,11 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -248,6 +255,37 @@ private slots:
         QVERIFY(w.desktop->errors.isEmpty());
     }
 
+    // With the program's own start-up, a write beyond the file-size limit is
+    // an error that rolls back, not a signal that kills the program.
+    void aFileSizeLimitFailsTheWriteInsteadOfKillingTheProgram()
+    {
+        WriteBytes(w.path("plain.mp3"), kAudio);
+        const std::string plain = w.path("plain.mp3").toStdString();
+        const pid_t child = ::fork();
+        if (child == 0) {
+            std::signal(SIGXFSZ, SIG_DFL);
+            IgnoreFileSizeSignal();
+            rlimit limit{};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = static_cast<rlim_t>(kAudio.size());
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            EditingSession session([] { return false; });
+            session.Open([&] { return std::optional<std::string>(plain); });
+            session.edit(TagField::Titre, "Titre");
+            try {
+                session.Write();
+            } catch (const EInOutError& e) {
+                ::_exit(e.ErrorCode == 112 && session.TagModifie() ? 0 : 1);
+            }
+            ::_exit(2);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        QVERIFY2(!WIFSIGNALED(status), "killed by a signal");
+        QCOMPARE(WEXITSTATUS(status), 0);
+        QCOMPARE(ReadBytes(w.path("plain.mp3")), kAudio);
+    }
+
     void closingAsksAboutModifiedTags()
     {
         openFirstAndEdit();
@@ -275,7 +313,7 @@ private slots:
     void theRealDialogsAnswer()
     {
         DesktopInteractions desktop(QStringLiteral("Tagueur"));
-        TForm1 form(desktop, w.dir->path());
+        TForm1 form(desktop, ListFolders{w.dir->path(), {}});
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QString seenQuestion, seenFilter;

@@ -1,6 +1,7 @@
 // The lists of artists, albums and comments through the real window, and
 // their files.
 #include "dock_panel.h"
+#include "list_folders.h"
 #include "list_box.h"
 #include "list_file_format.h"
 #include "sorted_combo_box.h"
@@ -13,6 +14,29 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// Runs check in a child process that has given up root, as a user who
+// installed nothing; true when it returned true.
+template <class Check>
+bool AsUnprivilegedUser(Check check)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(99);
+        ::_exit(check() ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+} // namespace
 
 class RememberedListsTest : public QObject {
     Q_OBJECT
@@ -28,6 +52,117 @@ class RememberedListsTest : public QObject {
 
 private slots:
     void cleanup() { w.close(); }
+
+    void theListsLiveBesideTheProgramOnlyWhenTheyAlreadyDoAndMayBeWritten()
+    {
+        const QStringList names = RememberedListFileNames();
+        QCOMPARE(names, (QStringList{"Artiste.txt", "Album.txt", "Commentaire.txt"}));
+        const struct {
+            const char* name;
+            const char* programHolds;
+            const char* userHolds;
+            bool programWritable;
+            bool portable;
+        } cases[] = {
+            {"no list files anywhere", nullptr, nullptr, true, false},
+            {"beside a writable program", "Album.txt", nullptr, true, true},
+            {"beside a program that may not be written", "Album.txt", nullptr, false, false},
+            {"only in the user's folder", nullptr, "Artiste.txt", true, false},
+        };
+        for (const auto& c : cases) {
+            QTemporaryDir root;
+            QVERIFY(QDir(root.path()).mkpath("program") && QDir(root.path()).mkpath("user"));
+            const QString program = root.filePath("program"), user = root.filePath("user");
+            if (c.programHolds)
+                WriteBytes(QDir(program).filePath(c.programHolds), "x\r\n");
+            if (c.userHolds)
+                WriteBytes(QDir(user).filePath(c.userHolds), "x\r\n");
+            const ListFolders expected = c.portable ? ListFolders{program, {}} : ListFolders{user, program};
+            const auto chosen = [&] {
+                const ListFolders f = ChooseListFolders(program, user, names);
+                return f.folder == expected.folder && f.fallback == expected.fallback;
+            };
+            if (c.programWritable) {
+                QVERIFY2(chosen(), c.name);
+            } else {
+                // Readable by all, writable by root only; the choice is made by another user.
+                for (const QString& folder : {root.path(), program})
+                    QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
+                QVERIFY2(AsUnprivilegedUser(chosen), c.name);
+            }
+            QCOMPARE(QDir(program).entryList(QDir::Files), c.programHolds ? QStringList{c.programHolds} : QStringList());
+        }
+    }
+
+    void listsShippedBesideTheProgramAreReadThenSavedForTheUser()
+    {
+        QTemporaryDir program, user;
+        WriteBytes(program.filePath("Artiste.txt"), "Brel\r\n");
+        w.open(ListFolders{user.filePath("tagueur"), program.path()});
+        QCOMPARE(Shown(w.form->cbArtiste), QStringList{"Brel"});
+        w.form->edArtiste->setTextFromProgram(QStringLiteral("Barbara"));
+        w.form->btnAjouteArtiste->click();
+        QVERIFY(w.form->close());
+        QCOMPARE(ReadBytes(user.filePath("tagueur/Artiste.txt")), QByteArray("Barbara\r\nBrel\r\n"));
+        QCOMPARE(ReadBytes(user.filePath("tagueur/Album.txt")), QByteArray());
+        QCOMPARE(ReadBytes(program.filePath("Artiste.txt")), QByteArray("Brel\r\n"));
+        QCOMPARE(QDir(program.path()).entryList(QDir::Files), QStringList{"Artiste.txt"});
+    }
+
+    void twoWindowsKeepEachOthersChanges()
+    {
+        QTemporaryDir dir;
+        WriteBytes(dir.filePath("Artiste.txt"), "a\r\nb\r\nc\r\n");
+        WindowFixture other;
+        other.open(dir.path());
+        w.open(dir.path());
+
+        other.form->edArtiste->setTextFromProgram(QStringLiteral("x"));
+        other.form->btnAjouteArtiste->click();
+        QVERIFY(other.form->close());
+
+        TForm1& f = *w.form;
+        f.edArtiste->setTextFromProgram(QStringLiteral("y"));
+        f.btnAjouteArtiste->click();
+        f.cbArtiste->setCurrentIndex(1); // "b", which the other window left alone
+        emit f.cbArtiste->activated(1);
+        f.btnSupprimeArtiste->click();
+        QVERIFY(f.close());
+        QCOMPARE(ReadBytes(dir.filePath("Artiste.txt")), QByteArray("a\r\nc\r\nx\r\ny\r\n"));
+        other.close();
+    }
+
+    void aSecondCloseAfterAFailureAddsNothingTwice()
+    {
+        QTemporaryDir dir;
+        WriteBytes(dir.filePath("Artiste.txt"), "a\r\n");
+        w.open(dir.path());
+        TForm1& f = *w.form;
+        f.edArtiste->setTextFromProgram(QStringLiteral("x"));
+        f.btnAjouteArtiste->click();
+        for (int i = 0; i < 200; ++i) {
+            f.edAlbum->setTextFromProgram(QStringLiteral("album numéro %1").arg(i));
+            f.btnAjouteAlbum->click();
+        }
+        WriteBytes(dir.filePath("Artiste.txt"), "a\r\nz\r\n"); // another window saved meanwhile
+
+        // Room for the artists, not for the albums: the first close fails after the artists are saved.
+        rlimit saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit small = saved;
+        small.rlim_cur = 1000;
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &small);
+        const bool closed = f.close();
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+        QVERIFY(!closed);
+        QCOMPARE(ReadBytes(dir.filePath("Artiste.txt")), QByteArray("a\r\nx\r\nz\r\n"));
+
+        QVERIFY(f.close());
+        QCOMPARE(ReadBytes(dir.filePath("Artiste.txt")), QByteArray("a\r\nx\r\nz\r\n"));
+        QCOMPARE(ParseListFile(ReadBytes(dir.filePath("Album.txt")).toStdString()).size(), 200u);
+    }
 
     void firstCloseCreatesThreeEmptyFiles()
     {
@@ -160,7 +295,8 @@ private slots:
         w.form->btnAjouteCommentaire->click();
         QVERIFY(w.form->close());
         QCOMPARE(QFileInfo(dir.filePath("Artiste.txt")).symLinkTarget(), QStringLiteral("/proc/self/mem"));
-        QCOMPARE(ReadBytes(dir.filePath("Commentaire.txt")), QByteArray("c\r\n"));
+        // The list whose load never ran keeps its file's entries and gains what was added.
+        QCOMPARE(ReadBytes(dir.filePath("Commentaire.txt")), QByteArray("c\r\nnouveau\r\n"));
         QVERIFY(QFileInfo(dir.filePath("Album.txt")).isDir());
     }
 
@@ -189,7 +325,10 @@ private slots:
         QCOMPARE(ReadBytes(w.path("Artiste.txt")), old);
         QCOMPARE(QDir(w.dir->path()).entryList(QDir::Files), QStringList{"Artiste.txt"}); // no leftovers
         QVERIFY(f.close());
-        QCOMPARE(ParseListFile(ReadBytes(w.path("Artiste.txt")).toStdString()).size(), 200u);
+        // The file appeared after the start: its entry is kept beside the 200 added.
+        const Entries entries = ParseListFile(ReadBytes(w.path("Artiste.txt")).toStdString());
+        QCOMPARE(entries.size(), 201u);
+        QCOMPARE(entries.front(), std::string("ancien"));
     }
 };
 

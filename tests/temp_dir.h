@@ -7,6 +7,12 @@
 #include <random>
 #include <string>
 
+// The program's paths are UTF-8 on every system.
+inline std::filesystem::path PathOf(const std::string& utf8)
+{
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
 class TempDir {
 public:
     TempDir()
@@ -27,7 +33,12 @@ public:
     TempDir& operator=(const TempDir&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
+    // A UTF-8 path, as the program keeps them.
+    std::string file(const std::string& name) const
+    {
+        const std::u8string utf8 = (path_ / PathOf(name)).u8string();
+        return std::string(utf8.begin(), utf8.end());
+    }
 
 private:
     std::filesystem::path path_;
@@ -35,11 +46,11 @@ private:
 
 inline void WriteFile(const std::string& path, const std::string& bytes)
 {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    std::ofstream(PathOf(path), std::ios::binary | std::ios::trunc) << bytes;
 }
 
 inline std::string ReadFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(PathOf(path), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }

@@ -17,12 +17,16 @@ public:
     std::unique_ptr<ScriptedInteractions> desktop;
     std::unique_ptr<TForm1> form;
 
-    void open(const QString& listFolder = {})
+    // The lists in the test's own temporary folder unless told otherwise.
+    void open(ListFolders folders = {})
     {
         dir = std::make_unique<QTemporaryDir>();
         desktop = std::make_unique<ScriptedInteractions>();
-        form = std::make_unique<TForm1>(*desktop, listFolder.isEmpty() ? dir->path() : listFolder);
+        if (folders.folder.isEmpty())
+            folders.folder = dir->path();
+        form = std::make_unique<TForm1>(*desktop, folders);
     }
+    void open(const QString& listFolder) { open(ListFolders{listFolder, {}}); }
     void close()
     {
         form.reset();

@@ -248,9 +248,10 @@ private slots:
 
     void aFailingCloseKeepsTheWindowOpen()
     {
-        // A folder path that is a file: no one, root included, can write there.
+        // A folder path that is a file: no one, root included, can write
+        // there. Its name keeps letters that cp1252 lacks in the message.
         QTemporaryDir dir;
-        const QString plain = dir.filePath(QStringLiteral("plain"));
+        const QString plain = dir.filePath(QStringLiteral("plain Пусть"));
         WriteBytes(plain, "x");
         w.open(plain);
         TForm1& f = *w.form;

@@ -6,8 +6,11 @@
 #include "pictures.h"
 
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QLibraryInfo>
 #include <QTranslator>
+
+#include <csignal>
 
 QString ApplicationTitle(const QString& programPath)
 {
@@ -15,8 +18,16 @@ QString ApplicationTitle(const QString& programPath)
     return name.left(1) + name.mid(1).toLower();
 }
 
+void IgnoreFileSizeSignal()
+{
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+}
+
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
+    IgnoreFileSizeSignal();
     const QString title = ApplicationTitle(applicationFilePath());
     setApplicationName(title);
     setWindowIcon(ProgramIcon());
@@ -50,7 +61,10 @@ int RunMainWindow(Application& app)
 {
     DesktopInteractions interactions(QApplication::applicationName());
     app.setInteractions(&interactions);
-    TForm1 form(interactions, QApplication::applicationDirPath());
+    TForm1 form(interactions,
+                ChooseListFolders(QApplication::applicationDirPath(),
+                                  QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+                                  RememberedListFileNames()));
     form.show();
     const int code = QApplication::exec();
     app.setInteractions(nullptr);

@@ -10,6 +10,10 @@ class Interactions;
 // stands and the others lower-cased: "MonEditeur.Tags.exe" gives "Monediteur".
 QString ApplicationTitle(const QString& programPath);
 
+// A write beyond the process's file-size limit then fails with its error,
+// which the writers report and roll back, instead of killing the program.
+void IgnoreFileSizeSignal();
+
 class Application : public QApplication {
 public:
     Application(int& argc, char** argv);

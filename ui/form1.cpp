@@ -159,9 +159,9 @@ constexpr int kRemoveButtonBelowAdd = 22;
 
 } // namespace
 
-TForm1::TForm1(Interactions& interactions, QString listFolder)
+TForm1::TForm1(Interactions& interactions, ListFolders listFolders)
     : interactions_(interactions),
-      listFolder_(std::move(listFolder)),
+      listFolders_(std::move(listFolders)),
       scale_(ScaleFor(WindowFont())),
       session_([&interactions] { return interactions.askSaveTags(); })
 {
@@ -191,6 +191,14 @@ TForm1::TForm1(Interactions& interactions, QString listFolder)
 }
 
 TForm1::~TForm1() = default;
+
+QStringList RememberedListFileNames()
+{
+    QStringList names;
+    for (const RememberedListRow& row : kRememberedLists)
+        names << QString::fromUtf8(row.fileName);
+    return names;
+}
 
 void TForm1::createControls()
 {

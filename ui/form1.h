@@ -3,6 +3,7 @@
 #pragma once
 
 #include "editing_session.h"
+#include "list_folders.h"
 #include "remembered_list.h"
 
 #include <QScrollArea>
@@ -25,8 +26,7 @@ class TagEdit;
 class TForm1 : public QScrollArea {
     Q_OBJECT
 public:
-    // listFolder: where the remembered lists are read and written.
-    TForm1(Interactions& interactions, QString listFolder);
+    TForm1(Interactions& interactions, ListFolders listFolders);
     ~TForm1() override;
 
     Interactions& interactions() const { return interactions_; }
@@ -145,7 +145,7 @@ private:
     void bind(Sender* sender, Signal signal, void (TForm1::*handler)());
 
     Interactions& interactions_;
-    const QString listFolder_;
+    const ListFolders listFolders_;
     const double scale_;
     EditingSession session_;
     QWidget* canvas_;
@@ -154,3 +154,6 @@ private:
     std::vector<RememberedList> rememberedLists_;
     bool placed_ = false;
 };
+
+// The names of the remembered lists' files.
+QStringList RememberedListFileNames();

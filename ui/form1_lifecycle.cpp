@@ -15,12 +15,12 @@ void TForm1::FormCreate()
         genres << FromCp1252(std::string(name));
     lbGenre->addItems(genres);
     for (RememberedList& list : rememberedLists_)
-        list.load(listFolder_);
+        list.load(listFolders_);
 }
 
 void TForm1::FormClose()
 {
     session_.Close();
-    for (const RememberedList& list : rememberedLists_)
-        list.save(listFolder_);
+    for (RememberedList& list : rememberedLists_)
+        list.save(listFolders_);
 }

@@ -1,5 +1,6 @@
 #include "interactions.h"
 
+#include "desktop_error.h"
 #include "qt_text.h"
 
 #include <QApplication>
@@ -72,5 +73,6 @@ QString WithFinalPeriod(const QString& message)
 
 void ShowException(Interactions& interactions, const std::exception& error)
 {
-    interactions.showError(WithFinalPeriod(FromCp1252(error.what())));
+    const auto* desktop = dynamic_cast<const DesktopError*>(&error);
+    interactions.showError(WithFinalPeriod(desktop ? desktop->message() : FromCp1252(error.what())));
 }

@@ -40,5 +40,6 @@ private:
 // character whose code is at most that of ".".
 QString WithFinalPeriod(const QString& message);
 
-// Shows an exception's message (cp1252 bytes) in the error box.
+// Shows an exception's message in the error box: the core's are cp1252 bytes,
+// a DesktopError's is desktop text.
 void ShowException(Interactions& interactions, const std::exception& error);

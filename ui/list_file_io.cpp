@@ -1,16 +1,15 @@
 #include "list_file_io.h"
 
-#include "qt_text.h"
+#include "desktop_error.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
-
-#include <stdexcept>
 
 namespace {
 
-[[noreturn]] void Fail(const QString& message) { throw std::runtime_error(ToCp1252(message)); }
+[[noreturn]] void Fail(const QString& message) { throw DesktopError(message); }
 
 QString CannotCreate(const QString& path)
 {
@@ -19,23 +18,25 @@ QString CannotCreate(const QString& path)
 
 } // namespace
 
-Entries ReadListFile(const QString& path, const QString& shownName)
+std::optional<std::string> ReadListFile(const QString& path, const QString& shownName)
 {
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
     QFile file(path);
     QByteArray bytes;
     if (file.open(QIODevice::ReadOnly))
         bytes = file.readAll();
     if (!file.isOpen() || file.error() != QFileDevice::NoError)
         Fail(QStringLiteral("Impossible d'ouvrir le fichier %1").arg(shownName));
-    return ParseListFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return bytes.toStdString();
 }
 
-void SaveListFile(const QString& path, const Entries& entries)
+void SaveListFile(const QString& path, const std::string& bytes)
 {
+    QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         Fail(CannotCreate(path));
-    const std::string bytes = FormatListFile(entries);
     // commit() does not report a buffer that failed to reach the disk in
     // full, so the flush is checked first.
     if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||

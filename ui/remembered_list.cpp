@@ -7,6 +7,19 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <functional>
+
+namespace {
+
+std::optional<std::size_t> Fingerprint(const std::optional<std::string>& bytes)
+{
+    if (!bytes)
+        return std::nullopt;
+    return std::hash<std::string>{}(*bytes);
+}
+
+} // namespace
+
 RememberedList::RememberedList(SortedComboBox* list, EditingSession& session, TagField field, QString fileName)
     : list_(list), session_(&session), field_(field), fileName_(std::move(fileName))
 {
@@ -17,32 +30,53 @@ void RememberedList::pick() { session_->edit(field_, list_->entryAt(list_->curre
 void RememberedList::add()
 {
     const std::string& text = session_->text(field_);
-    if (!text.empty())
-        list_->addEntry(text);
+    if (text.empty())
+        return;
+    list_->addEntry(text);
+    changes_.added(text);
 }
 
 void RememberedList::remove()
 {
     const int row = list_->currentIndex();
-    if (row >= 0)
+    if (row >= 0) {
+        changes_.removed(list_->entryAt(row));
         list_->removeEntry(row);
+    }
     session_->edit(field_, {});
 }
 
-QString RememberedList::pathIn(const QString& folder) const { return QDir(folder).filePath(fileName_); }
-
-void RememberedList::load(const QString& folder)
+void RememberedList::load(const ListFolders& folders)
 {
-    const QString path = pathIn(folder);
-    if (QFileInfo(path).isFile())
-        list_->setEntries(ReadListFile(path, fileName_));
+    const QString own = QDir(folders.folder).filePath(fileName_);
+    std::optional<std::string> bytes = ReadListFile(own, fileName_);
+    fileAsRead_ = Fingerprint(bytes);
+    if (!bytes && !folders.fallback.isEmpty())
+        bytes = ReadListFile(QDir(folders.fallback).filePath(fileName_), fileName_);
+    if (bytes)
+        list_->setEntries(ParseListFile(*bytes));
     loaded_ = true;
 }
 
-void RememberedList::save(const QString& folder) const
+void RememberedList::save(const ListFolders& folders)
 {
-    const QString path = pathIn(folder);
-    if (!loaded_ && QFileInfo::exists(path))
+    const QString path = QDir(folders.folder).filePath(fileName_);
+    const QFileInfo there(path);
+    if (there.exists() && !there.isFile())
         return;
-    SaveListFile(path, list_->entries());
+    std::optional<std::string> onDisk;
+    try {
+        onDisk = ReadListFile(path, fileName_);
+    } catch (const std::exception&) {
+        return;
+    }
+    const bool asRead = loaded_ && Fingerprint(onDisk) == fileAsRead_;
+    if (!asRead)
+        list_->setEntries(changes_.appliedTo(onDisk ? ParseListFile(*onDisk) : Entries{}));
+    const std::string bytes = FormatListFile(list_->entries());
+    SaveListFile(path, bytes);
+    // Saved: a later save, after a failed close, starts from this file.
+    loaded_ = true;
+    fileAsRead_ = Fingerprint(bytes);
+    changes_ = {};
 }

@@ -2,9 +2,13 @@
 // list, the field it fills and the file that keeps it between runs.
 #pragma once
 
+#include "list_changes.h"
+#include "list_folders.h"
 #include "tag_fields.h"
 
 #include <QString>
+
+#include <optional>
 
 class EditingSession;
 class SortedComboBox;
@@ -14,23 +18,27 @@ public:
     RememberedList(SortedComboBox* list, EditingSession& session, TagField field, QString fileName);
 
     TagField field() const { return field_; }
+    const QString& fileName() const { return fileName_; }
 
     void pick();   // the selected entry into the field
     void add();    // the field's text into the list, unless it is empty
     void remove(); // the selected entry out of the list; the field emptied
 
-    // From the file in folder, when there is one.
-    void load(const QString& folder);
-    // A file that exists but was not read is left alone, so that an unreadable
-    // list is never replaced by an empty one.
-    void save(const QString& folder) const;
+    // From the list's file, when there is one.
+    void load(const ListFolders& folders);
+    // When the file is still as it was read, this list replaces it; when
+    // another window saved it meanwhile, or it was never read, this list's
+    // own additions and removals are applied to it. A file that cannot be
+    // read, or a folder of its name, is left alone.
+    void save(const ListFolders& folders);
 
 private:
-    QString pathIn(const QString& folder) const;
-
     SortedComboBox* list_;
     EditingSession* session_;
     TagField field_;
     QString fileName_;
     bool loaded_ = false;
+    // The list's file as it was read: nullopt when there was none.
+    std::optional<std::size_t> fileAsRead_;
+    ListChanges changes_;
 };

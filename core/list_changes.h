@@ -1,0 +1,23 @@
+// What the user did to a remembered list since it was read: entries added and
+// removed, counted as a multiset, so that they can be applied again to the
+// list file as another window may have left it.
+#pragma once
+
+#include "list_file_format.h"
+
+#include <map>
+#include <string>
+
+class ListChanges {
+public:
+    void added(const std::string& entry);
+    void removed(const std::string& entry);
+
+    // The file's entries with every addition and every removal applied,
+    // sorted: an addition adds one occurrence, a removal takes one away when
+    // the file still holds one.
+    Entries appliedTo(Entries fileEntries) const;
+
+private:
+    std::map<std::string, long> count_; // net: more than 0 added, less than 0 removed
+};

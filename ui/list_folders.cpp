@@ -1,0 +1,31 @@
+#include "list_folders.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+namespace {
+
+bool HoldsAny(const QDir& folder, const QStringList& fileNames)
+{
+    return std::any_of(fileNames.begin(), fileNames.end(),
+                       [&](const QString& name) { return QFileInfo(folder.filePath(name)).isFile(); });
+}
+
+// Trying is the only answer that holds for read-only mounts, folders shared
+// with other rights and every system alike.
+bool CanCreateFilesIn(const QDir& folder)
+{
+    QTemporaryFile probe(folder.filePath(QStringLiteral("tagueur-XXXXXX")));
+    return probe.open();
+}
+
+} // namespace
+
+ListFolders ChooseListFolders(const QString& programFolder, const QString& userFolder, const QStringList& fileNames)
+{
+    const QDir program(programFolder);
+    if (HoldsAny(program, fileNames) && CanCreateFilesIn(program))
+        return {programFolder, {}};
+    return {userFolder, programFolder};
+}

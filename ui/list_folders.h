@@ -1,0 +1,15 @@
+// Where the remembered lists live, chosen once at start.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+struct ListFolders {
+    QString folder;   // where the lists are written, and read first
+    QString fallback; // where a list that folder lacks is read from; empty for none
+};
+
+// Beside the program when its folder already holds one of the list files and
+// the program may create files there; otherwise in the user's own folder,
+// with the lists shipped beside the program as a starting point.
+ListFolders ChooseListFolders(const QString& programFolder, const QString& userFolder, const QStringList& fileNames);
