@@ -2,8 +2,10 @@
 
 #include "cp1252.h"
 #include "genres.h"
+#include "id3v2_header.h"
 #include "int_conversion.h"
 #include "path_parts.h"
+#include "single_line.h"
 #include "tag_io.h"
 
 #include <algorithm>
@@ -41,10 +43,11 @@ void EditingSession::changed()
 
 bool EditingSession::replace(TagField field, const std::string& text)
 {
+    std::string line = FirstLine(text);
     std::string& current = texts_[Index(field)];
-    if (text == current)
+    if (line == current)
         return false;
-    current = text;
+    current = std::move(line);
     return true;
 }
 
@@ -102,8 +105,20 @@ void EditingSession::Open(const PathChooser& choosePath)
     // What the fields held is given up for the file's tag, even when it
     // cannot be read: nothing the user typed is left to be asked about.
     tagModifie_ = false;
+    hasId3v2_ = false;
     LitTag(nomFichier_, *this);
     canWrite_ = true;
+    hasId3v2_ = fileStartsWithId3v2();
+}
+
+// Only a notice: a file that was just read but fails this look shows none.
+bool EditingSession::fileStartsWithId3v2() const
+{
+    try {
+        return StartsWithId3v2Tag(nomFichier_);
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 void EditingSession::Write()

@@ -31,10 +31,13 @@ public:
     const std::string& genreLabel() const { return genreLabel_; }
     // A file has been read: the tag can be written.
     bool canWrite() const { return canWrite_; }
+    // The file just read also holds an ID3v2 tag, which players show instead.
+    bool hasId3v2() const { return hasId3v2_; }
     std::string folderPart() const;   // UTF-8
     std::string fileNamePart() const; // UTF-8
 
     // The user changed a field: by typing, pasting, or picking from a list.
+    // A field keeps the text up to its first line break.
     // A change of the genre names its genre; a genre that is no number throws
     // and does not count as a change.
     void edit(TagField field, const std::string& text);
@@ -60,6 +63,7 @@ private:
 
     bool replace(TagField field, const std::string& text);
     void nameTheGenre();
+    bool fileStartsWithId3v2() const;
     void changed();
 
     class NotifyOnExit;
@@ -68,6 +72,7 @@ private:
     std::string nomFichier_;
     bool tagModifie_ = false;
     bool canWrite_ = false;
+    bool hasId3v2_ = false;
     std::array<std::string, kAllTagFields.size()> texts_;
     std::string genreLabel_;
 };

@@ -3,6 +3,7 @@
 // on the session alone.
 #include "application.h"
 #include "dock_panel.h"
+#include "etched_line.h"
 #include "interactions.h"
 #include "io_error.h"
 #include "list_box.h"
@@ -284,6 +285,65 @@ private slots:
         QVERIFY2(!WIFSIGNALED(status), "killed by a signal");
         QCOMPARE(WEXITSTATUS(status), 0);
         QCOMPARE(ReadBytes(w.path("plain.mp3")), kAudio);
+    }
+
+    void ctrlOOpensAndCtrlSWritesOnlyWhenWritingIsPossible()
+    {
+        TForm1& f = *w.form;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.edTitre->setFocus();
+        QTest::keyClick(f.edTitre, Qt::Key_S, Qt::ControlModifier); // no file yet: nothing
+        QVERIFY(w.desktop->errors.isEmpty());
+        w.desktop->filesToChoose.push_back(first);
+        QTest::keyClick(f.edTitre, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(f.edTitre->text(), QStringLiteral("First"));
+        f.edTitre->setTextFromProgram(QStringLiteral("Raccourci"));
+        QTest::keyClick(f.edTitre, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!w.modified());
+        QCOMPARE(ReadBytes(first).mid(kAudio.size() + 3, 9), QByteArray("Raccourci"));
+        QCOMPARE(f.btnOuvrir->text(), QStringLiteral("Ouvrir MP3")); // captions unchanged
+        QCOMPARE(f.btnEcrire->text(), QStringLiteral("Ecrire Tag"));
+    }
+
+    // A single-line field takes what is pasted up to its first line break;
+    // the text around the cursor stays, and the limit still applies.
+    void pastedTextStopsAtItsFirstLineBreak()
+    {
+        openFirstAndEdit();
+        TForm1& f = *w.form;
+        const struct { QString before; int cursor; QString pasted; QString after; QByteArray written; } cases[] = {
+            {"", 0, "ab\ncd", "ab", "ab"},
+            {"", 0, "ab\r\ncd", "ab", "ab"},
+            {"", 0, QString("ab") + QChar(0) + "cd", "ab", "ab"},
+            {"xy", 1, "ab\ncd", "xaby", "xaby"},
+            {"", 0, QString(40, u'L') + "\nz", QString(30, u'L'), QByteArray(30, 'L')},
+            {"", 0, "\nab", "", ""},
+        };
+        for (const auto& c : cases) {
+            f.edCommentaire->setTextFromProgram(c.before);
+            f.edCommentaire->setCursorPosition(c.cursor);
+            QApplication::clipboard()->setText(c.pasted);
+            f.edCommentaire->paste();
+            QCOMPARE(f.edCommentaire->text(), c.after);
+            f.btnEcrire->click();
+            QCOMPARE(ReadBytes(first).mid(kAudio.size() + 97, 30), c.written.leftJustified(30, ' '));
+        }
+    }
+
+    void aNoticeSaysWhenTheFileAlsoHoldsAnId3v2Tag()
+    {
+        TForm1& f = *w.form;
+        const QString both = w.path("v2.mp3");
+        WriteBytes(both, QByteArray("ID3\x04\x00\x00\x00\x00\x02\x01", 10) + kAudio + Tag("Both"));
+        w.desktop->filesToChoose = {both, first};
+        f.btnOuvrir->click();
+        QCOMPARE(f.lblId3v2->text(),
+                 QStringLiteral("Ce fichier a aussi un tag ID3v2, que la plupart des lecteurs affichent à la place de celui-ci."));
+        QVERIFY(f.lblId3v2->geometry().top() > f.Bevel2->geometry().top());
+        QCOMPARE(f.lblId3v2->font(), f.Label1->font());
+        f.btnOuvrir->click();
+        QVERIFY(f.lblId3v2->text().isEmpty());
     }
 
     void closingAsksAboutModifiedTags()

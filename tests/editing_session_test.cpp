@@ -236,6 +236,35 @@ TEST_F(Session, OnlyARealChangeCounts)
     EXPECT_GT(notifications, before);
 }
 
+TEST_F(Session, AFieldKeepsItsFirstLine)
+{
+    const struct { std::string text; std::string kept; } cases[] = {
+        {"ab\ncd", "ab"}, {"ab\r\ncd", "ab"}, {"ab\rcd", "ab"}, {std::string("ab\0cd", 5), "ab"},
+        {"\nab", ""}, {"plain", "plain"},
+    };
+    for (const auto& c : cases) {
+        session.edit(TagField::Commentaire, c.text);
+        EXPECT_EQ(session.text(TagField::Commentaire), c.kept);
+    }
+    WriteFile(dir.file("two\nlines.mp3"), kAudio);
+    session.Open(Choose(dir.file("two\nlines.mp3")));
+    session.TitleFromFileName();
+    EXPECT_EQ(session.text(TagField::Titre), "two");
+}
+
+TEST_F(Session, TellsWhenTheFileAlsoHoldsAnId3v2Tag)
+{
+    const std::string tagged = dir.file("v2.mp3");
+    WriteFile(tagged, std::string("ID3\x03\x00\x00\x00\x00\x01\x00", 10) + kAudio + TagBytes("Both"));
+    session.Open(Choose(tagged));
+    EXPECT_TRUE(session.hasId3v2());
+    session.Open(Choose(first));
+    EXPECT_FALSE(session.hasId3v2());
+    session.Open(Choose(tagged));
+    EXPECT_THROW(session.Open(Choose(dir.file("missing.mp3"))), EInOutError);
+    EXPECT_FALSE(session.hasId3v2()); // nothing after a failed read
+}
+
 TEST_F(Session, TheGenreNamesItself)
 {
     const struct { const char* typed; const char* label; } steps[] = {

@@ -11,6 +11,7 @@
 #include "tag_edit.h"
 #include "window_fixture.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
@@ -203,16 +204,54 @@ private slots:
         QCOMPARE(stretched.geometry(), QRect(-12, 72, 1059, 14));
     }
 
-    void accessibleNamesFollowLabelsAndHints()
+    // What a screen reader announces: the window as a window, every control
+    // by a name a listener can act on, every field linked to its label.
+    void screenReadersHearEveryControlByName()
     {
         TForm1& f = *w.form;
-        QCOMPARE(f.edTitre->accessibleName(), QStringLiteral("Titre"));
-        QCOMPARE(f.edCommentaire->accessibleName(), QStringLiteral("Commentaire"));
-        QCOMPARE(f.edGenre->accessibleName(), QStringLiteral("Genre"));
-        QCOMPARE(f.btnTitre->accessibleName(), QStringLiteral("Met le titre"));
-        QCOMPARE(f.btnGenre->accessibleName(), QStringLiteral("lListe des genres"));
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        for (DockPanel* p : {f.Panel1, f.Panel2, f.Panel3, f.Panel4, f.Panel5})
+            p->setShown(true);
+        const struct { QWidget* control; QAccessible::Role role; const char* name; } cases[] = {
+            {&f, QAccessible::Window, "Lit/Modifie les Tags d'un fichier MP3. "},
+            {f.btnOuvrir, QAccessible::Button, "Ouvrir MP3"},
+            {f.btnEcrire, QAccessible::Button, "Ecrire Tag"},
+            {f.edTitre, QAccessible::EditableText, "Titre"},
+            {f.edAnnee, QAccessible::EditableText, "Année"},
+            {f.edCommentaire, QAccessible::EditableText, "Commentaire"},
+            {f.edGenre, QAccessible::EditableText, "Genre"},
+            {f.btnTitre, QAccessible::Button, "Met le titre"},
+            {f.btnGenre, QAccessible::Button, "lListe des genres"},
+            {f.btnAnnee, QAccessible::Button, "Liste des années"},
+            {f.btnAjouteArtiste, QAccessible::Button, "Ajoute cet artiste à la liste"},
+            {f.btnSupprimeCommentaire, QAccessible::Button, "Supprime le commentaire sélectionné de la liste"},
+            {f.BitBtn1, QAccessible::Button, "Mises à jours"},
+            {f.BitBtn2, QAccessible::Button, "Ecrire"},
+            {f.cbArtiste, QAccessible::ComboBox, "Artiste"},
+            {f.cbAlbum, QAccessible::ComboBox, "Album"},
+            {f.cbCommentaire, QAccessible::ComboBox, "Commentaire"},
+            {f.LbAnnee, QAccessible::List, "Année"},
+            {f.lbGenre, QAccessible::List, "Genre"},
+        };
+        for (const auto& c : cases) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c.control);
+            QVERIFY(a);
+            QCOMPARE(a->role(), c.role);
+            QCOMPARE(a->text(QAccessible::Name), QString::fromUtf8(c.name));
+        }
+        const struct { QLabel* label; TagEdit* field; } labelled[] = {
+            {f.Label1, f.edTitre}, {f.Label2, f.edArtiste}, {f.Label3, f.edAlbum},
+            {f.Label4, f.edAnnee}, {f.Label5, f.edCommentaire}, {f.Label6, f.edGenre},
+        };
+        for (const auto& c : labelled) {
+            QCOMPARE(c.label->buddy(), c.field);
+            const auto relations = QAccessible::queryAccessibleInterface(c.field)->relations(QAccessible::Label);
+            QCOMPARE(relations.size(), 1);
+            QCOMPARE(relations.first().first->object(), c.label);
+        }
         QVERIFY(f.btnTitre->text().isEmpty());
-        QCOMPARE(f.btnAjouteArtiste->toolTip(), QStringLiteral("Ajoute cet artiste à la liste"));
+        QCOMPARE(f.btnAjouteArtiste->text(), QStringLiteral("A"));
         QCOMPARE(f.btnAjouteArtiste->toolTipDuration(), 2500);
         QCOMPARE(AppStyle().styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, nullptr, nullptr), 500);
     }

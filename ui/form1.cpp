@@ -14,9 +14,11 @@
 #include "sorted_combo_box.h"
 #include "tag_edit.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -157,6 +159,15 @@ constexpr QSize kRememberedPanelSize(219, 40);
 constexpr QSize kAddRemoveButtonSize(22, 18);
 constexpr int kRemoveButtonBelowAdd = 22;
 
+// The window is a scroll area, which screen readers would take for a filler:
+// it is told to them as the window it is.
+QAccessibleInterface* MainWindowAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(TForm1::staticMetaObject.className()) && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
 } // namespace
 
 TForm1::TForm1(Interactions& interactions, ListFolders listFolders)
@@ -165,6 +176,8 @@ TForm1::TForm1(Interactions& interactions, ListFolders listFolders)
       scale_(ScaleFor(WindowFont())),
       session_([&interactions] { return interactions.askSaveTags(); })
 {
+    static const bool accessibleAsWindow = (QAccessible::installFactory(MainWindowAccessible), true);
+    Q_UNUSED(accessibleAsWindow);
     setFont(WindowFont());
     setWindowTitle(QStringLiteral("Lit/Modifie les Tags d'un fichier MP3. "));
     setWindowIcon(ProgramIcon());
@@ -183,6 +196,7 @@ TForm1::TForm1(Interactions& interactions, ListFolders listFolders)
     stackControls();
     setTabOrder();
     connectHandlers();
+    nameControlsForScreenReaders();
     session_.onChanged = [this] { showSession(); };
     resize(layout_->scaled(QRect({}, kWindowSize)).size());
     btnOuvrir->setFocus();
@@ -238,6 +252,7 @@ void TForm1::createControls()
     form.place(Bevel2, QRect(-7, 368, 639, 9), AnchorLeft | AnchorTop | AnchorRight);
     BitBtn1 = pictureButton({240, 384}, QStringLiteral("Mises à jours"), GlobeGlyph());
     BitBtn2 = pictureButton({351, 384}, QStringLiteral("Ecrire"), EnvelopeGlyph());
+    lblId3v2 = label({}, {8, 436});
     btnOuvrir = button(QStringLiteral("Ouvrir MP3"), QRect(531, 142, 75, 25));
     btnEcrire = button(QStringLiteral("Ecrire Tag"), QRect(531, 219, 75, 25));
     btnEcrire->setEnabled(false);
@@ -254,7 +269,7 @@ void TForm1::createFields()
         layout_->placeFittedRightAligned(caption, {kFieldLabelsRight, row.labelTop});
         auto* e = new TagEdit(row.limit, canvas_);
         layout_->place(e, row.at);
-        e->setAccessibleName(caption->text());
+        caption->setBuddy(e);
         this->*row.label = caption;
         this->*row.edit = e;
         fields_[static_cast<std::size_t>(row.field)] = e;
@@ -266,9 +281,7 @@ void TForm1::createBlankButtons()
     for (const BlankButton& row : kBlankButtons) {
         auto* b = new PushButton({}, canvas_);
         layout_->place(b, QRect(row.at, QSize(18, 18)));
-        const QString hint = QString::fromUtf8(row.hint);
-        SetHint(b, hint);
-        b->setAccessibleName(hint);
+        SetHint(b, QString::fromUtf8(row.hint));
         this->*row.button = b;
     }
 }
@@ -334,7 +347,7 @@ void TForm1::stackControls()
 {
     QWidget* const order[] = {
         Label1, Label2, Label3, Label4, Label5, Label6, LblMorceau, Label8, Label9, lblDossier, lblGenre,
-        Bevel1, Bevel2, BitBtn1, BitBtn2, btnOuvrir, btnEcrire, edTitre, edArtiste, edAlbum, edAnnee,
+        lblId3v2, Bevel1, Bevel2, BitBtn1, BitBtn2, btnOuvrir, btnEcrire, edTitre, edArtiste, edAlbum, edAnnee,
         edCommentaire, edGenre, btnGenre, btnTitre, Panel1, Panel3, btnAjouteArtiste, btnSupprimeArtiste,
         Panel2, btnArtiste, btnAnnee, btnAjouteAlbum, btnSupprimeAlbum, btnAjouteCommentaire,
         btnSupprimeCommentaire, btnAlbum, btnCommentaire, Panel4, Panel5};
@@ -375,6 +388,9 @@ void TForm1::connectHandlers()
 {
     bind(btnOuvrir, &QPushButton::clicked, &TForm1::btnOuvrirClick);
     bind(btnEcrire, &QPushButton::clicked, &TForm1::btnEcrireClick);
+    // The keys of the two buttons; clicking a disabled button does nothing.
+    connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, btnOuvrir, &QPushButton::click);
+    connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, btnEcrire, &QPushButton::click);
     for (const FieldRow& row : kFieldRows) {
         TagEdit* e = this->*row.edit;
         if (row.field == TagField::Genre)
@@ -397,6 +413,23 @@ void TForm1::connectHandlers()
     }
 }
 
+// A listener hears each control by what a sighted user reads beside it: a
+// field by its label, a list by its panel's title, a button without words by
+// its hint.
+void TForm1::nameControlsForScreenReaders()
+{
+    for (const FieldRow& row : kFieldRows)
+        (this->*row.edit)->setAccessibleName((this->*row.label)->text());
+    for (const PickListPanel& row : kPickListPanels)
+        (this->*row.list)->setAccessibleName((this->*row.title)->text());
+    for (const RememberedListRow& row : kRememberedLists)
+        (this->*row.list)->setAccessibleName((this->*row.title)->text());
+    for (QPushButton* b : {btnGenre, btnTitre, btnArtiste, btnAnnee, btnAlbum, btnCommentaire, btnAjouteArtiste,
+                           btnSupprimeArtiste, btnAjouteAlbum, btnSupprimeAlbum, btnAjouteCommentaire,
+                           btnSupprimeCommentaire, BitBtn1, BitBtn2})
+        b->setAccessibleName(b->toolTip());
+}
+
 TagEdit* TForm1::edit(TagField field) const { return fields_[static_cast<std::size_t>(field)]; }
 
 RememberedList& TForm1::rememberedList(TagField field)
@@ -413,6 +446,9 @@ void TForm1::showSession()
     lblDossier->setText(FromUtf8Path(session_.folderPart()));
     LblMorceau->setText(FromUtf8Path(session_.fileNamePart()));
     btnEcrire->setEnabled(session_.canWrite());
+    lblId3v2->setText(session_.hasId3v2()
+                          ? QStringLiteral("Ce fichier a aussi un tag ID3v2, que la plupart des lecteurs affichent à la place de celui-ci.")
+                          : QString());
 }
 
 // 640 x 480 with the frame, in the middle of the screen.

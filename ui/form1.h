@@ -85,6 +85,8 @@ public:
     QPushButton* BitBtn2;
     EtchedLine* Bevel1;
     EtchedLine* Bevel2;
+    // Says when the file also holds an ID3v2 tag.
+    QLabel* lblId3v2;
 
     // Start-up and shutdown.
     void FormCreate();
@@ -133,6 +135,7 @@ private:
     void stackControls();
     void setTabOrder();
     void connectHandlers();
+    void nameControlsForScreenReaders();
     void placeOnScreen();
     void showSession();
     RememberedList& rememberedList(TagField field);

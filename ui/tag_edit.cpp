@@ -1,5 +1,7 @@
 #include "tag_edit.h"
 
+#include "single_line.h"
+
 #include <QKeyEvent>
 
 #include <algorithm>
@@ -20,6 +22,9 @@ TagEdit::TagEdit(int limit, QWidget* parent) : QLineEdit(parent), limit_(limit)
 {
     setMaxLength(limit);
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (keepFirstLineOfInsertion(text))
+            return; // the text set in its place has reported the change
+        before_ = text;
         fitLimitTo(text);
         emit changed();
     });
@@ -30,6 +35,28 @@ TagEdit::TagEdit(int limit, QWidget* parent) : QLineEdit(parent), limit_(limit)
 void TagEdit::fitLimitTo(const QString& text)
 {
     setMaxLength(std::max(limit_, static_cast<int>(text.size())));
+}
+
+// What came in, pasted or set, ends at its first line break, as in a
+// single-line edit control; the text around it stays. The insertion ends at
+// the cursor.
+bool TagEdit::keepFirstLineOfInsertion(const QString& text)
+{
+    const auto cursor = static_cast<qsizetype>(cursorPosition());
+    const qsizetype suffix = text.size() - cursor;
+    qsizetype start = 0;
+    const qsizetype prefixRoom = std::min(cursor, before_.size() - suffix);
+    while (start < prefixRoom && text[start] == before_[start])
+        ++start;
+    const std::u16string_view inserted(reinterpret_cast<const char16_t*>(text.utf16()) + start,
+                                       static_cast<std::size_t>(cursor - start));
+    const auto keep = static_cast<qsizetype>(FirstLineEnd(inserted));
+    if (keep == static_cast<qsizetype>(inserted.size()))
+        return false;
+    const QString fixed = text.left(start + keep) + text.right(suffix);
+    setText(fixed);
+    setCursorPosition(static_cast<int>(start + keep));
+    return true;
 }
 
 void TagEdit::setTextFromProgram(const QString& text)

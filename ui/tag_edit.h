@@ -1,6 +1,7 @@
 // A single-line edit box as the program's fields need it: the character limit
 // bounds only what the user types or pastes, a text set by the program is
-// never cut, and changed() fires on every real change of the text.
+// never cut by it, text that comes in holds no line break, and changed()
+// fires on every real change of the text.
 #pragma once
 
 #include <QLineEdit>
@@ -27,5 +28,7 @@ protected:
 
 private:
     void fitLimitTo(const QString& text);
+    bool keepFirstLineOfInsertion(const QString& text);
     const int limit_;
+    QString before_;
 };

@@ -1,0 +1,24 @@
+#include "id3v2_header.h"
+
+#include "file_layer.h"
+
+#include <algorithm>
+
+bool IsId3v2Header(const Id3v2HeaderBytes& b)
+{
+    const bool signature = b[0] == 'I' && b[1] == 'D' && b[2] == '3';
+    const bool version = b[3] >= 2 && b[3] <= 4 && b[4] != 0xFF;
+    const bool size = std::all_of(b.begin() + 6, b.end(), [](unsigned char c) { return c < 0x80; });
+    return signature && version && size;
+}
+
+bool StartsWithId3v2Tag(const std::string& path)
+{
+    BinaryFile file(path);
+    Id3v2HeaderBytes header{};
+    if (file.size() < static_cast<std::int64_t>(header.size()))
+        return false;
+    file.readExact(header.data(), header.size());
+    file.close();
+    return IsId3v2Header(header);
+}

@@ -1,0 +1,16 @@
+// The ID3v2 tag that may stand at the start of an MP3 file. The program does
+// not read it; it only tells the user that players will show it instead.
+#pragma once
+
+#include <array>
+#include <string>
+
+using Id3v2HeaderBytes = std::array<unsigned char, 10>;
+
+// "ID3", a major version of 2, 3 or 4 and a revision below 255, a flags
+// byte, then a size of four bytes of seven bits each.
+bool IsId3v2Header(const Id3v2HeaderBytes& bytes);
+
+// Reads the file's first 10 bytes, and nothing else. False for a file that
+// is shorter. Throws EInOutError.
+bool StartsWithId3v2Tag(const std::string& path);
