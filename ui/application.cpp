@@ -7,7 +7,6 @@
 
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QLibraryInfo>
 #include <QTranslator>
 
 #include <csignal>
@@ -32,16 +31,18 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     setApplicationName(title);
     setWindowIcon(ProgramIcon());
     setStyle(new AppStyle);
-    installFrenchTranslations();
+    InstallFrenchTranslations(*this);
 }
 
-void Application::installFrenchTranslations()
+// Qt's French texts are built into the program, so that its dialogs speak
+// French whatever the machine has installed.
+QTranslator* InstallFrenchTranslations(QCoreApplication& app)
 {
-    auto* translator = new QTranslator(this);
-    if (translator->load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        installTranslator(translator);
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QStringLiteral(":/translations/qtbase_fr.qm")))
+        QCoreApplication::installTranslator(translator);
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    return translator;
 }
 
 // The window's handlers show their own failures; this catches what escapes
@@ -57,7 +58,7 @@ bool Application::notify(QObject* receiver, QEvent* event)
     }
 }
 
-int RunMainWindow(Application& app)
+int RunMainWindow(Application& app, const QString& file)
 {
     DesktopInteractions interactions(QApplication::applicationName());
     app.setInteractions(&interactions);
@@ -66,6 +67,8 @@ int RunMainWindow(Application& app)
                                   QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
                                   RememberedListFileNames()));
     form.show();
+    if (!file.isEmpty())
+        form.openFile(QFileInfo(file).absoluteFilePath());
     const int code = QApplication::exec();
     app.setInteractions(nullptr);
     return code;

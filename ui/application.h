@@ -14,6 +14,9 @@ QString ApplicationTitle(const QString& programPath);
 // which the writers report and roll back, instead of killing the program.
 void IgnoreFileSizeSignal();
 
+class QTranslator;
+QTranslator* InstallFrenchTranslations(QCoreApplication& app);
+
 class Application : public QApplication {
 public:
     Application(int& argc, char** argv);
@@ -21,9 +24,9 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
-    void installFrenchTranslations();
     Interactions* interactions_ = nullptr;
 };
 
-// Shows the main window and runs the event loop until it is closed.
-int RunMainWindow(Application& app);
+// Shows the main window, opens file when there is one, and runs the event
+// loop until the window is closed.
+int RunMainWindow(Application& app, const QString& file = {});

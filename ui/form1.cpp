@@ -16,6 +16,7 @@
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>
+#include <QMimeData>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShortcut>
@@ -190,6 +191,8 @@ TForm1::TForm1(Interactions& interactions, ListFolders listFolders)
     canvas_->setBackgroundRole(QPalette::Window);
     layout_ = new DesignLayout(canvas_, kDesignClientSize, scale_, true);
     setWidget(canvas_);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
 
     OpenDialog1 = std::make_unique<OpenFileDialog>(interactions_, this);
     createControls();
@@ -467,6 +470,52 @@ void TForm1::showEvent(QShowEvent* event)
         placeOnScreen();
     }
     QScrollArea::showEvent(event);
+}
+
+namespace {
+
+// A file dropped on the window is one local file, or nothing the window takes.
+std::optional<QString> DroppedFile(const QMimeData* data)
+{
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls.constFirst().isLocalFile())
+        return std::nullopt;
+    return urls.constFirst().toLocalFile();
+}
+
+} // namespace
+
+void TForm1::openFile(const QString& path)
+{
+    run([&] {
+        session_.Open([&]() -> std::optional<std::string> {
+            OpenDialog1->setFileName(path);
+            return ToUtf8Path(OpenDialog1->fileName());
+        });
+    });
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) { dragMoveEvent(event); }
+
+// Anything else shows the refused cursor.
+void TForm1::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (DroppedFile(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+// The open flow may ask its question: it runs once the drop is over.
+void TForm1::dropEvent(QDropEvent* event)
+{
+    const std::optional<QString> file = DroppedFile(event->mimeData());
+    if (!file) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    QMetaObject::invokeMethod(this, [this, path = *file] { openFile(path); }, Qt::QueuedConnection);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

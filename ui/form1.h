@@ -32,6 +32,10 @@ public:
     Interactions& interactions() const { return interactions_; }
     EditingSession& session() { return session_; }
     double scale() const { return scale_; }
+
+    // The open flow on a file handed to the program rather than chosen in
+    // the dialog, which starts there next time.
+    void openFile(const QString& path);
     TagEdit* edit(TagField field) const;
 
     QPushButton* btnOuvrir;
@@ -124,6 +128,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

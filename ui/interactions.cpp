@@ -33,6 +33,9 @@ std::optional<QString> DesktopInteractions::chooseFile(QWidget* owner, const QSt
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setNameFilter(QStringLiteral("mp3 (*.mp3)"));
+    // The desktop's own dialog speaks the desktop's language; Qt's speaks French.
+    if (QLocale::system().language() != QLocale::French)
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (!lastPath.isEmpty())
         dialog.selectFile(lastPath);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -14,6 +14,8 @@ bool OpenFileDialog::execute()
     const std::optional<QString> chosen = interactions_.chooseFile(owner_, fileName_);
     if (!chosen)
         return false;
-    fileName_ = QDir::toNativeSeparators(*chosen);
+    setFileName(*chosen);
     return true;
 }
+
+void OpenFileDialog::setFileName(const QString& fileName) { fileName_ = QDir::toNativeSeparators(fileName); }

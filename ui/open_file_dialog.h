@@ -14,6 +14,8 @@ public:
     // False when the user cancels; the remembered path then stays as it was.
     bool execute();
     const QString& fileName() const { return fileName_; }
+    // A file chosen elsewhere, where the dialog starts next time.
+    void setFileName(const QString& fileName);
 
 private:
     Interactions& interactions_;

@@ -1,6 +1,7 @@
 #include "pictures.h"
 
 #include <QImage>
+#include <QPainter>
 
 namespace {
 #include "pictures/envelope.xpm"
@@ -22,6 +23,25 @@ QPixmap WithBottomLeftTransparent(const char* const* xpm)
 
 } // namespace
 
-QIcon ProgramIcon() { return QIcon(QPixmap(tagueur_icon)); }
+QImage ProgramIconImage(int size)
+{
+    const QImage picture(tagueur_icon);
+    if (size < picture.width())
+        return picture.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const int factor = size / picture.width();
+    const QImage enlarged = picture.scaled(picture.size() * factor, Qt::KeepAspectRatio, Qt::FastTransformation);
+    QImage icon(size, size, QImage::Format_ARGB32);
+    icon.fill(Qt::transparent);
+    QPainter(&icon).drawImage((size - enlarged.width()) / 2, (size - enlarged.height()) / 2, enlarged);
+    return icon;
+}
+
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    for (const int size : kProgramIconSizes)
+        icon.addPixmap(QPixmap::fromImage(ProgramIconImage(size)));
+    return icon;
+}
 QPixmap GlobeGlyph() { return WithBottomLeftTransparent(globe_glyph); }
 QPixmap EnvelopeGlyph() { return WithBottomLeftTransparent(envelope_glyph); }

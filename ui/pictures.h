@@ -2,8 +2,17 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 
+#include <array>
+
+// The sizes the program's icon is drawn at, for the window and the desktop.
+inline constexpr std::array<int, 7> kProgramIconSizes = {16, 24, 32, 48, 64, 128, 256};
+
+// The 32-pixel picture enlarged by whole pixels and centred, or made smaller
+// for the sizes below it.
+QImage ProgramIconImage(int size);
 QIcon ProgramIcon();
 
 // The glyph's bottom-left colour is drawn transparent, as picture buttons do.

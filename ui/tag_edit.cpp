@@ -2,7 +2,9 @@
 
 #include "single_line.h"
 
+#include <QDragEnterEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 
 #include <algorithm>
 
@@ -66,6 +68,15 @@ void TagEdit::setTextFromProgram(const QString& text)
     if (text.size() > maxLength())
         setMaxLength(static_cast<int>(text.size()));
     setText(text);
+}
+
+// A file dragged over a field is for the window, which opens it.
+void TagEdit::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->ignore();
+    else
+        QLineEdit::dragEnterEvent(event);
 }
 
 void TagEdit::keyPressEvent(QKeyEvent* event)

@@ -1,0 +1,183 @@
+// The program as the desktop meets it: its command line, files dropped on the
+// window, and Qt's own texts in French.
+#include "application.h"
+#include "command_line.h"
+#include "open_file_dialog.h"
+#include "tag_edit.h"
+#include "window_fixture.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDragEnterEvent>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMimeData>
+#include <QProcess>
+#include <QPushButton>
+#include <QTranslator>
+
+namespace {
+
+const QByteArray kAudio(300, '\x55');
+
+} // namespace
+
+class DesktopTest : public QObject {
+    Q_OBJECT
+    WindowFixture w;
+
+    // A drag of urls over the window and, when it is taken, the drop.
+    bool drop(const QList<QUrl>& urls)
+    {
+        QMimeData data;
+        data.setUrls(urls);
+        const QPoint at = w.form->edTitre->geometry().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w.form->viewport(), &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w.form->viewport(), &dropped);
+        QCoreApplication::processEvents();
+        return dropped.isAccepted();
+    }
+
+private slots:
+    void init()
+    {
+        w.open();
+        WriteBytes(w.path("first.mp3"), kAudio + Tag("First"));
+        WriteBytes(w.path("second.mp3"), kAudio + Tag("Second"));
+    }
+    void cleanup()
+    {
+        QVERIFY2(w.desktop->unexpected.isEmpty(), qPrintable(w.desktop->unexpected.join(", ")));
+        w.close();
+    }
+
+    void theCommandLineAsked()
+    {
+        using Action = CommandLine::Action;
+        const struct { QStringList arguments; Action early; Action action; QString file; } cases[] = {
+            {{"tagueur"}, Action::Run, Action::Run, {}},
+            {{"tagueur", "chanson.mp3"}, Action::Run, Action::Run, "chanson.mp3"},
+            {{"tagueur", "--help"}, Action::Help, Action::Help, {}},
+            {{"tagueur", "-h"}, Action::Help, Action::Help, {}},
+            {{"tagueur", "--version"}, Action::Version, Action::Version, {}},
+            {{"tagueur", "--bogus"}, Action::Run, Action::Misuse, {}},
+            {{"tagueur", "a.mp3", "b.mp3"}, Action::Run, Action::Misuse, {}},
+            {{"tagueur", "-platform", "offscreen", "--version"}, Action::Version, Action::Misuse, {}},
+            {{"tagueur", "--", "-x.mp3"}, Action::Run, Action::Run, "-x.mp3"},
+        };
+        for (const auto& c : cases) {
+            QCOMPARE(EarlyAction(c.arguments), c.early);
+            const CommandLine line = ParseCommandLine(c.arguments);
+            QCOMPARE(line.action, c.action);
+            QCOMPARE(line.file, c.file);
+        }
+    }
+
+    // The real program: --help and --version answer without a window or a
+    // display; a wrong line is told on standard error.
+    void theProgramAnswersOnItsStreams()
+    {
+        const struct { QStringList arguments; int code; const char* out; const char* err; } cases[] = {
+            {{"--help"}, 0, "Utilisation : tagueur [--help] [--version] [FICHIER.mp3]", ""},
+            {{"--version"}, 0, "Tagueur 1.0", ""},
+            {{"--bogus"}, 2, "", "tagueur : Option inconnue : --bogus"},
+            {{"a.mp3", "b.mp3"}, 2, "", "tagueur : Un seul fichier à la fois."},
+        };
+        for (const auto& c : cases) {
+            QProcess program;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.remove(QStringLiteral("DISPLAY"));
+            env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+            if (c.code != 0)
+                env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+            else
+                env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+            program.setProcessEnvironment(env);
+            program.start(QStringLiteral(TAGUEUR_PROGRAM), c.arguments);
+            QVERIFY(program.waitForFinished(20000));
+            QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(program.exitCode(), c.code);
+            const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
+            const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+            const QString expectedOut = QString::fromUtf8(c.out);
+            QVERIFY2(expectedOut.isEmpty() ? out.isEmpty() : out.startsWith(expectedOut), qPrintable(out));
+            QVERIFY2(err.contains(QString::fromUtf8(c.err)), qPrintable(err));
+            if (c.code != 0)
+                QVERIFY(err.contains(QStringLiteral("Utilisation : tagueur")));
+        }
+    }
+
+    void aFileHandedToTheProgramOpensAsIfChosen()
+    {
+        TForm1& f = *w.form;
+        f.openFile(w.path("first.mp3"));
+        QCOMPARE(f.edTitre->text(), QStringLiteral("First"));
+        QCOMPARE(f.LblMorceau->text(), QStringLiteral("first.mp3"));
+        QVERIFY(f.btnEcrire->isEnabled());
+        w.desktop->filesToChoose.push_back(std::nullopt);
+        f.btnOuvrir->click();
+        QCOMPARE(w.desktop->dialogStartPaths, QStringList{w.path("first.mp3")});
+
+        f.openFile(w.path("missing.mp3"));
+        QCOMPARE(w.desktop->errors, QStringList{QStringLiteral("Fichier introuvable.")});
+        QVERIFY(f.edTitre->text().isEmpty());
+        QCOMPARE(f.LblMorceau->text(), QStringLiteral("missing.mp3"));
+    }
+
+    void oneLocalFileDroppedOpensAfterTheQuestion()
+    {
+        TForm1& f = *w.form;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QVERIFY(drop({QUrl::fromLocalFile(w.path("first.mp3"))}));
+        QCOMPARE(f.edTitre->text(), QStringLiteral("First"));
+
+        f.edTitre->setTextFromProgram(QStringLiteral("Changé"));
+        w.desktop->saveAnswers = {false, false};
+        QVERIFY(drop({QUrl::fromLocalFile(w.path("second.mp3"))}));
+        QCOMPARE(w.desktop->saveQuestions, 2);
+        QCOMPARE(f.edTitre->text(), QStringLiteral("Second"));
+    }
+
+    void anythingElseDroppedIsRefused()
+    {
+        TForm1& f = *w.form;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        const QList<QList<QUrl>> refused = {
+            {QUrl::fromLocalFile(w.path("first.mp3")), QUrl::fromLocalFile(w.path("second.mp3"))},
+            {QUrl(QStringLiteral("https://www.tagueur.example/chanson.mp3"))},
+            {},
+        };
+        for (const auto& urls : refused)
+            QVERIFY(!drop(urls));
+        QVERIFY(f.edTitre->text().isEmpty());
+        QVERIFY(f.session().NomFichier().empty());
+    }
+
+    // Qt's texts come from the program itself, never from the machine's
+    // translations folder, which may be missing.
+    void qtsOwnDialogsSpeakFrench()
+    {
+        QTranslator* translator = InstallFrenchTranslations(*QCoreApplication::instance());
+        QVERIFY(translator->filePath().startsWith(u':'));
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.show();
+        QStringList texts;
+        for (QAbstractButton* b : dialog.findChild<QDialogButtonBox*>()->buttons())
+            texts << b->text();
+        texts.sort();
+        QCOMPARE(texts, (QStringList{"&Ouvrir", "Annuler"}));
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+};
+
+QTEST_MAIN(DesktopTest)
+#include "desktop_test.moc"

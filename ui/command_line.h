@@ -1,0 +1,24 @@
+// The program's command line: at most one MP3 file to open, --help and
+// --version. Qt's own options (-platform, -style…) are Qt's.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+struct CommandLine {
+    enum class Action { Run, Help, Version, Misuse };
+    Action action = Action::Run;
+    QString file;    // the file to open at start, as given; empty for none
+    QString problem; // what is wrong, for Misuse
+};
+
+// Only --help and --version, which need neither a window nor a display; any
+// other argument waits for ParseCommandLine.
+CommandLine::Action EarlyAction(const QStringList& arguments);
+
+// The whole line, once Qt has taken its own options out of it.
+CommandLine ParseCommandLine(const QStringList& arguments);
+
+QString HelpText(const QString& program);
+QString VersionText();
+QString UsageText(const QString& program);
