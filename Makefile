@@ -3,6 +3,7 @@
 # make bench: build the benchmarks in release mode and run them.
 # make fuzz: build the fuzz targets with clang and run each FUZZ_SECONDS.
 # make test-windows: cross-compile the core and its tests for Windows, run them under Wine.
+# make package: build the Debian package and check it with lintian.
 
 JOBS ?= $(shell nproc)
 SANITIZE ?=
@@ -11,7 +12,7 @@ TEST_FLAGS := -DCMAKE_BUILD_TYPE=$(if $(SANITIZE),RelWithDebInfo,Debug) $(if $(S
 
 FUZZ_SECONDS ?= 30
 
-.PHONY: deps release run test bench fuzz test-windows clean
+.PHONY: deps release run test bench fuzz test-windows package clean
 
 deps:
 	@./scripts/install-deps
@@ -46,6 +47,11 @@ test-windows:
 		-DTAGUEUR_CORE_ONLY=ON
 	cmake --build build/windows -j $(JOBS)
 	cd build/windows && ctest --output-on-failure
+
+package: release
+	@./scripts/install-deps package
+	cd build/release && cpack -G DEB
+	lintian --fail-on error build/release/tagueur_*.deb
 
 clean:
 	rm -rf build
