@@ -81,6 +81,9 @@ private slots:
     // display; a wrong line is told on standard error.
     void theProgramAnswersOnItsStreams()
     {
+#ifdef _WIN32
+        QSKIP("a windowed program has no console streams on Windows");
+#else
         const struct { QStringList arguments; int code; const char* out; const char* err; } cases[] = {
             {{"--help"}, 0, "Utilisation : tagueur [--help] [--version] [FICHIER.mp3]", ""},
             {{"--version"}, 0, "Tagueur 1.0", ""},
@@ -109,6 +112,7 @@ private slots:
             if (c.code != 0)
                 QVERIFY(err.contains(QStringLiteral("Utilisation : tagueur")));
         }
+#endif
     }
 
     void aFileHandedToTheProgramOpensAsIfChosen()

@@ -20,10 +20,12 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+#ifndef _WIN32
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -260,6 +262,9 @@ private slots:
     // an error that rolls back, not a signal that kills the program.
     void aFileSizeLimitFailsTheWriteInsteadOfKillingTheProgram()
     {
+#ifdef _WIN32
+        QSKIP("no file-size signal on Windows");
+#else
         WriteBytes(w.path("plain.mp3"), kAudio);
         const std::string plain = w.path("plain.mp3").toStdString();
         const pid_t child = ::fork();
@@ -285,6 +290,7 @@ private slots:
         QVERIFY2(!WIFSIGNALED(status), "killed by a signal");
         QCOMPARE(WEXITSTATUS(status), 0);
         QCOMPARE(ReadBytes(w.path("plain.mp3")), kAudio);
+#endif
     }
 
     void ctrlOOpensAndCtrlSWritesOnlyWhenWritingIsPossible()

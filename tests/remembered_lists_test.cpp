@@ -12,8 +12,9 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
-#include <csignal>
-#include <sys/resource.h>
+#ifndef _WIN32
+#include "file_size_limit.h"
+
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -37,6 +38,7 @@ bool AsUnprivilegedUser(Check check)
 }
 
 } // namespace
+#endif
 
 class RememberedListsTest : public QObject {
     Q_OBJECT
@@ -85,10 +87,12 @@ private slots:
             if (c.programWritable) {
                 QVERIFY2(chosen(), c.name);
             } else {
+#ifndef _WIN32
                 // Readable by all, writable by root only; the choice is made by another user.
                 for (const QString& folder : {root.path(), program})
                     QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
                 QVERIFY2(AsUnprivilegedUser(chosen), c.name);
+#endif
             }
             QCOMPARE(QDir(program).entryList(QDir::Files), c.programHolds ? QStringList{c.programHolds} : QStringList());
         }
@@ -134,6 +138,9 @@ private slots:
 
     void aSecondCloseAfterAFailureAddsNothingTwice()
     {
+#ifdef _WIN32
+        QSKIP("needs a file-size limit");
+#else
         QTemporaryDir dir;
         WriteBytes(dir.filePath("Artiste.txt"), "a\r\n");
         w.open(dir.path());
@@ -147,21 +154,16 @@ private slots:
         WriteBytes(dir.filePath("Artiste.txt"), "a\r\nz\r\n"); // another window saved meanwhile
 
         // Room for the artists, not for the albums: the first close fails after the artists are saved.
-        rlimit saved{};
-        getrlimit(RLIMIT_FSIZE, &saved);
-        rlimit small = saved;
-        small.rlim_cur = 1000;
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &small);
-        const bool closed = f.close();
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, oldHandler);
-        QVERIFY(!closed);
+        {
+            const FileSizeLimit limit(1000);
+            QVERIFY(!f.close());
+        }
         QCOMPARE(ReadBytes(dir.filePath("Artiste.txt")), QByteArray("a\r\nx\r\nz\r\n"));
 
         QVERIFY(f.close());
         QCOMPARE(ReadBytes(dir.filePath("Artiste.txt")), QByteArray("a\r\nx\r\nz\r\n"));
         QCOMPARE(ParseListFile(ReadBytes(dir.filePath("Album.txt")).toStdString()).size(), 200u);
+#endif
     }
 
     void firstCloseCreatesThreeEmptyFiles()
@@ -281,6 +283,9 @@ private slots:
 
     void anUnreadableFileStopsTheLoadingAndIsNeverReplaced()
     {
+#ifdef _WIN32
+        QSKIP("needs /proc");
+#else
         QTemporaryDir dir;
         // A folder named like the file is no file: it is skipped silently.
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Album.txt")));
@@ -298,10 +303,14 @@ private slots:
         // The list whose load never ran keeps its file's entries and gains what was added.
         QCOMPARE(ReadBytes(dir.filePath("Commentaire.txt")), QByteArray("c\r\nnouveau\r\n"));
         QVERIFY(QFileInfo(dir.filePath("Album.txt")).isDir());
+#endif
     }
 
     void aDiskThatFillsLeavesTheOldFileWhole()
     {
+#ifdef _WIN32
+        QSKIP("needs a file-size limit");
+#else
         w.open();
         TForm1& f = *w.form;
         const QByteArray old = "ancien\r\n";
@@ -310,17 +319,10 @@ private slots:
             f.edArtiste->setTextFromProgram(QStringLiteral("artiste numéro %1").arg(i));
             f.btnAjouteArtiste->click();
         }
-        rlimit saved{};
-        getrlimit(RLIMIT_FSIZE, &saved);
-        rlimit small = saved;
-        small.rlim_cur = 1000;
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &small);
-        const bool closed = f.close();
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, oldHandler);
-
-        QVERIFY(!closed);
+        {
+            const FileSizeLimit limit(1000);
+            QVERIFY(!f.close());
+        }
         QCOMPARE(w.desktop->errors, QStringList{QStringLiteral("Erreur d'écriture dans le flux.")});
         QCOMPARE(ReadBytes(w.path("Artiste.txt")), old);
         QCOMPARE(QDir(w.dir->path()).entryList(QDir::Files), QStringList{"Artiste.txt"}); // no leftovers
@@ -329,6 +331,7 @@ private slots:
         const Entries entries = ParseListFile(ReadBytes(w.path("Artiste.txt")).toStdString());
         QCOMPARE(entries.size(), 201u);
         QCOMPARE(entries.front(), std::string("ancien"));
+#endif
     }
 };
 

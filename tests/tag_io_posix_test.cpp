@@ -1,9 +1,8 @@
 // Faults that need the kernel's help: permissions that root would bypass and
 // a disk that fills.
+#include "file_size_limit.h"
 #include "tag_io_fixture.h"
 
-#include <csignal>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -39,29 +38,6 @@ TEST_F(TagIo, ReadOnlyFileCanNeitherBeReadNorWritten)
         ::testing::ExitedWithCode(0), "");
     EXPECT_EQ(ReadFile(mp3), kAudio + TagBytes("Song"));
 }
-
-// The file size limit makes the kernel refuse a write, or take part of it,
-// as a full disk would.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*oldHandler_)(int);
-};
 
 TEST_F(TagIo, AFailedAppendLeavesNoPartOfATag)
 {

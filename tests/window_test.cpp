@@ -301,7 +301,8 @@ private slots:
             QVERIFY(f.isVisible());
             QCOMPARE(w.desktop->errors.size(), attempt);
             QCOMPARE(w.desktop->errors.last(),
-                     QStringLiteral("Impossible de créer le fichier %1.").arg(plain + QStringLiteral("/Artiste.txt")));
+                     QStringLiteral("Impossible de créer le fichier %1.")
+                         .arg(QDir::toNativeSeparators(plain + QStringLiteral("/Artiste.txt"))));
         }
         QVERIFY(f.btnOuvrir->isEnabled());
     }
