@@ -2,7 +2,9 @@
 # make test: build and run every test (SANITIZE=1: with ASan and UBSan).
 # make bench: build the benchmarks in release mode and run them.
 # make fuzz: build the fuzz targets with clang and run each FUZZ_SECONDS.
-# make test-windows: cross-compile the core and its tests for Windows, run them under Wine.
+# make test-windows: cross-compile the program and its tests for Windows (Qt built
+#   once from Debian's source into ~/.cache/tagueur), run them and the real window under Wine.
+# make windows-package: the zip a Windows user unpacks and runs, checked under Wine.
 # make package: build the Debian package and check it with lintian.
 
 JOBS ?= $(shell nproc)
@@ -12,7 +14,7 @@ TEST_FLAGS := -DCMAKE_BUILD_TYPE=$(if $(SANITIZE),RelWithDebInfo,Debug) $(if $(S
 
 FUZZ_SECONDS ?= 30
 
-.PHONY: deps release run test bench fuzz test-windows package clean
+.PHONY: deps release run test bench fuzz windows test-windows windows-package package clean
 
 deps:
 	@./scripts/install-deps
@@ -41,12 +43,20 @@ fuzz:
 	cmake --build build/fuzz -j $(JOBS)
 	./tests/fuzz/run build/fuzz $(FUZZ_SECONDS)
 
-test-windows:
+windows: deps
 	@./scripts/install-deps windows
+	qt=$$(./scripts/build-windows-qt | tail -n 1) && \
 	cmake -S . -B build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
-		-DTAGUEUR_CORE_ONLY=ON
+		-DTAGUEUR_WINDOWS_QT="$$qt"
 	cmake --build build/windows -j $(JOBS)
+
+test-windows: windows
 	cd build/windows && ctest --output-on-failure
+	./scripts/wine-window build/windows/tagueur.exe build/windows/window-under-wine.png
+
+windows-package: windows
+	cd build/windows && cpack -G ZIP
+	./scripts/check-windows-zip build/windows/tagueur-*-windows-x64.zip
 
 package: release
 	@./scripts/install-deps package
