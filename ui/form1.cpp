@@ -16,8 +16,8 @@
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>
-#include <QMimeData>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QScreen>
 #include <QShortcut>
 
@@ -289,26 +289,36 @@ void TForm1::createBlankButtons()
     }
 }
 
+// A hidden side panel with its embossed title and the layout of its inside.
+TForm1::SidePanel TForm1::createSidePanel(QColor colour, QRect at, unsigned anchors, const char* caption,
+                                          QPoint titleAt)
+{
+    auto* panel = new DockPanel(colour, canvas_);
+    panel->hide();
+    layout_->place(panel, at, anchors);
+    auto* inside = new DesignLayout(panel, at.size(), scale_, false);
+    auto* title = new EmbossedLabel(QString::fromUtf8(caption), panel);
+    title->setFont(FontOf(kTitleFont, 13, scale_, true));
+    inside->placeFitted(title, titleAt);
+    return {panel, inside, title};
+}
+
 void TForm1::createYearAndGenreLists()
 {
     for (const PickListPanel& row : kPickListPanels) {
         const QColor colour =
             row.colour == PanelColour::ActiveCaption ? kActiveCaption : palette().color(QPalette::Highlight);
-        auto* panel = new DockPanel(colour, canvas_);
-        panel->hide();
-        layout_->place(panel, row.panelAt, AnchorsLeftTop);
+        const SidePanel side = createSidePanel(colour, row.panelAt, AnchorsLeftTop, row.caption, row.titleAt);
+        DockPanel* panel = side.panel;
+        DesignLayout* inside = side.inside;
         panel->setMaximumWidth(layout_->scaled(row.maxWidth));
-        auto* inside = new DesignLayout(panel, row.panelAt.size(), scale_, false);
-        auto* title = new EmbossedLabel(QString::fromUtf8(row.caption), panel);
-        title->setFont(FontOf(kTitleFont, 13, scale_, true));
-        inside->placeFitted(title, row.titleAt);
         auto* list = new ListBox(panel);
         list->setFont(FontOf(kListFont, 11, scale_));
         list->setUniformItemSizes(true);
         list->setItemDelegate(new RowHeightDelegate(layout_->scaled(13), list));
         inside->place(list, row.listAt, AlignBottom);
         this->*row.panel = panel;
-        this->*row.title = title;
+        this->*row.title = side.title;
         this->*row.list = list;
     }
     // The year panel's title asks for red, which its embossed drawing never shows.
@@ -320,24 +330,20 @@ void TForm1::createYearAndGenreLists()
 void TForm1::createRememberedLists()
 {
     for (const RememberedListRow& row : kRememberedLists) {
-        auto* panel = new DockPanel(palette().color(QPalette::Highlight), canvas_);
-        panel->hide();
-        layout_->place(panel, QRect(row.panelAt, kRememberedPanelSize), AnchorsAll);
-        auto* inside = new DesignLayout(panel, kRememberedPanelSize, scale_, false);
-        auto* title = new EmbossedLabel(QString::fromUtf8(row.caption), panel);
-        title->setFont(FontOf(kTitleFont, 13, scale_, true));
-        inside->placeFitted(title, row.titleAt);
-        auto* list = new SortedComboBox(layout_->scaled(14), panel);
+        const SidePanel side = createSidePanel(palette().color(QPalette::Highlight),
+                                               QRect(row.panelAt, kRememberedPanelSize), AnchorsAll, row.caption,
+                                               row.titleAt);
+        auto* list = new SortedComboBox(layout_->scaled(14), side.panel);
         list->setFixedHeight(layout_->scaled(22));
-        inside->place(list, QRect(1, 17, 218, 22), AnchorLeft | AnchorTop | AnchorBottom);
+        side.inside->place(list, QRect(1, 17, 218, 22), AnchorLeft | AnchorTop | AnchorBottom);
         const auto smallButton = [&](const char* text, QPoint at, const char* hint) {
             auto* b = new PushButton(QString::fromUtf8(text), canvas_);
             layout_->place(b, QRect(at, kAddRemoveButtonSize));
             SetHint(b, QString::fromUtf8(hint));
             return b;
         };
-        this->*row.panel = panel;
-        this->*row.title = title;
+        this->*row.panel = side.panel;
+        this->*row.title = side.title;
         this->*row.list = list;
         this->*row.addButton = smallButton("A", row.addAt, row.addHint);
         this->*row.removeButton = smallButton("S", row.addAt + QPoint(0, kRemoveButtonBelowAdd), row.removeHint);

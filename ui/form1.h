@@ -134,6 +134,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    struct SidePanel {
+        DockPanel* panel;
+        DesignLayout* inside;
+        QLabel* title;
+    };
+    SidePanel createSidePanel(QColor colour, QRect at, unsigned anchors, const char* caption, QPoint titleAt);
     void createControls();
     void createFields();
     void createBlankButtons();
