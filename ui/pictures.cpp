@@ -1,7 +1,10 @@
 #include "pictures.h"
 
+#include <QIconEngine>
 #include <QImage>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace {
 #include "pictures/envelope.xpm"
@@ -36,12 +39,34 @@ QImage ProgramIconImage(int size)
     return icon;
 }
 
-QIcon ProgramIcon()
-{
-    QIcon icon;
-    for (const int size : kProgramIconSizes)
-        icon.addPixmap(QPixmap::fromImage(ProgramIconImage(size)));
-    return icon;
-}
+namespace {
+
+// Draws only the sizes that are asked for, when they are: the start-up pays
+// for none of them.
+class ProgramIconEngine : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const auto fits = std::find_if(kProgramIconSizes.begin(), kProgramIconSizes.end(),
+                                       [&](int s) { return s >= std::max(size.width(), size.height()); });
+        return QPixmap::fromImage(ProgramIconImage(fits != kProgramIconSizes.end() ? *fits : kProgramIconSizes.back()));
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (const int s : kProgramIconSizes)
+            sizes << QSize(s, s);
+        return sizes;
+    }
+    QIconEngine* clone() const override { return new ProgramIconEngine; }
+};
+
+} // namespace
+
+QIcon ProgramIcon() { return QIcon(new ProgramIconEngine); }
 QPixmap GlobeGlyph() { return WithBottomLeftTransparent(globe_glyph); }
 QPixmap EnvelopeGlyph() { return WithBottomLeftTransparent(envelope_glyph); }
