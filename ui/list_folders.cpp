@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <algorithm>
+
 namespace {
 
 bool HoldsAny(const QDir& folder, const QStringList& fileNames)
