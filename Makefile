@@ -47,7 +47,7 @@ windows: deps
 	@./scripts/install-deps windows
 	qt=$$(./scripts/build-windows-qt | tail -n 1) && \
 	cmake -S . -B build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
-		-DTAGUEUR_WINDOWS_QT="$$qt"
+		-DTAGUEUR_CORE_ONLY=OFF -DTAGUEUR_WINDOWS_QT="$$qt"
 	cmake --build build/windows -j $(JOBS)
 
 test-windows: windows

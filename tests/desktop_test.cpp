@@ -124,7 +124,7 @@ private slots:
         QVERIFY(f.btnEcrire->isEnabled());
         w.desktop->filesToChoose.push_back(std::nullopt);
         f.btnOuvrir->click();
-        QCOMPARE(w.desktop->dialogStartPaths, QStringList{w.path("first.mp3")});
+        QCOMPARE(w.desktop->dialogStartPaths, QStringList{QDir::toNativeSeparators(w.path("first.mp3"))});
 
         f.openFile(w.path("missing.mp3"));
         QCOMPARE(w.desktop->errors, QStringList{QStringLiteral("Fichier introuvable.")});

@@ -75,10 +75,10 @@ private slots:
         f.btnOuvrir->click();
         QCOMPARE(Fields(f), (QStringList{"First", "Artiste", "Album", "1999", "Comment", "17"}));
         QCOMPARE(f.lblGenre->text(), QStringLiteral("Rock"));
-        QCOMPARE(f.lblDossier->text(), w.dir->path());
+        QCOMPARE(f.lblDossier->text(), QDir::toNativeSeparators(w.dir->path()));
         QCOMPARE(f.LblMorceau->text(), QStringLiteral("first.mp3"));
         QVERIFY(f.btnEcrire->isEnabled());
-        QCOMPARE(QString::fromStdString(f.session().NomFichier()), first);
+        QCOMPARE(QString::fromStdString(f.session().NomFichier()), QDir::toNativeSeparators(first));
         QVERIFY(w.desktop->errors.isEmpty());
     }
 
@@ -88,7 +88,7 @@ private slots:
         w.desktop->saveAnswers = {false};
         w.desktop->filesToChoose.push_back(std::nullopt);
         w.form->btnOuvrir->click();
-        QCOMPARE(w.desktop->dialogStartPaths, (QStringList{QString(), first}));
+        QCOMPARE(w.desktop->dialogStartPaths, (QStringList{QString(), QDir::toNativeSeparators(first)}));
         QCOMPARE(w.form->edTitre->text(), QStringLiteral("Changé"));
         QCOMPARE(w.form->LblMorceau->text(), QStringLiteral("first.mp3"));
         QVERIFY(w.modified());
@@ -107,7 +107,7 @@ private slots:
         QVERIFY(f.lblGenre->text().isEmpty());
         QVERIFY(!f.btnEcrire->isEnabled());
         QCOMPARE(f.LblMorceau->text(), QStringLiteral("missing & co.mp3")); // "&" shown as it is
-        QCOMPARE(f.lblDossier->text(), w.dir->path());
+        QCOMPARE(f.lblDossier->text(), QDir::toNativeSeparators(w.dir->path()));
         QVERIFY(!w.modified());
         QVERIFY(f.close());
         QCOMPARE(w.desktop->saveQuestions, 0);

@@ -246,10 +246,12 @@ TEST_F(Session, AFieldKeepsItsFirstLine)
         session.edit(TagField::Commentaire, c.text);
         EXPECT_EQ(session.text(TagField::Commentaire), c.kept);
     }
+#ifndef _WIN32 // a line break in a file name
     WriteFile(dir.file("two\nlines.mp3"), kAudio);
     session.Open(Choose(dir.file("two\nlines.mp3")));
     session.TitleFromFileName();
     EXPECT_EQ(session.text(TagField::Titre), "two");
+#endif
 }
 
 TEST_F(Session, TellsWhenTheFileAlsoHoldsAnId3v2Tag)

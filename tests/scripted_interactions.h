@@ -27,7 +27,8 @@ public:
             unexpected << QStringLiteral("open-file dialog");
             return std::nullopt;
         }
-        auto answer = filesToChoose.front();
+        std::optional<QString> answer;
+        answer.swap(filesToChoose.front());
         filesToChoose.pop_front();
         return answer;
     }
