@@ -43,6 +43,8 @@ namespace {
 
 // Draws only the sizes that are asked for, when they are: the start-up pays
 // for none of them.
+constexpr int kLargestWindowIcon = 48;
+
 class ProgramIconEngine : public QIconEngine {
 public:
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
@@ -55,11 +57,14 @@ public:
     {
         painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
     }
+    // A window system may draw every size listed at the window's first
+    // showing; the larger ones are the desktop theme's business.
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
         QList<QSize> sizes;
         for (const int s : kProgramIconSizes)
-            sizes << QSize(s, s);
+            if (s <= kLargestWindowIcon)
+                sizes << QSize(s, s);
         return sizes;
     }
     QIconEngine* clone() const override { return new ProgramIconEngine; }
