@@ -3,6 +3,7 @@
 #include "editing_session.h"
 #include "int_conversion.h"
 #include "io_error.h"
+#include "single_line.h"
 #include "tag_record.h"
 
 #include <cstdint>
@@ -77,7 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const std::string text = in.bytes(in.byte() % 40);
             try {
                 session.edit(field, text);
-                Check(session.TagModifie() == (wasModified || text != before));
+                Check(session.text(field) == FirstLine(text));
+                Check(session.TagModifie() == (wasModified || FirstLine(text) != before));
             } catch (const EConvertError&) {
                 Check(field == TagField::Genre && session.TagModifie() == wasModified);
             }
