@@ -29,7 +29,6 @@ public:
     TForm1(Interactions& interactions, ListFolders listFolders);
     ~TForm1() override;
 
-    Interactions& interactions() const { return interactions_; }
     EditingSession& session() { return session_; }
     double scale() const { return scale_; }
 

@@ -18,7 +18,6 @@ public:
     RememberedList(SortedComboBox* list, EditingSession& session, TagField field, QString fileName);
 
     TagField field() const { return field_; }
-    const QString& fileName() const { return fileName_; }
 
     void pick();   // the selected entry into the field
     void add();    // the field's text into the list, unless it is empty
