@@ -18,13 +18,13 @@ public:
         if (event->type() == QEvent::Paint && !seen_ && watched->isWidgetType()) {
             seen_ = true;
             // After this paint has reached the screen.
-            QMetaObject::invokeMethod(qApp, [] { Report(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(qApp, [] { report(); }, Qt::QueuedConnection);
         }
         return false;
     }
 
 private:
-    static void Report()
+    static void report()
     {
         timespec now{};
         clock_gettime(CLOCK_MONOTONIC, &now);

@@ -7,5 +7,5 @@ int main(int argc, char** argv)
     Application app(argc, argv);
     FirstPaint probe;
     app.installEventFilter(&probe);
-    return RunMainWindow(app);
+    return runMainWindow(app);
 }

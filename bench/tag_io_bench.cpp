@@ -17,13 +17,7 @@
 
 namespace {
 
-class Fields : public TagFields {
-public:
-    std::string texts[6] = {"Titre", "Artiste", "Album", "2024", "Commentaire", "13"};
-    std::string fieldText(TagField f) const override { return texts[static_cast<int>(f)]; }
-    void setFieldText(TagField f, const std::string& t) override { texts[static_cast<int>(f)] = t; }
-    void setGenreLabel(const std::string&) override {}
-};
+const TagTexts kTexts{{"Titre", "Artiste", "Album", "2024", "Commentaire", "13"}};
 
 const std::string& SampleFile()
 {
@@ -31,21 +25,19 @@ const std::string& SampleFile()
         const std::string p = (std::filesystem::temp_directory_path() / "tagueur-bench.mp3").string();
         std::ofstream out(p, std::ios::binary | std::ios::trunc);
         out << std::string(4 << 20, '\x55');
-        Fields fields;
         out.close();
-        EcritTag(p, fields);
+        writeTag(p, kTexts);
         return p;
     }();
     return path;
 }
 
-void BM_LitTag(benchmark::State& state)
+void BM_ReadTag(benchmark::State& state)
 {
-    Fields fields;
     for (auto _ : state)
-        LitTag(SampleFile(), fields);
+        benchmark::DoNotOptimize(readTag(SampleFile()));
 }
-BENCHMARK(BM_LitTag);
+BENCHMARK(BM_ReadTag);
 
 // The least the system must do: open, size, read the last 128 bytes (and
 // write them back), close.
@@ -68,13 +60,12 @@ void BM_FloorRead(benchmark::State& state)
 }
 BENCHMARK(BM_FloorRead);
 
-void BM_EcritTag(benchmark::State& state)
+void BM_WriteTag(benchmark::State& state)
 {
-    Fields fields;
     for (auto _ : state)
-        EcritTag(SampleFile(), fields);
+        writeTag(SampleFile(), kTexts);
 }
-BENCHMARK(BM_EcritTag);
+BENCHMARK(BM_WriteTag);
 
 void BM_FloorWrite(benchmark::State& state)
 {
@@ -102,12 +93,12 @@ int main(int argc, char** argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const auto& t = reporter.nsPerRun;
-    if (t.count("BM_LitTag") && t.count("BM_FloorRead"))
-        std::printf("read:  %.2f us, floor %.2f us, ratio %.2f (goal <= 1.30)\n", t.at("BM_LitTag") / 1000,
-                    t.at("BM_FloorRead") / 1000, t.at("BM_LitTag") / t.at("BM_FloorRead"));
-    if (t.count("BM_EcritTag") && t.count("BM_FloorWrite"))
-        std::printf("write: %.2f us, floor %.2f us, ratio %.2f (goal <= 1.30)\n", t.at("BM_EcritTag") / 1000,
-                    t.at("BM_FloorWrite") / 1000, t.at("BM_EcritTag") / t.at("BM_FloorWrite"));
+    if (t.count("BM_ReadTag") && t.count("BM_FloorRead"))
+        std::printf("read:  %.2f us, floor %.2f us, ratio %.2f (goal <= 1.30)\n", t.at("BM_ReadTag") / 1000,
+                    t.at("BM_FloorRead") / 1000, t.at("BM_ReadTag") / t.at("BM_FloorRead"));
+    if (t.count("BM_WriteTag") && t.count("BM_FloorWrite"))
+        std::printf("write: %.2f us, floor %.2f us, ratio %.2f (goal <= 1.30)\n", t.at("BM_WriteTag") / 1000,
+                    t.at("BM_FloorWrite") / 1000, t.at("BM_WriteTag") / t.at("BM_FloorWrite"));
     std::filesystem::remove(SampleFile());
     benchmark::Shutdown();
 }

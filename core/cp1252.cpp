@@ -18,7 +18,7 @@ char16_t Decode(unsigned char byte)
     return byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80] : byte;
 }
 
-char Encode(char16_t c)
+char encode(char16_t c)
 {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return static_cast<char>(c);
@@ -28,10 +28,10 @@ char Encode(char16_t c)
     return '?';
 }
 
-bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c < 0xDC00; }
-bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c < 0xE000; }
+bool isHighSurrogate(char16_t c) { return c >= 0xD800 && c < 0xDC00; }
+bool isLowSurrogate(char16_t c) { return c >= 0xDC00 && c < 0xE000; }
 
-void AppendCodePoint(std::u16string& out, char32_t cp)
+void appendCodePoint(std::u16string& out, char32_t cp)
 {
     if (cp < 0x10000) {
         out += static_cast<char16_t>(cp);
@@ -75,7 +75,7 @@ std::pair<char32_t, std::size_t> DecodeUtf8At(std::string_view s, std::size_t po
 
 } // namespace
 
-std::u16string Cp1252ToUtf16(std::string_view bytes)
+std::u16string cp1252ToUtf16(std::string_view bytes)
 {
     std::u16string text(bytes.size(), u'\0');
     for (std::size_t i = 0; i < bytes.size(); ++i)
@@ -83,20 +83,20 @@ std::u16string Cp1252ToUtf16(std::string_view bytes)
     return text;
 }
 
-std::string Utf16ToCp1252(std::u16string_view text)
+std::string utf16ToCp1252(std::u16string_view text)
 {
     std::string bytes;
     bytes.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];
-        if (IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(text[i + 1]))
+        if (isHighSurrogate(c) && i + 1 < text.size() && isLowSurrogate(text[i + 1]))
             ++i; // one character, one "?"
-        bytes += Encode(c);
+        bytes += encode(c);
     }
     return bytes;
 }
 
-std::u16string Utf8ToUtf16(std::string_view bytes)
+std::u16string utf8ToUtf16(std::string_view bytes)
 {
     std::u16string text;
     text.reserve(bytes.size());
@@ -106,7 +106,7 @@ std::u16string Utf8ToUtf16(std::string_view bytes)
             text += kReplacement;
             ++pos;
         } else {
-            AppendCodePoint(text, cp);
+            appendCodePoint(text, cp);
             pos += length;
         }
     }

@@ -7,11 +7,11 @@
 
 // Byte for byte; the five bytes cp1252 leaves undefined become the C1
 // characters of the same value, as Windows does.
-std::u16string Cp1252ToUtf16(std::string_view bytes);
+std::u16string cp1252ToUtf16(std::string_view bytes);
 
 // The inverse; a character cp1252 cannot hold becomes "?", a surrogate pair
 // one "?".
-std::string Utf16ToCp1252(std::u16string_view text);
+std::string utf16ToCp1252(std::u16string_view text);
 
 // A byte that is not part of valid UTF-8 becomes U+FFFD.
-std::u16string Utf8ToUtf16(std::string_view bytes);
+std::u16string utf8ToUtf16(std::string_view bytes);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editing_session.h"
 
 #include "cp1252.h"
@@ -14,99 +15,74 @@ namespace {
 
 constexpr std::size_t kTitleFromFileNameLength = 30;
 
+// A number outside the table names no genre.
+std::string nameOfGenre(const std::string& number)
+{
+    return std::string(genreName(parseInteger(number)).value_or(std::string_view()));
+}
+
 } // namespace
-
-// The window learns of a change however the step ends, so that a failure
-// shows what was done before it.
-class EditingSession::NotifyOnExit {
-public:
-    explicit NotifyOnExit(EditingSession& session) : session_(session) {}
-    ~NotifyOnExit() { session_.changed(); }
-    NotifyOnExit(const NotifyOnExit&) = delete;
-    NotifyOnExit& operator=(const NotifyOnExit&) = delete;
-
-private:
-    EditingSession& session_;
-};
 
 EditingSession::EditingSession(SaveQuestion askSaveTags) : askSaveTags_(std::move(askSaveTags)) {}
 
-std::string EditingSession::folderPart() const { return FolderPart(nomFichier_); }
+std::string EditingSession::folderPart() const { return ::folderPart(filePath_); }
 
-std::string EditingSession::fileNamePart() const { return FileNamePart(nomFichier_); }
-
-void EditingSession::changed()
-{
-    if (onChanged)
-        onChanged();
-}
-
-bool EditingSession::replace(TagField field, const std::string& text)
-{
-    std::string line = FirstLine(text);
-    std::string& current = texts_[Index(field)];
-    if (line == current)
-        return false;
-    current = std::move(line);
-    return true;
-}
-
-// An emptied genre leaves the name it showed; a number outside the table
-// names no genre.
-void EditingSession::nameTheGenre()
-{
-    const std::string& genre = text(TagField::Genre);
-    if (genre.empty())
-        return;
-    const auto name = GenreName(StrToInt(genre));
-    genreLabel_ = name ? std::string(*name) : std::string();
-}
+std::string EditingSession::fileNamePart() const { return ::fileNamePart(filePath_); }
 
 void EditingSession::edit(TagField field, const std::string& text)
 {
-    if (!replace(field, text))
+    std::string line = firstLine(text);
+    if (line == texts_[field])
         return;
-    const NotifyOnExit notify(*this);
-    if (field == TagField::Genre)
-        nameTheGenre();
-    tagModifie_ = true;
+    // Named before anything changes: a genre that is no number changes nothing.
+    if (field == TagField::Genre && !line.empty())
+        genreName_ = nameOfGenre(line);
+    texts_[field] = std::move(line);
+    modified_ = true;
 }
 
-void EditingSession::TitleFromFileName()
+void EditingSession::titleFromFileName()
 {
-    std::string title = Utf16ToCp1252(Utf8ToUtf16(fileNamePart()));
+    std::string title = utf16ToCp1252(utf8ToUtf16(fileNamePart()));
     title = title.substr(0, std::min(title.rfind('.'), title.size()));
     if (title.size() > kTitleFromFileNameLength)
         title.resize(kTitleFromFileNameLength);
-    edit(TagField::Titre, title);
+    edit(TagField::Title, title);
 }
 
-void EditingSession::DemandeEnregistrer()
+void EditingSession::askToSave()
 {
-    if (nomFichier_.empty())
+    if (filePath_.empty())
         return;
     if (askSaveTags_()) {
-        EcritTag(nomFichier_, *this);
-        tagModifie_ = false;
+        writeTag(filePath_, texts_);
+        modified_ = false;
     }
 }
 
-void EditingSession::Open(const PathChooser& choosePath)
+void EditingSession::open(const PathChooser& choosePath)
 {
-    if (tagModifie_)
-        DemandeEnregistrer();
+    if (modified_)
+        askToSave();
     const std::optional<std::string> path = choosePath();
     if (!path)
         return;
-    if (tagModifie_)
-        DemandeEnregistrer();
-    const NotifyOnExit notify(*this);
-    nomFichier_ = *path;
+    // Asked a second time on purpose: the dialog stood between the two
+    // questions, and a "&Non" before it may have been a mistake.
+    if (modified_)
+        askToSave();
+    filePath_ = *path;
     // What the fields held is given up for the file's tag, even when it
     // cannot be read: nothing the user typed is left to be asked about.
-    tagModifie_ = false;
+    modified_ = false;
     hasId3v2_ = false;
-    LitTag(nomFichier_, *this);
+    texts_ = {};
+    genreName_.clear();
+    texts_ = readTag(filePath_);
+    for (std::string& text : texts_.byField)
+        text = firstLine(text);
+    if (!texts_[TagField::Genre].empty())
+        genreName_ = nameOfGenre(texts_[TagField::Genre]);
     canWrite_ = true;
     hasId3v2_ = fileStartsWithId3v2();
 }
@@ -115,30 +91,20 @@ void EditingSession::Open(const PathChooser& choosePath)
 bool EditingSession::fileStartsWithId3v2() const
 {
     try {
-        return StartsWithId3v2Tag(nomFichier_);
+        return startsWithId3v2Tag(filePath_);
     } catch (const std::exception&) {
         return false;
     }
 }
 
-void EditingSession::Write()
+void EditingSession::write()
 {
-    EcritTag(nomFichier_, *this);
-    tagModifie_ = false;
+    writeTag(filePath_, texts_);
+    modified_ = false;
 }
 
-void EditingSession::Close()
+void EditingSession::close()
 {
-    if (tagModifie_)
-        DemandeEnregistrer();
+    if (modified_)
+        askToSave();
 }
-
-std::string EditingSession::fieldText(TagField field) const { return text(field); }
-
-void EditingSession::setFieldText(TagField field, const std::string& text)
-{
-    if (replace(field, text) && field == TagField::Genre)
-        nameTheGenre();
-}
-
-void EditingSession::setGenreLabel(const std::string& text) { genreLabel_ = text; }

@@ -56,7 +56,7 @@ constexpr std::string_view kPunctuationAndSymbols =
     "\xAA\xBA\xAD";
 constexpr std::string_view kDigits = "0123456789";
 
-Table BuildTable()
+Table buildTable()
 {
     Table table{};
     std::uint16_t next = 1; // 0: control bytes, before everything
@@ -86,9 +86,9 @@ Table BuildTable()
     return table;
 }
 
-const Table& Weights()
+const Table& weights()
 {
-    static const Table table = BuildTable();
+    static const Table table = buildTable();
     return table;
 }
 
@@ -125,7 +125,7 @@ private:
 // Compares one weight of the two texts' steps in turn; a text that ends
 // first sorts first.
 template <class WeightOf>
-int CompareSteps(std::string_view a, std::string_view b, const Table& table, WeightOf weightOf)
+int compareSteps(std::string_view a, std::string_view b, const Table& table, WeightOf weightOf)
 {
     WeightStream sa(a, table), sb(b, table);
     while (!sa.atEnd() && !sb.atEnd()) {
@@ -138,27 +138,27 @@ int CompareSteps(std::string_view a, std::string_view b, const Table& table, Wei
 
 } // namespace
 
-bool EntryLess(std::string_view a, std::string_view b)
+bool entryLess(std::string_view a, std::string_view b)
 {
     // The letters decide first; the accents only between texts of the same
     // letters, step by step as the letters are, so that the order is a true
     // one for sorting and searching.
-    const Table& table = Weights();
-    const int primary = CompareSteps(a, b, table, [](WeightStream::Step s) { return s.primary; });
+    const Table& table = weights();
+    const int primary = compareSteps(a, b, table, [](WeightStream::Step s) { return s.primary; });
     if (primary != 0)
         return primary < 0;
-    return CompareSteps(a, b, table, [](WeightStream::Step s) { return s.secondary; }) < 0;
+    return compareSteps(a, b, table, [](WeightStream::Step s) { return s.secondary; }) < 0;
 }
 
-void SortEntries(Entries& entries)
+void sortEntries(Entries& entries)
 {
     std::stable_sort(entries.begin(), entries.end(),
-                     [](const std::string& a, const std::string& b) { return EntryLess(a, b); });
+                     [](const std::string& a, const std::string& b) { return entryLess(a, b); });
 }
 
-std::size_t InsertionIndex(const Entries& sorted, std::string_view entry)
+std::size_t insertionIndex(const Entries& sorted, std::string_view entry)
 {
     const auto it = std::upper_bound(sorted.begin(), sorted.end(), entry,
-                                     [](std::string_view e, const std::string& x) { return EntryLess(e, x); });
+                                     [](std::string_view e, const std::string& x) { return entryLess(e, x); });
     return static_cast<std::size_t>(it - sorted.begin());
 }

@@ -1,5 +1,5 @@
 // An existing file opened for reading and writing, shared with other
-// programs; every failure is an EInOutError with a Windows error code.
+// programs; every failure is an IoError with a Windows error code.
 #pragma once
 
 #include <cstddef>

@@ -18,7 +18,7 @@ namespace {
 // message of another meaning.
 constexpr int kUnmappedErrnoBit = 0x20000000;
 
-int WindowsCode(int err)
+int windowsCode(int err)
 {
     switch (err) {
     case ENOENT: return io_code::FileNotFound;
@@ -40,17 +40,17 @@ int WindowsCode(int err)
     }
 }
 
-[[noreturn]] void ThrowErrno() { throw EInOutError(WindowsCode(errno)); }
+[[noreturn]] void throwErrno() { throw IoError(windowsCode(errno)); }
 
 } // namespace
 
 BinaryFile::BinaryFile(const std::string& path) : fd_(-1)
 {
     if (path.find('\0') != std::string::npos)
-        throw EInOutError(io_code::PathNotFound);
+        throw IoError(io_code::PathNotFound);
     fd_ = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
     if (fd_ < 0)
-        ThrowErrno();
+        throwErrno();
 }
 
 BinaryFile::~BinaryFile()
@@ -63,7 +63,7 @@ std::int64_t BinaryFile::size()
 {
     struct stat st {};
     if (::fstat(fd_, &st) != 0)
-        ThrowErrno();
+        throwErrno();
     if (file_layer_testing::afterSize)
         file_layer_testing::afterSize();
     return st.st_size;
@@ -74,7 +74,7 @@ std::int64_t BinaryFile::size()
 void BinaryFile::seek(std::int64_t position)
 {
     if (position < 0)
-        throw EInOutError(io_code::NegativeSeek);
+        throw IoError(io_code::NegativeSeek);
     position_ = position;
 }
 
@@ -82,26 +82,26 @@ void BinaryFile::readExact(void* buffer, std::size_t count)
 {
     const ssize_t n = ::pread(fd_, buffer, count, static_cast<off_t>(position_));
     if (n < 0)
-        ThrowErrno();
+        throwErrno();
     position_ += n;
     if (static_cast<std::size_t>(n) != count)
-        throw EInOutError(io_code::ReadPastEnd);
+        throw IoError(io_code::ReadPastEnd);
 }
 
 void BinaryFile::writeExact(const void* buffer, std::size_t count)
 {
     const ssize_t n = ::pwrite(fd_, buffer, count, static_cast<off_t>(position_));
     if (n < 0)
-        ThrowErrno();
+        throwErrno();
     position_ += n;
     if (static_cast<std::size_t>(n) != count)
-        throw EInOutError(io_code::DiskFull);
+        throw IoError(io_code::DiskFull);
 }
 
 void BinaryFile::truncate(std::int64_t size)
 {
     if (::ftruncate(fd_, static_cast<off_t>(size)) != 0)
-        ThrowErrno();
+        throwErrno();
 }
 
 void BinaryFile::close()
@@ -109,5 +109,5 @@ void BinaryFile::close()
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0)
-        ThrowErrno();
+        throwErrno();
 }

@@ -10,15 +10,15 @@ std::function<void()> afterSize;
 
 namespace {
 
-[[noreturn]] void ThrowLastError() { throw EInOutError(static_cast<int>(::GetLastError())); }
+[[noreturn]] void throwLastError() { throw IoError(static_cast<int>(::GetLastError())); }
 
 // Paths are UTF-8, so that a name outside the ANSI code page opens too.
-std::wstring WidePath(const std::string& path)
+std::wstring widePath(const std::string& path)
 {
     const int size = static_cast<int>(path.size());
     const int length = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(), size, nullptr, 0);
     if (length <= 0 && !path.empty())
-        throw EInOutError(io_code::PathNotFound);
+        throw IoError(io_code::PathNotFound);
     std::wstring wide(static_cast<std::size_t>(length), L'\0');
     ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(), size, wide.data(), length);
     return wide;
@@ -29,12 +29,12 @@ std::wstring WidePath(const std::string& path)
 BinaryFile::BinaryFile(const std::string& path) : handle_(INVALID_HANDLE_VALUE)
 {
     if (path.find('\0') != std::string::npos)
-        throw EInOutError(io_code::PathNotFound);
-    handle_ = ::CreateFileW(WidePath(path).c_str(), GENERIC_READ | GENERIC_WRITE,
+        throw IoError(io_code::PathNotFound);
+    handle_ = ::CreateFileW(widePath(path).c_str(), GENERIC_READ | GENERIC_WRITE,
                             FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle_ == INVALID_HANDLE_VALUE)
-        ThrowLastError();
+        throwLastError();
 }
 
 BinaryFile::~BinaryFile()
@@ -47,7 +47,7 @@ std::int64_t BinaryFile::size()
 {
     LARGE_INTEGER size;
     if (!::GetFileSizeEx(handle_, &size))
-        ThrowLastError();
+        throwLastError();
     if (file_layer_testing::afterSize)
         file_layer_testing::afterSize();
     return size.QuadPart;
@@ -58,32 +58,32 @@ void BinaryFile::seek(std::int64_t position)
     LARGE_INTEGER to;
     to.QuadPart = position;
     if (!::SetFilePointerEx(handle_, to, nullptr, FILE_BEGIN))
-        ThrowLastError();
+        throwLastError();
 }
 
 void BinaryFile::readExact(void* buffer, std::size_t count)
 {
     DWORD done = 0;
     if (!::ReadFile(handle_, buffer, static_cast<DWORD>(count), &done, nullptr))
-        ThrowLastError();
+        throwLastError();
     if (done != count)
-        throw EInOutError(io_code::ReadPastEnd);
+        throw IoError(io_code::ReadPastEnd);
 }
 
 void BinaryFile::writeExact(const void* buffer, std::size_t count)
 {
     DWORD done = 0;
     if (!::WriteFile(handle_, buffer, static_cast<DWORD>(count), &done, nullptr))
-        ThrowLastError();
+        throwLastError();
     if (done != count)
-        throw EInOutError(io_code::DiskFull);
+        throw IoError(io_code::DiskFull);
 }
 
 void BinaryFile::truncate(std::int64_t size)
 {
     seek(size);
     if (!::SetEndOfFile(handle_))
-        ThrowLastError();
+        throwLastError();
 }
 
 void BinaryFile::close()
@@ -91,7 +91,7 @@ void BinaryFile::close()
     void* const handle = handle_;
     handle_ = INVALID_HANDLE_VALUE;
     if (handle == INVALID_HANDLE_VALUE)
-        throw EInOutError(io_code::FileNotOpen);
+        throw IoError(io_code::FileNotOpen);
     if (!::CloseHandle(handle))
-        ThrowLastError();
+        throwLastError();
 }

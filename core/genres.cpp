@@ -1,7 +1,7 @@
 #include "genres.h"
 
 // Index = genre number: 0 to 79 are the ID3v1 list, 80 to 147 its usual extension.
-const std::array<std::string_view, 148> Genres = {
+const std::array<std::string_view, 148> genreNames = {
     "Blues", "Classic Rock", "Country", "Dance", "Disco", "Funk", "Grunge", "Hip-Hop", "Jazz",
     "Metal", "New Age", "Oldies", "Other", "Pop", "R&B", "Rap", "Reggae", "Rock", "Techno",
     "Industrial", "Alternative", "Ska", "Death Metal", "Pranks", "Soundtrack", "Euro-Techno",
@@ -25,9 +25,9 @@ const std::array<std::string_view, 148> Genres = {
     "Jpop", "Synthpop",
 };
 
-std::optional<std::string_view> GenreName(long long n)
+std::optional<std::string_view> genreName(long long n)
 {
-    if (n < 0 || n >= static_cast<long long>(Genres.size()))
+    if (n < 0 || n >= static_cast<long long>(genreNames.size()))
         return std::nullopt;
-    return Genres[static_cast<std::size_t>(n)];
+    return genreNames[static_cast<std::size_t>(n)];
 }

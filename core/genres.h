@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-extern const std::array<std::string_view, 148> Genres;
+extern const std::array<std::string_view, 148> genreNames;
 
 // The name of genre n, for 0 to 147 only.
-std::optional<std::string_view> GenreName(long long n);
+std::optional<std::string_view> genreName(long long n);

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-bool IsId3v2Header(const Id3v2HeaderBytes& b)
+bool isId3v2Header(const Id3v2HeaderBytes& b)
 {
     const bool signature = b[0] == 'I' && b[1] == 'D' && b[2] == '3';
     const bool version = b[3] >= 2 && b[3] <= 4 && b[4] != 0xFF;
@@ -12,7 +12,7 @@ bool IsId3v2Header(const Id3v2HeaderBytes& b)
     return signature && version && size;
 }
 
-bool StartsWithId3v2Tag(const std::string& path)
+bool startsWithId3v2Tag(const std::string& path)
 {
     BinaryFile file(path);
     Id3v2HeaderBytes header{};
@@ -20,5 +20,5 @@ bool StartsWithId3v2Tag(const std::string& path)
         return false;
     file.readExact(header.data(), header.size());
     file.close();
-    return IsId3v2Header(header);
+    return isId3v2Header(header);
 }

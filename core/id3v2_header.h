@@ -9,8 +9,8 @@ using Id3v2HeaderBytes = std::array<unsigned char, 10>;
 
 // "ID3", a major version of 2, 3 or 4 and a revision below 255, a flags
 // byte, then a size of four bytes of seven bits each.
-bool IsId3v2Header(const Id3v2HeaderBytes& bytes);
+bool isId3v2Header(const Id3v2HeaderBytes& bytes);
 
 // Reads the file's first 10 bytes, and nothing else. False for a file that
-// is shorter. Throws EInOutError.
-bool StartsWithId3v2Tag(const std::string& path);
+// is shorter. Throws IoError.
+bool startsWithId3v2Tag(const std::string& path);

@@ -5,7 +5,7 @@
 
 namespace {
 
-std::optional<int> DigitValue(char c, int base)
+std::optional<int> digitValue(char c, int base)
 {
     int v = -1;
     if (c >= '0' && c <= '9')
@@ -20,7 +20,7 @@ std::optional<int> DigitValue(char c, int base)
 }
 
 // Length of the hexadecimal prefix at pos, 0 when there is none.
-std::size_t HexPrefixLength(const std::string& s, std::size_t pos)
+std::size_t hexPrefixLength(const std::string& s, std::size_t pos)
 {
     if (pos < s.size() && (s[pos] == '$' || s[pos] == 'x' || s[pos] == 'X'))
         return 1;
@@ -37,7 +37,7 @@ std::optional<std::int32_t> Convert(const std::string& s)
     const bool negative = s[pos] == '-';
     if (s[pos] == '-' || s[pos] == '+')
         ++pos;
-    const std::size_t prefix = HexPrefixLength(s, pos);
+    const std::size_t prefix = hexPrefixLength(s, pos);
     const int base = prefix ? 16 : 10;
     pos += prefix;
     if (pos == s.size())
@@ -46,7 +46,7 @@ std::optional<std::int32_t> Convert(const std::string& s)
     const std::int64_t limit = negative ? std::int64_t{INT32_MAX} + 1 : INT32_MAX;
     std::int64_t value = 0;
     for (; pos < s.size(); ++pos) {
-        const auto digit = DigitValue(s[pos], base);
+        const auto digit = digitValue(s[pos], base);
         if (!digit)
             return std::nullopt;
         value = value * base + *digit;
@@ -58,9 +58,9 @@ std::optional<std::int32_t> Convert(const std::string& s)
 
 } // namespace
 
-std::int32_t StrToInt(const std::string& text)
+std::int32_t parseInteger(const std::string& text)
 {
     if (const auto value = Convert(text))
         return *value;
-    throw EConvertError("'" + text + "' n'est pas une valeur enti\xE8re correcte");
+    throw ConvertError("'" + text + "' n'est pas une valeur enti\xE8re correcte");
 }

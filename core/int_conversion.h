@@ -5,12 +5,12 @@
 #include <stdexcept>
 #include <string>
 
-class EConvertError : public std::runtime_error {
+class ConvertError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
 // Leading spaces, an optional sign, then decimal digits or hexadecimal ones
 // after "$", "x", "X", "0x" or "0X", and nothing after them. The value must
-// fit a signed 32-bit integer. Throws EConvertError naming the text.
-std::int32_t StrToInt(const std::string& text);
+// fit a signed 32-bit integer. Throws ConvertError naming the text.
+std::int32_t parseInteger(const std::string& text);

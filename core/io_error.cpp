@@ -1,6 +1,6 @@
 #include "io_error.h"
 
-std::string IoErrorMessage(int code)
+std::string ioErrorMessage(int code)
 {
     switch (code) {
     case io_code::FileNotFound: return "Fichier introuvable";
@@ -14,7 +14,7 @@ std::string IoErrorMessage(int code)
     }
 }
 
-EInOutError::EInOutError(int code)
-    : std::runtime_error(IoErrorMessage(code)), ErrorCode(code)
+IoError::IoError(int code)
+    : std::runtime_error(ioErrorMessage(code)), code_(code)
 {
 }

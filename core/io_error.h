@@ -18,10 +18,13 @@ constexpr int DiskFullRefused = 112;
 constexpr int NegativeSeek = 131;
 } // namespace io_code
 
-class EInOutError : public std::runtime_error {
+class IoError : public std::runtime_error {
 public:
-    explicit EInOutError(int code);
-    const int ErrorCode;
+    explicit IoError(int code);
+    int code() const { return code_; }
+
+private:
+    int code_;
 };
 
-std::string IoErrorMessage(int code);
+std::string ioErrorMessage(int code);

@@ -22,6 +22,6 @@ Entries ListChanges::appliedTo(Entries fileEntries) const
             fileEntries.erase(it);
         }
     }
-    SortEntries(fileEntries);
+    sortEntries(fileEntries);
     return fileEntries;
 }

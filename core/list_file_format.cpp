@@ -1,6 +1,6 @@
 #include "list_file_format.h"
 
-Entries ParseListFile(std::string_view bytes)
+Entries parseListFile(std::string_view bytes)
 {
     bytes = bytes.substr(0, bytes.find('\0'));
     Entries entries;
@@ -17,7 +17,7 @@ Entries ParseListFile(std::string_view bytes)
     return entries;
 }
 
-std::string FormatListFile(const Entries& entries)
+std::string formatListFile(const Entries& entries)
 {
     std::size_t size = 0;
     for (const std::string& e : entries)

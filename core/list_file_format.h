@@ -10,7 +10,7 @@ using Entries = std::vector<std::string>;
 // CR LF, a lone CR and a lone LF each end a line; a last line without an end
 // is still an entry; everything from the first NUL on is ignored. Entries are
 // kept byte for byte, whatever their length.
-Entries ParseListFile(std::string_view bytes);
+Entries parseListFile(std::string_view bytes);
 
 // Every entry followed by CR LF; no entries give no bytes.
-std::string FormatListFile(const Entries& entries);
+std::string formatListFile(const Entries& entries);

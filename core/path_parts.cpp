@@ -2,35 +2,35 @@
 
 namespace {
 
-std::size_t LastSeparator(const std::string& path, std::string_view separators)
+std::size_t lastSeparator(const std::string& path, std::string_view separators)
 {
     return path.find_last_of(separators.data(), std::string::npos, separators.size());
 }
 
-bool IsSeparator(char c, std::string_view separators)
+bool isSeparator(char c, std::string_view separators)
 {
     return separators.find(c) != std::string_view::npos;
 }
 
 } // namespace
 
-std::string FolderPart(const std::string& path, std::string_view separators)
+std::string folderPart(const std::string& path, std::string_view separators)
 {
-    const std::size_t last = LastSeparator(path, separators);
+    const std::size_t last = lastSeparator(path, separators);
     if (last == std::string::npos)
         return {};
     std::string folder = path.substr(0, last + 1);
     const char directorySeparator = separators.front();
     if (folder.size() > 1 && folder.back() == directorySeparator) {
         const char before = folder[folder.size() - 2];
-        if (!IsSeparator(before, separators))
+        if (!isSeparator(before, separators))
             folder.pop_back();
     }
     return folder;
 }
 
-std::string FileNamePart(const std::string& path, std::string_view separators)
+std::string fileNamePart(const std::string& path, std::string_view separators)
 {
-    const std::size_t last = LastSeparator(path, separators);
+    const std::size_t last = lastSeparator(path, separators);
     return last == std::string::npos ? path : path.substr(last + 1);
 }

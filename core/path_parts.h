@@ -12,7 +12,7 @@ inline constexpr std::string_view kPathSeparators = "/";
 
 // Up to the last separator; a folder loses its trailing separator, a root
 // keeps it ("/" for "/a.mp3", "C:\" for "C:\a.mp3").
-std::string FolderPart(const std::string& path, std::string_view separators = kPathSeparators);
+std::string folderPart(const std::string& path, std::string_view separators = kPathSeparators);
 
 // After the last separator; the whole path when there is none.
-std::string FileNamePart(const std::string& path, std::string_view separators = kPathSeparators);
+std::string fileNamePart(const std::string& path, std::string_view separators = kPathSeparators);

@@ -7,7 +7,7 @@
 
 // Where the first line of a text ends: at its first CR, LF or NUL, or at its end.
 template <class Char>
-std::size_t FirstLineEnd(std::basic_string_view<Char> text)
+std::size_t firstLineEnd(std::basic_string_view<Char> text)
 {
     for (std::size_t i = 0; i < text.size(); ++i)
         if (text[i] == Char('\r') || text[i] == Char('\n') || text[i] == Char('\0'))
@@ -15,4 +15,4 @@ std::size_t FirstLineEnd(std::basic_string_view<Char> text)
     return text.size();
 }
 
-inline std::string FirstLine(std::string_view text) { return std::string(text.substr(0, FirstLineEnd(text))); }
+inline std::string firstLine(std::string_view text) { return std::string(text.substr(0, firstLineEnd(text))); }

@@ -1,23 +1,21 @@
-// What the tag reader and writer see of the window: six texts and the label
-// that names the genre. Texts are cp1252 bytes.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The six fields of a tag, and their texts as bytes in the code page in force.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 
-enum class TagField { Titre, Artiste, Album, Annee, Commentaire, Genre };
+enum class TagField { Title, Artist, Album, Year, Comment, Genre };
 
 // In the order in which the window holds its edit boxes.
 inline constexpr std::array<TagField, 6> kAllTagFields = {
-    TagField::Titre, TagField::Artiste, TagField::Album,
-    TagField::Annee, TagField::Commentaire, TagField::Genre};
+    TagField::Title, TagField::Artist, TagField::Album, TagField::Year, TagField::Comment, TagField::Genre};
 
-class TagFields {
-public:
-    virtual std::string fieldText(TagField field) const = 0;
-    virtual void setFieldText(TagField field, const std::string& text) = 0;
-    virtual void setGenreLabel(const std::string& text) = 0;
+struct TagTexts {
+    std::array<std::string, kAllTagFields.size()> byField;
 
-protected:
-    ~TagFields() = default;
+    std::string& operator[](TagField field) { return byField[static_cast<std::size_t>(field)]; }
+    const std::string& operator[](TagField field) const { return byField[static_cast<std::size_t>(field)]; }
+    bool operator==(const TagTexts&) const = default;
 };

@@ -6,36 +6,19 @@
 
 namespace {
 
-constexpr std::int64_t kTagSize = sizeof(TTagID3v1);
+constexpr std::int64_t kTagSize = sizeof(TagRecord);
 
-TTagID3v1 ReadLastBlock(BinaryFile& file, std::int64_t size)
+TagRecord readLastBlock(BinaryFile& file, std::int64_t size)
 {
-    TTagID3v1 record;
+    TagRecord record;
     file.seek(size - kTagSize);
     file.readExact(&record, sizeof record);
     return record;
 }
 
-TagTexts TextsOf(const TagFields& fields)
-{
-    return {fields.fieldText(TagField::Titre),   fields.fieldText(TagField::Artiste),
-            fields.fieldText(TagField::Album),   fields.fieldText(TagField::Annee),
-            fields.fieldText(TagField::Commentaire), fields.fieldText(TagField::Genre)};
-}
-
-void Show(const TagTexts& t, TagFields& fields)
-{
-    fields.setFieldText(TagField::Titre, t.titre);
-    fields.setFieldText(TagField::Artiste, t.artiste);
-    fields.setFieldText(TagField::Album, t.album);
-    fields.setFieldText(TagField::Annee, t.annee);
-    fields.setFieldText(TagField::Commentaire, t.commentaire);
-    fields.setFieldText(TagField::Genre, t.genre);
-}
-
 // Puts back what stood at the tag's place before a failed write: the old tag,
 // or nothing at all when the tag was being added.
-void UndoFailedWrite(BinaryFile& file, std::int64_t size, bool hadTag, const TTagID3v1& old)
+void undoFailedWrite(BinaryFile& file, std::int64_t size, bool hadTag, const TagRecord& old)
 {
     try {
         if (hadTag) {
@@ -44,40 +27,34 @@ void UndoFailedWrite(BinaryFile& file, std::int64_t size, bool hadTag, const TTa
         } else {
             file.truncate(size);
         }
-    } catch (const EInOutError&) {
+    } catch (const IoError&) {
         // The write's own error is the one to report.
     }
 }
 
 } // namespace
 
-void LitTag(const std::string& path, TagFields& fields)
+TagTexts readTag(const std::string& path)
 {
-    for (const TagField field : kAllTagFields)
-        fields.setFieldText(field, {});
-    fields.setGenreLabel({});
-
     BinaryFile file(path);
-    const TTagID3v1 record = ReadLastBlock(file, file.size());
+    const TagRecord record = readLastBlock(file, file.size());
     file.close();
-
-    if (IsTag(record))
-        Show(ReadTagTexts(record), fields);
+    return isTag(record) ? readTagTexts(record) : TagTexts{};
 }
 
-void EcritTag(const std::string& path, const TagFields& fields)
+void writeTag(const std::string& path, const TagTexts& texts)
 {
     BinaryFile file(path);
     const std::int64_t size = file.size();
-    const TTagID3v1 old = ReadLastBlock(file, size);
-    const bool hadTag = IsTag(old);
+    const TagRecord old = readLastBlock(file, size);
+    const bool hadTag = isTag(old);
     file.seek(hadTag ? size - kTagSize : size);
 
-    const TTagID3v1 record = BuildTag(TextsOf(fields), hadTag ? TrackNumber(old) : 0);
+    const TagRecord record = buildTag(texts, hadTag ? trackNumber(old) : 0);
     try {
         file.writeExact(&record, sizeof record);
-    } catch (const EInOutError&) {
-        UndoFailedWrite(file, size, hadTag, old);
+    } catch (const IoError&) {
+        undoFailedWrite(file, size, hadTag, old);
         throw;
     }
     file.close();

@@ -1,15 +1,14 @@
-// Moves a tag between an MP3 file and the window's fields.
+// Moves a tag between an MP3 file and the six texts of the fields.
 #pragma once
 
 #include "tag_fields.h"
 
 #include <string>
 
-// Empties the fields and the genre label, then fills them from the file's tag
-// when it has one. Throws EInOutError; the fields stay empty then.
-void LitTag(const std::string& path, TagFields& fields);
+// The file's tag; six empty texts when it has none. Throws IoError.
+TagTexts readTag(const std::string& path);
 
-// Writes the fields as a tag over the file's tag, or after its last byte when
-// it has none. Throws EInOutError or EConvertError; a failed write leaves the
-// file as it was where the system allows.
-void EcritTag(const std::string& path, const TagFields& fields);
+// Writes the texts as a tag over the file's tag, or after its last byte when
+// it has none. Throws IoError or ConvertError; a failed write leaves the file
+// as it was where the system allows.
+void writeTag(const std::string& path, const TagTexts& texts);

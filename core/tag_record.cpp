@@ -10,11 +10,11 @@ namespace {
 constexpr char kSignature[3] = {'T', 'A', 'G'};
 constexpr std::size_t kTrackCommentWidth = 28;
 
-bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
+bool isBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
 // A text ends at a NUL it may hold, as an edit box's text does, so that no
 // zero byte gets into a text field.
-void FillField(char* field, std::size_t width, const std::string& text)
+void fillField(char* field, std::size_t width, const std::string& text)
 {
     const std::size_t length = std::min(text.find('\0'), text.size());
     for (std::size_t i = 0; i < width; ++i)
@@ -23,53 +23,50 @@ void FillField(char* field, std::size_t width, const std::string& text)
 
 } // namespace
 
-bool IsTag(const TTagID3v1& record)
+bool isTag(const TagRecord& record)
 {
-    return std::memcmp(record.Signature, kSignature, sizeof kSignature) == 0;
+    return std::memcmp(record.signature, kSignature, sizeof kSignature) == 0;
 }
 
-std::string ReadFieldText(const char* field, std::size_t width)
+std::string readFieldText(const char* field, std::size_t width)
 {
     const char* end = std::find(field, field + width, '\0');
-    const char* first = std::find_if_not(field, end, IsBlank);
-    while (end != first && IsBlank(end[-1]))
+    const char* first = std::find_if_not(field, end, isBlank);
+    while (end != first && isBlank(end[-1]))
         --end;
     return std::string(first, end);
 }
 
-std::string GenreText(std::uint8_t genre) { return std::to_string(genre); }
+std::string genreText(std::uint8_t genre) { return std::to_string(genre); }
 
-TagTexts ReadTagTexts(const TTagID3v1& r)
+TagTexts readTagTexts(const TagRecord& r)
 {
-    return {ReadFieldText(r.Titre, sizeof r.Titre),
-            ReadFieldText(r.Artiste, sizeof r.Artiste),
-            ReadFieldText(r.Album, sizeof r.Album),
-            ReadFieldText(r.Annee, sizeof r.Annee),
-            ReadFieldText(r.Commentaire, sizeof r.Commentaire),
-            GenreText(r.Genre)};
+    return {{readFieldText(r.title, sizeof r.title), readFieldText(r.artist, sizeof r.artist),
+             readFieldText(r.album, sizeof r.album), readFieldText(r.year, sizeof r.year),
+             readFieldText(r.comment, sizeof r.comment), genreText(r.genre)}};
 }
 
-std::uint8_t TrackNumber(const TTagID3v1& r)
+std::uint8_t trackNumber(const TagRecord& r)
 {
-    return r.Commentaire[28] == '\0' ? static_cast<std::uint8_t>(r.Commentaire[29]) : 0;
+    return r.comment[28] == '\0' ? static_cast<std::uint8_t>(r.comment[29]) : 0;
 }
 
-TTagID3v1 BuildTag(const TagTexts& t, std::uint8_t track)
+TagRecord buildTag(const TagTexts& t, std::uint8_t track)
 {
-    TTagID3v1 r{};
-    std::memcpy(r.Signature, kSignature, sizeof kSignature);
-    FillField(r.Titre, sizeof r.Titre, t.titre);
-    FillField(r.Artiste, sizeof r.Artiste, t.artiste);
-    FillField(r.Album, sizeof r.Album, t.album);
-    FillField(r.Annee, sizeof r.Annee, t.annee);
-    if (track != 0 && t.commentaire.size() <= kTrackCommentWidth) {
-        FillField(r.Commentaire, kTrackCommentWidth, t.commentaire);
-        r.Commentaire[28] = '\0';
-        r.Commentaire[29] = static_cast<char>(track);
+    TagRecord r{};
+    std::memcpy(r.signature, kSignature, sizeof kSignature);
+    fillField(r.title, sizeof r.title, t[TagField::Title]);
+    fillField(r.artist, sizeof r.artist, t[TagField::Artist]);
+    fillField(r.album, sizeof r.album, t[TagField::Album]);
+    fillField(r.year, sizeof r.year, t[TagField::Year]);
+    if (track != 0 && t[TagField::Comment].size() <= kTrackCommentWidth) {
+        fillField(r.comment, kTrackCommentWidth, t[TagField::Comment]);
+        r.comment[28] = '\0';
+        r.comment[29] = static_cast<char>(track);
     } else {
-        FillField(r.Commentaire, sizeof r.Commentaire, t.commentaire);
+        fillField(r.comment, sizeof r.comment, t[TagField::Comment]);
     }
-    if (!t.genre.empty())
-        r.Genre = static_cast<std::uint8_t>(StrToInt(t.genre) & 0xFF);
+    if (!t[TagField::Genre].empty())
+        r.genre = static_cast<std::uint8_t>(parseInteger(t[TagField::Genre]) & 0xFF);
     return r;
 }

@@ -11,13 +11,13 @@
 
 #include <csignal>
 
-QString ApplicationTitle(const QString& programPath)
+QString applicationTitle(const QString& programPath)
 {
     const QString name = QFileInfo(programPath).fileName().section(u'.', 0, 0);
     return name.left(1) + name.mid(1).toLower();
 }
 
-void IgnoreFileSizeSignal()
+void ignoreFileSizeSignal()
 {
 #ifdef SIGXFSZ
     std::signal(SIGXFSZ, SIG_IGN);
@@ -26,17 +26,17 @@ void IgnoreFileSizeSignal()
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
-    IgnoreFileSizeSignal();
-    const QString title = ApplicationTitle(applicationFilePath());
+    ignoreFileSizeSignal();
+    const QString title = applicationTitle(applicationFilePath());
     setApplicationName(title);
-    setWindowIcon(ProgramIcon());
+    setWindowIcon(programIcon());
     setStyle(new AppStyle);
-    InstallFrenchTranslations(*this);
+    installFrenchTranslations(*this);
 }
 
 // Qt's French texts are built into the program, so that its dialogs speak
 // French whatever the machine has installed.
-QTranslator* InstallFrenchTranslations(QCoreApplication& app)
+QTranslator* installFrenchTranslations(QCoreApplication& app)
 {
     auto* translator = new QTranslator(&app);
     if (translator->load(QStringLiteral(":/translations/qtbase_fr.qm")))
@@ -53,19 +53,19 @@ bool Application::notify(QObject* receiver, QEvent* event)
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
         if (interactions_)
-            ShowException(*interactions_, e);
+            showException(*interactions_, e);
         return false;
     }
 }
 
-int RunMainWindow(Application& app, const QString& file)
+int runMainWindow(Application& app, const QString& file)
 {
     DesktopInteractions interactions(QApplication::applicationName());
     app.setInteractions(&interactions);
     TForm1 form(interactions,
-                ChooseListFolders(QApplication::applicationDirPath(),
+                chooseListFolders(QApplication::applicationDirPath(),
                                   QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
-                                  RememberedListFileNames()));
+                                  rememberedListFileNames()));
     form.show();
     if (!file.isEmpty())
         form.openFile(QFileInfo(file).absoluteFilePath());

@@ -8,14 +8,14 @@ class Interactions;
 
 // The program file's name up to its first ".", its first character as it
 // stands and the others lower-cased: "MonEditeur.Tags.exe" gives "Monediteur".
-QString ApplicationTitle(const QString& programPath);
+QString applicationTitle(const QString& programPath);
 
 // A write beyond the process's file-size limit then fails with its error,
 // which the writers report and roll back, instead of killing the program.
-void IgnoreFileSizeSignal();
+void ignoreFileSizeSignal();
 
 class QTranslator;
-QTranslator* InstallFrenchTranslations(QCoreApplication& app);
+QTranslator* installFrenchTranslations(QCoreApplication& app);
 
 class Application : public QApplication {
 public:
@@ -29,4 +29,4 @@ private:
 
 // Shows the main window, opens file when there is one, and runs the event
 // loop until the window is closed.
-int RunMainWindow(Application& app, const QString& file = {});
+int runMainWindow(Application& app, const QString& file = {});

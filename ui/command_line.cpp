@@ -7,14 +7,14 @@ namespace {
 const QCommandLineOption kHelp(QStringList{QStringLiteral("h"), QStringLiteral("help")});
 const QCommandLineOption kVersion(QStringList{QStringLiteral("v"), QStringLiteral("version")});
 
-void AddOptions(QCommandLineParser& parser)
+void addOptions(QCommandLineParser& parser)
 {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption(kHelp);
     parser.addOption(kVersion);
 }
 
-CommandLine::Action AskedFor(const QCommandLineParser& parser)
+CommandLine::Action askedFor(const QCommandLineParser& parser)
 {
     if (parser.isSet(kHelp))
         return CommandLine::Action::Help;
@@ -25,18 +25,18 @@ CommandLine::Action AskedFor(const QCommandLineParser& parser)
 
 } // namespace
 
-CommandLine::Action EarlyAction(const QStringList& arguments)
+CommandLine::Action earlyAction(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    AddOptions(parser);
+    addOptions(parser);
     parser.parse(arguments); // what it does not know is looked at later
-    return AskedFor(parser);
+    return askedFor(parser);
 }
 
-CommandLine ParseCommandLine(const QStringList& arguments)
+CommandLine parseCommandLine(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    AddOptions(parser);
+    addOptions(parser);
     CommandLine line;
     if (!parser.parse(arguments)) {
         line.action = CommandLine::Action::Misuse;
@@ -44,7 +44,7 @@ CommandLine ParseCommandLine(const QStringList& arguments)
         line.problem = QStringLiteral("Option inconnue : %1%2").arg(name.size() == 1 ? u"-" : u"--", name);
         return line;
     }
-    line.action = AskedFor(parser);
+    line.action = askedFor(parser);
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
         line.action = CommandLine::Action::Misuse;
@@ -55,14 +55,14 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     return line;
 }
 
-QString UsageText(const QString& program)
+QString usageText(const QString& program)
 {
     return QStringLiteral("Utilisation : %1 [--help] [--version] [FICHIER.mp3]\n").arg(program);
 }
 
-QString HelpText(const QString& program)
+QString helpText(const QString& program)
 {
-    return UsageText(program) +
+    return usageText(program) +
            QStringLiteral("\n"
                           "Lit et modifie le tag ID3v1 d'un fichier MP3.\n"
                           "\n"
@@ -74,4 +74,4 @@ QString HelpText(const QString& program)
                           "  -v, --version  affiche la version du programme\n");
 }
 
-QString VersionText() { return QStringLiteral("Tagueur %1\n").arg(QStringLiteral(TAGUEUR_VERSION)); }
+QString versionText() { return QStringLiteral("Tagueur %1\n").arg(QStringLiteral(TAGUEUR_VERSION)); }

@@ -13,12 +13,12 @@ struct CommandLine {
 };
 
 // Only --help and --version, which need neither a window nor a display; any
-// other argument waits for ParseCommandLine.
-CommandLine::Action EarlyAction(const QStringList& arguments);
+// other argument waits for parseCommandLine.
+CommandLine::Action earlyAction(const QStringList& arguments);
 
 // The whole line, once Qt has taken its own options out of it.
-CommandLine ParseCommandLine(const QStringList& arguments);
+CommandLine parseCommandLine(const QStringList& arguments);
 
-QString HelpText(const QString& program);
-QString VersionText();
-QString UsageText(const QString& program);
+QString helpText(const QString& program);
+QString versionText();
+QString usageText(const QString& program);

@@ -27,21 +27,21 @@ namespace {
 
 // The layout is drawn for the window font's text at 11 pixels (8 points at
 // 96 dots per inch); everything grows with the font's actual height.
-double ScaleFor(const QFont& windowFont)
+double scaleFor(const QFont& windowFont)
 {
     QFont reference = windowFont;
     reference.setPixelSize(11);
     return static_cast<double>(QFontMetrics(windowFont).height()) / QFontMetrics(reference).height();
 }
 
-QFont WindowFont()
+QFont windowFont()
 {
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(8);
     return font;
 }
 
-QFont FontOf(const QStringList& families, int pixelSize, double scale, bool bold = false)
+QFont fontOf(const QStringList& families, int pixelSize, double scale, bool bold = false)
 {
     QFont font;
     font.setFamilies(families);
@@ -59,7 +59,7 @@ constexpr QSize kDesignClientSize(632, 453);
 constexpr QSize kWindowSize(640, 480);
 const QColor kActiveCaption(153, 180, 209);
 
-void SetHint(QWidget* widget, const QString& hint)
+void setHint(QWidget* widget, const QString& hint)
 {
     widget->setToolTip(hint);
     widget->setToolTipDuration(2500);
@@ -76,11 +76,11 @@ struct FieldRow {
     int limit;
 };
 const FieldRow kFieldRows[] = {
-    {&TForm1::edTitre, &TForm1::Label1, TagField::Titre, "Titre", 70, {201, 62, 277, 22}, 30},
-    {&TForm1::edArtiste, &TForm1::Label2, TagField::Artiste, "Artiste", 121, {201, 116, 277, 22}, 30},
+    {&TForm1::edTitre, &TForm1::Label1, TagField::Title, "Titre", 70, {201, 62, 277, 22}, 30},
+    {&TForm1::edArtiste, &TForm1::Label2, TagField::Artist, "Artiste", 121, {201, 116, 277, 22}, 30},
     {&TForm1::edAlbum, &TForm1::Label3, TagField::Album, "Album", 174, {201, 169, 277, 22}, 30},
-    {&TForm1::edAnnee, &TForm1::Label4, TagField::Annee, "Année", 228, {201, 223, 42, 22}, 4},
-    {&TForm1::edCommentaire, &TForm1::Label5, TagField::Commentaire, "Commentaire", 282, {201, 274, 277, 22}, 30},
+    {&TForm1::edAnnee, &TForm1::Label4, TagField::Year, "Année", 228, {201, 223, 42, 22}, 4},
+    {&TForm1::edCommentaire, &TForm1::Label5, TagField::Comment, "Commentaire", 282, {201, 274, 277, 22}, 30},
     {&TForm1::edGenre, &TForm1::Label6, TagField::Genre, "Genre", 333, {201, 330, 30, 22}, 3},
 };
 constexpr int kFieldLabelsRight = 173;
@@ -144,7 +144,7 @@ struct RememberedListRow {
 };
 const RememberedListRow kRememberedLists[] = {
     {&TForm1::Panel3, &TForm1::Label11, &TForm1::cbArtiste, &TForm1::btnAjouteArtiste, &TForm1::btnSupprimeArtiste,
-     TagField::Artiste, "Artiste.txt", {338, 329}, "Artiste", {84, 1}, {485, 109}, "Ajoute cet artiste à la liste",
+     TagField::Artist, "Artiste.txt", {338, 329}, "Artiste", {84, 1}, {485, 109}, "Ajoute cet artiste à la liste",
      "Supprime l'artiste sélectionné dans la liste", &TForm1::cbArtisteChange, &TForm1::btnAjouteArtisteClick,
      &TForm1::btnSupprimeArtisteClick},
     {&TForm1::Panel4, &TForm1::Label12, &TForm1::cbAlbum, &TForm1::btnAjouteAlbum, &TForm1::btnSupprimeAlbum,
@@ -152,7 +152,7 @@ const RememberedListRow kRememberedLists[] = {
      "Supprime l'album sélectionné de la liste", &TForm1::cbAlbumChange, &TForm1::btnAjouteAlbumClick,
      &TForm1::btnSupprimeAlbumClick},
     {&TForm1::Panel5, &TForm1::Label13, &TForm1::cbCommentaire, &TForm1::btnAjouteCommentaire,
-     &TForm1::btnSupprimeCommentaire, TagField::Commentaire, "Commentaire.txt", {402, 307}, "Commentaire", {71, 1},
+     &TForm1::btnSupprimeCommentaire, TagField::Comment, "Commentaire.txt", {402, 307}, "Commentaire", {71, 1},
      {484, 267}, "Ajoute ce commentaire à la liste", "Supprime le commentaire sélectionné de la liste",
      &TForm1::cbCommentaireChange, &TForm1::btnAjouteCommentaireClick, &TForm1::btnSupprimeCommentaireClick},
 };
@@ -162,7 +162,7 @@ constexpr int kRemoveButtonBelowAdd = 22;
 
 // The window is a scroll area, which screen readers would take for a filler:
 // it is told to them as the window it is.
-QAccessibleInterface* MainWindowAccessible(const QString& className, QObject* object)
+QAccessibleInterface* mainWindowAccessible(const QString& className, QObject* object)
 {
     if (className == QLatin1String(TForm1::staticMetaObject.className()) && object->isWidgetType())
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
@@ -174,14 +174,14 @@ QAccessibleInterface* MainWindowAccessible(const QString& className, QObject* ob
 TForm1::TForm1(Interactions& interactions, ListFolders listFolders)
     : interactions_(interactions),
       listFolders_(std::move(listFolders)),
-      scale_(ScaleFor(WindowFont())),
+      scale_(scaleFor(windowFont())),
       session_([&interactions] { return interactions.askSaveTags(); })
 {
-    static const bool accessibleAsWindow = (QAccessible::installFactory(MainWindowAccessible), true);
+    static const bool accessibleAsWindow = (QAccessible::installFactory(mainWindowAccessible), true);
     Q_UNUSED(accessibleAsWindow);
-    setFont(WindowFont());
+    setFont(windowFont());
     setWindowTitle(QStringLiteral("Lit/Modifie les Tags d'un fichier MP3. "));
-    setWindowIcon(ProgramIcon());
+    setWindowIcon(programIcon());
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(true);
@@ -209,7 +209,7 @@ TForm1::TForm1(Interactions& interactions, ListFolders listFolders)
 
 TForm1::~TForm1() = default;
 
-QStringList RememberedListFileNames()
+QStringList rememberedListFileNames()
 {
     QStringList names;
     for (const RememberedListRow& row : kRememberedLists)
@@ -232,14 +232,14 @@ void TForm1::createControls()
     };
     const auto pictureButton = [&](QPoint at, const QString& hint, const QPixmap& glyph) {
         auto* b = button({}, QRect(at, QSize(48, 48)));
-        SetHint(b, hint);
+        setHint(b, hint);
         b->setIcon(glyph);
         b->setIconSize(glyph.size() * scale_);
         return b;
     };
 
     LblMorceau = label({}, {86, 25});
-    SetHint(LblMorceau, QStringLiteral("Cliquer pour choisir le titre"));
+    setHint(LblMorceau, QStringLiteral("Cliquer pour choisir le titre"));
     Label8 = label(QStringLiteral("Morceau :"), {26, 25});
     Label9 = label(QStringLiteral("Dossier : "), {5, 7});
     for (QLabel* bold : {Label8, Label9}) {
@@ -253,8 +253,8 @@ void TForm1::createControls()
     form.place(Bevel1, QRect(-8, 48, 639, 9), AnchorLeft | AnchorTop | AnchorRight);
     Bevel2 = new EtchedLine(canvas_);
     form.place(Bevel2, QRect(-7, 368, 639, 9), AnchorLeft | AnchorTop | AnchorRight);
-    BitBtn1 = pictureButton({240, 384}, QStringLiteral("Mises à jours"), GlobeGlyph());
-    BitBtn2 = pictureButton({351, 384}, QStringLiteral("Ecrire"), EnvelopeGlyph());
+    BitBtn1 = pictureButton({240, 384}, QStringLiteral("Mises à jours"), globeGlyph());
+    BitBtn2 = pictureButton({351, 384}, QStringLiteral("Ecrire"), envelopeGlyph());
     lblId3v2 = label({}, {8, 436});
     btnOuvrir = button(QStringLiteral("Ouvrir MP3"), QRect(531, 142, 75, 25));
     btnEcrire = button(QStringLiteral("Ecrire Tag"), QRect(531, 219, 75, 25));
@@ -284,7 +284,7 @@ void TForm1::createBlankButtons()
     for (const BlankButton& row : kBlankButtons) {
         auto* b = new PushButton({}, canvas_);
         layout_->place(b, QRect(row.at, QSize(18, 18)));
-        SetHint(b, QString::fromUtf8(row.hint));
+        setHint(b, QString::fromUtf8(row.hint));
         this->*row.button = b;
     }
 }
@@ -298,7 +298,7 @@ TForm1::SidePanel TForm1::createSidePanel(QColor colour, QRect at, unsigned anch
     layout_->place(panel, at, anchors);
     auto* inside = new DesignLayout(panel, at.size(), scale_, false);
     auto* title = new EmbossedLabel(QString::fromUtf8(caption), panel);
-    title->setFont(FontOf(kTitleFont, 13, scale_, true));
+    title->setFont(fontOf(kTitleFont, 13, scale_, true));
     inside->placeFitted(title, titleAt);
     return {panel, inside, title};
 }
@@ -313,7 +313,7 @@ void TForm1::createYearAndGenreLists()
         DesignLayout* inside = side.inside;
         panel->setMaximumWidth(layout_->scaled(row.maxWidth));
         auto* list = new ListBox(panel);
-        list->setFont(FontOf(kListFont, 11, scale_));
+        list->setFont(fontOf(kListFont, 11, scale_));
         list->setUniformItemSizes(true);
         list->setItemDelegate(new RowHeightDelegate(layout_->scaled(13), list));
         inside->place(list, row.listAt, AlignBottom);
@@ -339,7 +339,7 @@ void TForm1::createRememberedLists()
         const auto smallButton = [&](const char* text, QPoint at, const char* hint) {
             auto* b = new PushButton(QString::fromUtf8(text), canvas_);
             layout_->place(b, QRect(at, kAddRemoveButtonSize));
-            SetHint(b, QString::fromUtf8(hint));
+            setHint(b, QString::fromUtf8(hint));
             return b;
         };
         this->*row.panel = side.panel;
@@ -382,7 +382,7 @@ bool TForm1::run(Handler&& handler)
         handler();
         return true;
     } catch (const std::exception& e) {
-        ShowException(interactions_, e);
+        showException(interactions_, e);
         return false;
     }
 }
@@ -450,10 +450,10 @@ RememberedList& TForm1::rememberedList(TagField field)
 void TForm1::showSession()
 {
     for (const TagField field : kAllTagFields)
-        edit(field)->setTextFromProgram(FromCp1252(session_.text(field)));
-    lblGenre->setText(FromCp1252(session_.genreLabel()));
-    lblDossier->setText(FromUtf8Path(session_.folderPart()));
-    LblMorceau->setText(FromUtf8Path(session_.fileNamePart()));
+        edit(field)->setTextFromProgram(fromCp1252(session_.text(field)));
+    lblGenre->setText(fromCp1252(session_.genreLabel()));
+    lblDossier->setText(fromUtf8Path(session_.folderPart()));
+    LblMorceau->setText(fromUtf8Path(session_.fileNamePart()));
     btnEcrire->setEnabled(session_.canWrite());
     lblId3v2->setText(session_.hasId3v2()
                           ? QStringLiteral("Ce fichier a aussi un tag ID3v2, que la plupart des lecteurs affichent à la place de celui-ci.")
@@ -481,7 +481,7 @@ void TForm1::showEvent(QShowEvent* event)
 namespace {
 
 // A file dropped on the window is one local file, or nothing the window takes.
-std::optional<QString> DroppedFile(const QMimeData* data)
+std::optional<QString> droppedFile(const QMimeData* data)
 {
     const QList<QUrl> urls = data->urls();
     if (urls.size() != 1 || !urls.constFirst().isLocalFile())
@@ -494,9 +494,9 @@ std::optional<QString> DroppedFile(const QMimeData* data)
 void TForm1::openFile(const QString& path)
 {
     run([&] {
-        session_.Open([&]() -> std::optional<std::string> {
+        session_.open([&]() -> std::optional<std::string> {
             OpenDialog1->setFileName(path);
-            return ToUtf8Path(OpenDialog1->fileName());
+            return toUtf8Path(OpenDialog1->fileName());
         });
     });
 }
@@ -506,7 +506,7 @@ void TForm1::dragEnterEvent(QDragEnterEvent* event) { dragMoveEvent(event); }
 // Anything else shows the refused cursor.
 void TForm1::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (DroppedFile(event->mimeData()))
+    if (droppedFile(event->mimeData()))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -515,7 +515,7 @@ void TForm1::dragMoveEvent(QDragMoveEvent* event)
 // The open flow may ask its question: it runs once the drop is over.
 void TForm1::dropEvent(QDropEvent* event)
 {
-    const std::optional<QString> file = DroppedFile(event->mimeData());
+    const std::optional<QString> file = droppedFile(event->mimeData());
     if (!file) {
         event->ignore();
         return;

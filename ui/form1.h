@@ -171,4 +171,4 @@ private:
 };
 
 // The names of the remembered lists' files.
-QStringList RememberedListFileNames();
+QStringList rememberedListFileNames();

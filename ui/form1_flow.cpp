@@ -9,16 +9,16 @@
 
 void TForm1::btnOuvrirClick()
 {
-    session_.Open([this]() -> std::optional<std::string> {
+    session_.open([this]() -> std::optional<std::string> {
         if (!OpenDialog1->execute())
             return std::nullopt;
-        return ToUtf8Path(OpenDialog1->fileName());
+        return toUtf8Path(OpenDialog1->fileName());
     });
 }
 
-void TForm1::btnEcrireClick() { session_.Write(); }
+void TForm1::btnEcrireClick() { session_.write(); }
 
-void TForm1::edTitreChange(TagField field) { session_.edit(field, ToCp1252(edit(field)->text())); }
+void TForm1::edTitreChange(TagField field) { session_.edit(field, toCp1252(edit(field)->text())); }
 
 void TForm1::edGenreChange() { edTitreChange(TagField::Genre); }
 
@@ -30,7 +30,7 @@ void TForm1::edAnneeKeyPress(QChar& key)
     interactions_.beep();
 }
 
-void TForm1::btnTitreClick() { session_.TitleFromFileName(); }
+void TForm1::btnTitreClick() { session_.titleFromFileName(); }
 
 void TForm1::BitBtn1Click() { interactions_.openUrl(QUrl(kMakerWebPage)); }
 

@@ -11,8 +11,8 @@ void TForm1::FormCreate()
         years << QString::number(year);
     LbAnnee->addItems(years);
     QStringList genres;
-    for (const std::string_view name : Genres)
-        genres << FromCp1252(std::string(name));
+    for (const std::string_view name : genreNames)
+        genres << fromCp1252(std::string(name));
     lbGenre->addItems(genres);
     for (RememberedList& list : rememberedLists_)
         list.load(listFolders_);
@@ -20,7 +20,7 @@ void TForm1::FormCreate()
 
 void TForm1::FormClose()
 {
-    session_.Close();
+    session_.close();
     for (RememberedList& list : rememberedLists_)
         list.save(listFolders_);
 }

@@ -15,7 +15,7 @@ void TForm1::LbAnneeClick()
     const int row = LbAnnee->itemIndex();
     if (row < 0)
         throw std::out_of_range("Indice de liste hors limites (" + std::to_string(row) + ")");
-    session_.edit(TagField::Annee, ToCp1252(LbAnnee->item(row)->text()));
+    session_.edit(TagField::Year, toCp1252(LbAnnee->item(row)->text()));
 }
 
 // The genre field takes the number, never the name; with nothing selected
@@ -33,14 +33,14 @@ void TForm1::btnArtisteClick() { Panel3->toggleShown(); }
 void TForm1::btnAlbumClick() { Panel4->toggleShown(); }
 void TForm1::btnCommentaireClick() { Panel5->toggleShown(); }
 
-void TForm1::cbArtisteChange() { rememberedList(TagField::Artiste).pick(); }
+void TForm1::cbArtisteChange() { rememberedList(TagField::Artist).pick(); }
 void TForm1::cbAlbumChange() { rememberedList(TagField::Album).pick(); }
-void TForm1::cbCommentaireChange() { rememberedList(TagField::Commentaire).pick(); }
+void TForm1::cbCommentaireChange() { rememberedList(TagField::Comment).pick(); }
 
-void TForm1::btnAjouteArtisteClick() { rememberedList(TagField::Artiste).add(); }
+void TForm1::btnAjouteArtisteClick() { rememberedList(TagField::Artist).add(); }
 void TForm1::btnAjouteAlbumClick() { rememberedList(TagField::Album).add(); }
-void TForm1::btnAjouteCommentaireClick() { rememberedList(TagField::Commentaire).add(); }
+void TForm1::btnAjouteCommentaireClick() { rememberedList(TagField::Comment).add(); }
 
-void TForm1::btnSupprimeArtisteClick() { rememberedList(TagField::Artiste).remove(); }
+void TForm1::btnSupprimeArtisteClick() { rememberedList(TagField::Artist).remove(); }
 void TForm1::btnSupprimeAlbumClick() { rememberedList(TagField::Album).remove(); }
-void TForm1::btnSupprimeCommentaireClick() { rememberedList(TagField::Commentaire).remove(); }
+void TForm1::btnSupprimeCommentaireClick() { rememberedList(TagField::Comment).remove(); }

@@ -12,7 +12,7 @@
 
 namespace {
 
-void CentreOnScreen(QWidget& box)
+void centreOnScreen(QWidget& box)
 {
     box.adjustSize();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -51,15 +51,15 @@ bool DesktopInteractions::askSaveTags()
     QPushButton* no = box.addButton(QStringLiteral("&Non"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
-    CentreOnScreen(box);
+    centreOnScreen(box);
     box.exec();
     return box.clickedButton() == yes;
 }
 
 void DesktopInteractions::showError(const QString& message)
 {
-    QMessageBox box(QMessageBox::Critical, applicationTitle_, WithFinalPeriod(message), QMessageBox::Ok);
-    CentreOnScreen(box);
+    QMessageBox box(QMessageBox::Critical, applicationTitle_, withFinalPeriod(message), QMessageBox::Ok);
+    centreOnScreen(box);
     box.exec();
 }
 
@@ -67,15 +67,15 @@ void DesktopInteractions::beep() { QApplication::beep(); }
 
 void DesktopInteractions::openUrl(const QUrl& url) { QDesktopServices::openUrl(url); }
 
-QString WithFinalPeriod(const QString& message)
+QString withFinalPeriod(const QString& message)
 {
     if (!message.isEmpty() && message.back().unicode() > u'.')
         return message + u'.';
     return message;
 }
 
-void ShowException(Interactions& interactions, const std::exception& error)
+void showException(Interactions& interactions, const std::exception& error)
 {
     const auto* desktop = dynamic_cast<const DesktopError*>(&error);
-    interactions.showError(WithFinalPeriod(desktop ? desktop->message() : FromCp1252(error.what())));
+    interactions.showError(withFinalPeriod(desktop ? desktop->message() : fromCp1252(error.what())));
 }

@@ -38,8 +38,8 @@ private:
 
 // The error box's text: a final "." unless the message is empty or ends in a
 // character whose code is at most that of ".".
-QString WithFinalPeriod(const QString& message);
+QString withFinalPeriod(const QString& message);
 
 // Shows an exception's message in the error box: the core's are cp1252 bytes,
 // a DesktopError's is desktop text.
-void ShowException(Interactions& interactions, const std::exception& error);
+void showException(Interactions& interactions, const std::exception& error);

@@ -9,16 +9,16 @@
 
 namespace {
 
-[[noreturn]] void Fail(const QString& message) { throw DesktopError(message); }
+[[noreturn]] void fail(const QString& message) { throw DesktopError(message); }
 
-QString CannotCreate(const QString& path)
+QString cannotCreate(const QString& path)
 {
     return QStringLiteral("Impossible de créer le fichier %1").arg(QDir::toNativeSeparators(path));
 }
 
 } // namespace
 
-std::optional<std::string> ReadListFile(const QString& path, const QString& shownName)
+std::optional<std::string> readListFile(const QString& path, const QString& shownName)
 {
     if (!QFileInfo(path).isFile())
         return std::nullopt;
@@ -27,22 +27,22 @@ std::optional<std::string> ReadListFile(const QString& path, const QString& show
     if (file.open(QIODevice::ReadOnly))
         bytes = file.readAll();
     if (!file.isOpen() || file.error() != QFileDevice::NoError)
-        Fail(QStringLiteral("Impossible d'ouvrir le fichier %1").arg(shownName));
+        fail(QStringLiteral("Impossible d'ouvrir le fichier %1").arg(shownName));
     return bytes.toStdString();
 }
 
-void SaveListFile(const QString& path, const std::string& bytes)
+void saveListFile(const QString& path, const std::string& bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        Fail(CannotCreate(path));
+        fail(cannotCreate(path));
     // commit() does not report a buffer that failed to reach the disk in
     // full, so the flush is checked first.
     if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
         !file.flush())
-        Fail(QStringLiteral("Erreur d'écriture dans le flux"));
+        fail(QStringLiteral("Erreur d'écriture dans le flux"));
     if (!file.commit())
-        Fail(file.error() == QFileDevice::RenameError ? CannotCreate(path)
+        fail(file.error() == QFileDevice::RenameError ? cannotCreate(path)
                                                       : QStringLiteral("Erreur d'écriture dans le flux"));
 }

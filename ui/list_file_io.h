@@ -9,10 +9,10 @@
 // The file's bytes; nullopt when there is no such file (a folder of that name
 // is none). Throws "Impossible d'ouvrir le fichier <shownName>" when it
 // exists but cannot be read.
-std::optional<std::string> ReadListFile(const QString& path, const QString& shownName);
+std::optional<std::string> readListFile(const QString& path, const QString& shownName);
 
 // Creates the folder when needed, writes a temporary file beside the list
 // file, flushed, then renames it over the list: a failed save leaves the
 // former file whole. Throws "Impossible de créer le fichier <path>" or
 // "Erreur d'écriture dans le flux".
-void SaveListFile(const QString& path, const std::string& bytes);
+void saveListFile(const QString& path, const std::string& bytes);

@@ -8,7 +8,7 @@
 
 namespace {
 
-bool HoldsAny(const QDir& folder, const QStringList& fileNames)
+bool holdsAny(const QDir& folder, const QStringList& fileNames)
 {
     return std::any_of(fileNames.begin(), fileNames.end(),
                        [&](const QString& name) { return QFileInfo(folder.filePath(name)).isFile(); });
@@ -16,7 +16,7 @@ bool HoldsAny(const QDir& folder, const QStringList& fileNames)
 
 // Trying is the only answer that holds for read-only mounts, folders shared
 // with other rights and every system alike.
-bool CanCreateFilesIn(const QDir& folder)
+bool canCreateFilesIn(const QDir& folder)
 {
     QTemporaryFile probe(folder.filePath(QStringLiteral("tagueur-XXXXXX")));
     return probe.open();
@@ -24,10 +24,10 @@ bool CanCreateFilesIn(const QDir& folder)
 
 } // namespace
 
-ListFolders ChooseListFolders(const QString& programFolder, const QString& userFolder, const QStringList& fileNames)
+ListFolders chooseListFolders(const QString& programFolder, const QString& userFolder, const QStringList& fileNames)
 {
     const QDir program(programFolder);
-    if (HoldsAny(program, fileNames) && CanCreateFilesIn(program))
+    if (holdsAny(program, fileNames) && canCreateFilesIn(program))
         return {programFolder, {}};
     return {userFolder, programFolder};
 }

@@ -12,4 +12,4 @@ struct ListFolders {
 // Beside the program when its folder already holds one of the list files and
 // the program may create files there; otherwise in the user's own folder,
 // with the lists shipped beside the program as a starting point.
-ListFolders ChooseListFolders(const QString& programFolder, const QString& userFolder, const QStringList& fileNames);
+ListFolders chooseListFolders(const QString& programFolder, const QString& userFolder, const QStringList& fileNames);

@@ -7,7 +7,7 @@
 
 namespace {
 
-void Print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
+void print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
 
 } // namespace
 
@@ -17,22 +17,22 @@ int main(int argc, char** argv)
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const QString program = QFileInfo(arguments.value(0)).fileName();
-    switch (EarlyAction(arguments)) {
+    switch (earlyAction(arguments)) {
     case CommandLine::Action::Help:
-        Print(stdout, HelpText(program));
+        print(stdout, helpText(program));
         return 0;
     case CommandLine::Action::Version:
-        Print(stdout, VersionText());
+        print(stdout, versionText());
         return 0;
     default:
         break;
     }
 
     Application app(argc, argv);
-    const CommandLine line = ParseCommandLine(QCoreApplication::arguments());
+    const CommandLine line = parseCommandLine(QCoreApplication::arguments());
     if (line.action == CommandLine::Action::Misuse) {
-        Print(stderr, program + QStringLiteral(" : ") + line.problem + u'\n' + UsageText(program));
+        print(stderr, program + QStringLiteral(" : ") + line.problem + u'\n' + usageText(program));
         return 2;
     }
-    return RunMainWindow(app, line.file);
+    return runMainWindow(app, line.file);
 }

@@ -17,7 +17,7 @@ int main(int argc, char** argv)
     }
     for (const int size : kProgramIconSizes) {
         const QString folder = QStringLiteral("%1/%2x%2/apps").arg(QString::fromLocal8Bit(argv[1])).arg(size);
-        if (!QDir().mkpath(folder) || !ProgramIconImage(size).save(folder + QStringLiteral("/tagueur.png")))
+        if (!QDir().mkpath(folder) || !programIconImage(size).save(folder + QStringLiteral("/tagueur.png")))
             return 1;
     }
     return 0;

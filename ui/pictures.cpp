@@ -11,7 +11,7 @@ namespace {
 #include "pictures/globe.xpm"
 #include "pictures/tagueur.xpm"
 
-QPixmap WithBottomLeftTransparent(const char* const* xpm)
+QPixmap withBottomLeftTransparent(const char* const* xpm)
 {
     QImage image = QImage(xpm).convertToFormat(QImage::Format_ARGB32);
     const QRgb key = image.pixel(0, image.height() - 1);
@@ -26,7 +26,7 @@ QPixmap WithBottomLeftTransparent(const char* const* xpm)
 
 } // namespace
 
-QImage ProgramIconImage(int size)
+QImage programIconImage(int size)
 {
     const QImage picture(tagueur_icon);
     if (size < picture.width())
@@ -51,7 +51,7 @@ public:
     {
         const auto fits = std::find_if(kProgramIconSizes.begin(), kProgramIconSizes.end(),
                                        [&](int s) { return s >= std::max(size.width(), size.height()); });
-        return QPixmap::fromImage(ProgramIconImage(fits != kProgramIconSizes.end() ? *fits : kProgramIconSizes.back()));
+        return QPixmap::fromImage(programIconImage(fits != kProgramIconSizes.end() ? *fits : kProgramIconSizes.back()));
     }
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
     {
@@ -72,6 +72,6 @@ public:
 
 } // namespace
 
-QIcon ProgramIcon() { return QIcon(new ProgramIconEngine); }
-QPixmap GlobeGlyph() { return WithBottomLeftTransparent(globe_glyph); }
-QPixmap EnvelopeGlyph() { return WithBottomLeftTransparent(envelope_glyph); }
+QIcon programIcon() { return QIcon(new ProgramIconEngine); }
+QPixmap globeGlyph() { return withBottomLeftTransparent(globe_glyph); }
+QPixmap envelopeGlyph() { return withBottomLeftTransparent(envelope_glyph); }

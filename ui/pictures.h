@@ -12,9 +12,9 @@ inline constexpr std::array<int, 7> kProgramIconSizes = {16, 24, 32, 48, 64, 128
 
 // The 32-pixel picture enlarged by whole pixels and centred, or made smaller
 // for the sizes below it.
-QImage ProgramIconImage(int size);
-QIcon ProgramIcon();
+QImage programIconImage(int size);
+QIcon programIcon();
 
 // The glyph's bottom-left colour is drawn transparent, as picture buttons do.
-QPixmap GlobeGlyph();
-QPixmap EnvelopeGlyph();
+QPixmap globeGlyph();
+QPixmap envelopeGlyph();

@@ -6,9 +6,9 @@
 
 #include <string>
 
-QString FromCp1252(const std::string& bytes);
+QString fromCp1252(const std::string& bytes);
 // A character that cp1252 cannot hold becomes "?".
-std::string ToCp1252(const QString& text);
+std::string toCp1252(const QString& text);
 
-QString FromUtf8Path(const std::string& path);
-std::string ToUtf8Path(const QString& path);
+QString fromUtf8Path(const std::string& path);
+std::string toUtf8Path(const QString& path);

@@ -11,7 +11,7 @@
 
 namespace {
 
-std::optional<std::size_t> Fingerprint(const std::optional<std::string>& bytes)
+std::optional<std::size_t> fingerprint(const std::optional<std::string>& bytes)
 {
     if (!bytes)
         return std::nullopt;
@@ -49,12 +49,12 @@ void RememberedList::remove()
 void RememberedList::load(const ListFolders& folders)
 {
     const QString own = QDir(folders.folder).filePath(fileName_);
-    std::optional<std::string> bytes = ReadListFile(own, fileName_);
-    fileAsRead_ = Fingerprint(bytes);
+    std::optional<std::string> bytes = readListFile(own, fileName_);
+    fileAsRead_ = fingerprint(bytes);
     if (!bytes && !folders.fallback.isEmpty())
-        bytes = ReadListFile(QDir(folders.fallback).filePath(fileName_), fileName_);
+        bytes = readListFile(QDir(folders.fallback).filePath(fileName_), fileName_);
     if (bytes)
-        list_->setEntries(ParseListFile(*bytes));
+        list_->setEntries(parseListFile(*bytes));
     loaded_ = true;
 }
 
@@ -66,17 +66,17 @@ void RememberedList::save(const ListFolders& folders)
         return;
     std::optional<std::string> onDisk;
     try {
-        onDisk = ReadListFile(path, fileName_);
+        onDisk = readListFile(path, fileName_);
     } catch (const std::exception&) {
         return;
     }
-    const bool asRead = loaded_ && Fingerprint(onDisk) == fileAsRead_;
+    const bool asRead = loaded_ && fingerprint(onDisk) == fileAsRead_;
     if (!asRead)
-        list_->setEntries(changes_.appliedTo(onDisk ? ParseListFile(*onDisk) : Entries{}));
-    const std::string bytes = FormatListFile(list_->entries());
-    SaveListFile(path, bytes);
+        list_->setEntries(changes_.appliedTo(onDisk ? parseListFile(*onDisk) : Entries{}));
+    const std::string bytes = formatListFile(list_->entries());
+    saveListFile(path, bytes);
     // Saved: a later save, after a failed close, starts from this file.
     loaded_ = true;
-    fileAsRead_ = Fingerprint(bytes);
+    fileAsRead_ = fingerprint(bytes);
     changes_ = {};
 }

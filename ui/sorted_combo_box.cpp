@@ -8,7 +8,7 @@
 
 void SortedListModel::setEntries(Entries entries)
 {
-    SortEntries(entries);
+    sortEntries(entries);
     beginResetModel();
     entries_ = std::move(entries);
     endResetModel();
@@ -16,7 +16,7 @@ void SortedListModel::setEntries(Entries entries)
 
 void SortedListModel::add(const std::string& entry)
 {
-    const int row = static_cast<int>(InsertionIndex(entries_, entry));
+    const int row = static_cast<int>(insertionIndex(entries_, entry));
     beginInsertRows({}, row, row);
     entries_.insert(entries_.begin() + row, entry);
     endInsertRows();
@@ -38,7 +38,7 @@ QVariant SortedListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::AccessibleTextRole))
         return {};
-    return FromCp1252(entries_[static_cast<std::size_t>(index.row())]);
+    return fromCp1252(entries_[static_cast<std::size_t>(index.row())]);
 }
 
 SortedComboBox::SortedComboBox(int rowHeight, QWidget* parent)

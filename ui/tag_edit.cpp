@@ -12,7 +12,7 @@ namespace {
 
 // A key that produces one character; Ctrl and Alt combinations and Delete
 // are commands, not characters.
-bool IsTypedCharacter(const QKeyEvent* e)
+bool isTypedCharacter(const QKeyEvent* e)
 {
     constexpr auto commandModifiers = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
     return e->text().size() == 1 && !(e->modifiers() & commandModifiers) && e->key() != Qt::Key_Delete;
@@ -52,7 +52,7 @@ bool TagEdit::keepFirstLineOfInsertion(const QString& text)
         ++start;
     const std::u16string_view inserted(reinterpret_cast<const char16_t*>(text.utf16()) + start,
                                        static_cast<std::size_t>(cursor - start));
-    const auto keep = static_cast<qsizetype>(FirstLineEnd(inserted));
+    const auto keep = static_cast<qsizetype>(firstLineEnd(inserted));
     if (keep == static_cast<qsizetype>(inserted.size()))
         return false;
     const QString fixed = text.left(start + keep) + text.right(suffix);
@@ -81,7 +81,7 @@ void TagEdit::dragEnterEvent(QDragEnterEvent* event)
 
 void TagEdit::keyPressEvent(QKeyEvent* event)
 {
-    if (onKeyPress && IsTypedCharacter(event)) {
+    if (onKeyPress && isTypedCharacter(event)) {
         QChar key = event->text().front();
         onKeyPress(key);
         if (key.isNull()) {

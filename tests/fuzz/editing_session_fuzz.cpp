@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editing session driven by any sequence of user actions on one real
 // file: no fault, and the flow's promises hold after every step.
 #include "editing_session.h"
@@ -56,12 +57,6 @@ void Check(bool promise)
         std::abort();
 }
 
-TagTexts TextsOf(const EditingSession& s)
-{
-    return {s.text(TagField::Titre),       s.text(TagField::Artiste), s.text(TagField::Album),
-            s.text(TagField::Annee),       s.text(TagField::Commentaire), s.text(TagField::Genre)};
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -70,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool answer = false;
     EditingSession session([&] { return answer; });
     for (int step = 0; step < 32 && !in.empty(); ++step) {
-        const bool wasModified = session.TagModifie();
+        const bool wasModified = session.isModified();
         switch (in.byte() % 5) {
         case 0: {
             const auto field = kAllTagFields[in.byte() % kAllTagFields.size()];
@@ -78,10 +73,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const std::string text = in.bytes(in.byte() % 40);
             try {
                 session.edit(field, text);
-                Check(session.text(field) == FirstLine(text));
-                Check(session.TagModifie() == (wasModified || FirstLine(text) != before));
-            } catch (const EConvertError&) {
-                Check(field == TagField::Genre && session.TagModifie() == wasModified);
+                Check(session.text(field) == firstLine(text));
+                Check(session.isModified() == (wasModified || firstLine(text) != before));
+            } catch (const ConvertError&) {
+                // Refused whole.
+                Check(field == TagField::Genre && session.isModified() == wasModified && session.text(field) == before);
             }
             break;
         }
@@ -89,13 +85,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::ofstream(FilePath(), std::ios::binary | std::ios::trunc) << in.bytes(in.byte() + in.byte());
             answer = in.byte() & 1;
             try {
-                session.Open([] { return std::optional<std::string>(FilePath()); });
-                Check(session.canWrite() && !session.TagModifie());
-            } catch (const EInOutError&) {
+                session.open([] { return std::optional<std::string>(FilePath()); });
+                Check(session.canWrite() && !session.isModified());
+            } catch (const IoError&) {
                 // The read failed, or the write that the question asked for.
-                Check(session.NomFichier() == FilePath() && (!session.TagModifie() || (wasModified && answer)));
-            } catch (const EConvertError&) {
-                Check(session.TagModifie() && wasModified && answer);
+                Check(session.filePath() == FilePath() && (!session.isModified() || (wasModified && answer)));
             }
             break;
         }
@@ -104,31 +98,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             const std::string before = ReadAll();
             try {
-                session.Write();
+                session.write();
                 const std::string after = ReadAll();
                 Check(after.size() == before.size() || after.size() == before.size() + 128);
-                TTagID3v1 written;
+                TagRecord written;
                 std::memcpy(&written, after.data() + after.size() - 128, 128);
-                Check(ReadTagTexts(written) == ReadTagTexts(BuildTag(TextsOf(session))));
-                Check(!session.TagModifie());
-            } catch (const EInOutError&) {
+                Check(readTagTexts(written) == readTagTexts(buildTag(session.texts())));
+                Check(!session.isModified());
+            } catch (const IoError&) {
                 Check(ReadAll() == before);
-            } catch (const EConvertError&) {
-                Check(ReadAll() == before && session.TagModifie() == wasModified);
             }
             break;
         }
         case 3:
-            session.TitleFromFileName();
-            Check(session.text(TagField::Titre).size() <= 30);
+            session.titleFromFileName();
+            Check(session.text(TagField::Title).size() <= 30);
             break;
         case 4:
             answer = in.byte() & 1;
             try {
-                session.Close();
-                Check(!(answer && wasModified && session.canWrite()) || !session.TagModifie());
+                session.close();
+                Check(!(answer && wasModified && session.canWrite()) || !session.isModified());
             } catch (const std::exception&) {
-                Check(session.TagModifie());
+                Check(session.isModified());
             }
             break;
         }

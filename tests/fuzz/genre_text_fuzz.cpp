@@ -52,9 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool converted = false;
     std::int32_t value = 0;
     try {
-        value = StrToInt(text);
+        value = parseInteger(text);
         converted = true;
-    } catch (const EConvertError& e) {
+    } catch (const ConvertError& e) {
         // what() ends at a NUL the text may hold.
         const std::string expected = "'" + text + "' n'est pas une valeur enti\xE8re correcte";
         if (std::string(e.what()) != expected.substr(0, expected.find('\0')))

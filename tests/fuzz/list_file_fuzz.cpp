@@ -9,12 +9,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    Entries entries = ParseListFile(bytes);
-    if (ParseListFile(FormatListFile(entries)) != entries)
+    Entries entries = parseListFile(bytes);
+    if (parseListFile(formatListFile(entries)) != entries)
         std::abort();
-    SortEntries(entries);
+    sortEntries(entries);
     for (std::size_t i = 1; i < entries.size(); ++i)
-        if (EntryLess(entries[i], entries[i - 1]))
+        if (entryLess(entries[i], entries[i - 1]))
             std::abort();
     return 0;
 }

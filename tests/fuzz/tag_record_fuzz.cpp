@@ -25,22 +25,22 @@ TagTexts SixTexts(std::string_view rest)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size < sizeof(TTagID3v1))
+    if (size < sizeof(TagRecord))
         return 0;
-    TTagID3v1 record;
+    TagRecord record;
     std::memcpy(&record, data, sizeof record);
-    const TagTexts texts = ReadTagTexts(record);
-    const TTagID3v1 rebuilt = BuildTag(texts, TrackNumber(record));
-    if (!IsTag(rebuilt) || ReadTagTexts(rebuilt) != texts)
+    const TagTexts texts = readTagTexts(record);
+    const TagRecord rebuilt = buildTag(texts, trackNumber(record));
+    if (!isTag(rebuilt) || readTagTexts(rebuilt) != texts)
         std::abort();
 
     const std::string_view rest(reinterpret_cast<const char*>(data) + sizeof record, size - sizeof record);
     try {
-        const TTagID3v1 built = BuildTag(SixTexts(rest));
+        const TagRecord built = buildTag(SixTexts(rest));
         const char* bytes = reinterpret_cast<const char*>(&built);
-        if (!IsTag(built) || std::memchr(bytes + 3, 0, 124) != nullptr) // no zero in a text field
+        if (!isTag(built) || std::memchr(bytes + 3, 0, 124) != nullptr) // no zero in a text field
             std::abort();
-    } catch (const EConvertError&) {
+    } catch (const ConvertError&) {
     }
     return 0;
 }

@@ -29,18 +29,18 @@ bool HasLoneSurrogate(const std::u16string& text)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    if (Utf16ToCp1252(Cp1252ToUtf16(bytes)) != bytes)
+    if (utf16ToCp1252(cp1252ToUtf16(bytes)) != bytes)
         std::abort();
 
-    const std::u16string decoded = Utf8ToUtf16(bytes);
+    const std::u16string decoded = utf8ToUtf16(bytes);
     if (decoded.size() > size || HasLoneSurrogate(decoded))
         std::abort();
 
     std::u16string wide(size / 2, u'\0');
     for (std::size_t i = 0; i < wide.size(); ++i)
         wide[i] = static_cast<char16_t>(data[2 * i] | (data[2 * i + 1] << 8));
-    const std::string narrow = Utf16ToCp1252(wide);
-    if (narrow.size() > wide.size() || Utf16ToCp1252(Cp1252ToUtf16(narrow)) != narrow)
+    const std::string narrow = utf16ToCp1252(wide);
+    if (narrow.size() > wide.size() || utf16ToCp1252(cp1252ToUtf16(narrow)) != narrow)
         std::abort();
     return 0;
 }

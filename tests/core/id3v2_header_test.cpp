@@ -1,6 +1,6 @@
 #include "id3v2_header.h"
 #include "io_error.h"
-#include "temp_dir.h"
+#include "test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -23,11 +23,11 @@ TEST(Id3v2Header, RecognisedByItsFirstTenBytes)
     for (const auto& c : cases) {
         Id3v2HeaderBytes bytes{};
         std::copy(c.bytes.begin(), c.bytes.end(), bytes.begin());
-        EXPECT_EQ(IsId3v2Header(bytes), c.header) << c.name;
+        EXPECT_EQ(isId3v2Header(bytes), c.header) << c.name;
         const std::string path = dir.file("a.mp3");
-        WriteFile(path, c.bytes + std::string(300, '\x55'));
-        EXPECT_EQ(StartsWithId3v2Tag(path), c.header) << c.name;
-        EXPECT_EQ(ReadFile(path), c.bytes + std::string(300, '\x55'));
+        writeFile(path, c.bytes + std::string(300, '\x55'));
+        EXPECT_EQ(startsWithId3v2Tag(path), c.header) << c.name;
+        EXPECT_EQ(readFile(path), c.bytes + std::string(300, '\x55'));
     }
 }
 
@@ -35,9 +35,9 @@ TEST(Id3v2Header, AShortFileHasNone)
 {
     TempDir dir;
     const std::string path = dir.file("short.mp3");
-    WriteFile(path, "ID3\x03\x00\x00\x00\x00\x10");
-    EXPECT_FALSE(StartsWithId3v2Tag(path));
-    EXPECT_THROW(StartsWithId3v2Tag(dir.file("missing.mp3")), EInOutError);
+    writeFile(path, "ID3\x03\x00\x00\x00\x00\x10");
+    EXPECT_FALSE(startsWithId3v2Tag(path));
+    EXPECT_THROW(startsWithId3v2Tag(dir.file("missing.mp3")), IoError);
 }
 
 } // namespace

@@ -9,9 +9,9 @@ TEST(Cp1252, EveryByteGoesThereAndBack)
     std::string all;
     for (int b = 0; b < 256; ++b)
         all += static_cast<char>(b);
-    const std::u16string text = Cp1252ToUtf16(all);
+    const std::u16string text = cp1252ToUtf16(all);
     ASSERT_EQ(text.size(), 256u);
-    EXPECT_EQ(Utf16ToCp1252(text), all);
+    EXPECT_EQ(utf16ToCp1252(text), all);
 }
 
 TEST(Cp1252, KnownCharacters)
@@ -22,17 +22,17 @@ TEST(Cp1252, KnownCharacters)
         {0xA0, u'\u00A0'}, {0xFF, u'\u00FF'},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Cp1252ToUtf16(std::string(1, static_cast<char>(c.byte))), std::u16string(1, c.unicode)) << int(c.byte);
-        EXPECT_EQ(Utf16ToCp1252(std::u16string(1, c.unicode)), std::string(1, static_cast<char>(c.byte)));
+        EXPECT_EQ(cp1252ToUtf16(std::string(1, static_cast<char>(c.byte))), std::u16string(1, c.unicode)) << int(c.byte);
+        EXPECT_EQ(utf16ToCp1252(std::u16string(1, c.unicode)), std::string(1, static_cast<char>(c.byte)));
     }
 }
 
 TEST(Cp1252, WhatItCannotHoldBecomesAQuestionMark)
 {
-    EXPECT_EQ(Utf16ToCp1252(u"a\u0100b"), "a?b");
-    EXPECT_EQ(Utf16ToCp1252(u"\u0080"), "?");         // a C1 character that cp1252 uses for €
-    EXPECT_EQ(Utf16ToCp1252(u"x\U0001F3B5y"), "x?y"); // one character, one "?"
-    EXPECT_EQ(Utf16ToCp1252(u"\xD800z"), "?z");       // a lone surrogate
+    EXPECT_EQ(utf16ToCp1252(u"a\u0100b"), "a?b");
+    EXPECT_EQ(utf16ToCp1252(u"\u0080"), "?");         // a C1 character that cp1252 uses for €
+    EXPECT_EQ(utf16ToCp1252(u"x\U0001F3B5y"), "x?y"); // one character, one "?"
+    EXPECT_EQ(utf16ToCp1252(u"\xD800z"), "?z");       // a lone surrogate
 }
 
 TEST(Utf8, DecodesValidTextAndReplacesEachBadByte)
@@ -51,7 +51,7 @@ TEST(Utf8, DecodesValidTextAndReplacesEachBadByte)
         {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"}, // past U+10FFFF
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Utf8ToUtf16(c.bytes), c.text) << c.bytes;
+        EXPECT_EQ(utf8ToUtf16(c.bytes), c.text) << c.bytes;
 }
 
 } // namespace

@@ -57,7 +57,7 @@ private slots:
 
     void theListsLiveBesideTheProgramOnlyWhenTheyAlreadyDoAndMayBeWritten()
     {
-        const QStringList names = RememberedListFileNames();
+        const QStringList names = rememberedListFileNames();
         QCOMPARE(names, (QStringList{"Artiste.txt", "Album.txt", "Commentaire.txt"}));
         const struct {
             const char* name;
@@ -76,12 +76,12 @@ private slots:
             QVERIFY(QDir(root.path()).mkpath("program") && QDir(root.path()).mkpath("user"));
             const QString program = root.filePath("program"), user = root.filePath("user");
             if (c.programHolds)
-                WriteBytes(QDir(program).filePath(c.programHolds), "x\r\n");
+                writeBytes(QDir(program).filePath(c.programHolds), "x\r\n");
             if (c.userHolds)
-                WriteBytes(QDir(user).filePath(c.userHolds), "x\r\n");
+                writeBytes(QDir(user).filePath(c.userHolds), "x\r\n");
             const ListFolders expected = c.portable ? ListFolders{program, {}} : ListFolders{user, program};
             const auto chosen = [&] {
-                const ListFolders f = ChooseListFolders(program, user, names);
+                const ListFolders f = chooseListFolders(program, user, names);
                 return f.folder == expected.folder && f.fallback == expected.fallback;
             };
             if (c.programWritable) {
@@ -101,22 +101,22 @@ private slots:
     void listsShippedBesideTheProgramAreReadThenSavedForTheUser()
     {
         QTemporaryDir program, user;
-        WriteBytes(program.filePath("Artiste.txt"), "Brel\r\n");
+        writeBytes(program.filePath("Artiste.txt"), "Brel\r\n");
         w.open(ListFolders{user.filePath("tagueur"), program.path()});
         QCOMPARE(Shown(w.form->cbArtiste), QStringList{"Brel"});
         w.form->edArtiste->setTextFromProgram(QStringLiteral("Barbara"));
         w.form->btnAjouteArtiste->click();
         QVERIFY(w.form->close());
-        QCOMPARE(ReadBytes(user.filePath("tagueur/Artiste.txt")), QByteArray("Barbara\r\nBrel\r\n"));
-        QCOMPARE(ReadBytes(user.filePath("tagueur/Album.txt")), QByteArray());
-        QCOMPARE(ReadBytes(program.filePath("Artiste.txt")), QByteArray("Brel\r\n"));
+        QCOMPARE(readBytes(user.filePath("tagueur/Artiste.txt")), QByteArray("Barbara\r\nBrel\r\n"));
+        QCOMPARE(readBytes(user.filePath("tagueur/Album.txt")), QByteArray());
+        QCOMPARE(readBytes(program.filePath("Artiste.txt")), QByteArray("Brel\r\n"));
         QCOMPARE(QDir(program.path()).entryList(QDir::Files), QStringList{"Artiste.txt"});
     }
 
     void twoWindowsKeepEachOthersChanges()
     {
         QTemporaryDir dir;
-        WriteBytes(dir.filePath("Artiste.txt"), "a\r\nb\r\nc\r\n");
+        writeBytes(dir.filePath("Artiste.txt"), "a\r\nb\r\nc\r\n");
         WindowFixture other;
         other.open(dir.path());
         w.open(dir.path());
@@ -132,7 +132,7 @@ private slots:
         emit f.cbArtiste->activated(1);
         f.btnSupprimeArtiste->click();
         QVERIFY(f.close());
-        QCOMPARE(ReadBytes(dir.filePath("Artiste.txt")), QByteArray("a\r\nc\r\nx\r\ny\r\n"));
+        QCOMPARE(readBytes(dir.filePath("Artiste.txt")), QByteArray("a\r\nc\r\nx\r\ny\r\n"));
         other.close();
     }
 
@@ -142,7 +142,7 @@ private slots:
         QSKIP("needs a file-size limit");
 #else
         QTemporaryDir dir;
-        WriteBytes(dir.filePath("Artiste.txt"), "a\r\n");
+        writeBytes(dir.filePath("Artiste.txt"), "a\r\n");
         w.open(dir.path());
         TForm1& f = *w.form;
         f.edArtiste->setTextFromProgram(QStringLiteral("x"));
@@ -151,18 +151,18 @@ private slots:
             f.edAlbum->setTextFromProgram(QStringLiteral("album numéro %1").arg(i));
             f.btnAjouteAlbum->click();
         }
-        WriteBytes(dir.filePath("Artiste.txt"), "a\r\nz\r\n"); // another window saved meanwhile
+        writeBytes(dir.filePath("Artiste.txt"), "a\r\nz\r\n"); // another window saved meanwhile
 
         // Room for the artists, not for the albums: the first close fails after the artists are saved.
         {
             const FileSizeLimit limit(1000);
             QVERIFY(!f.close());
         }
-        QCOMPARE(ReadBytes(dir.filePath("Artiste.txt")), QByteArray("a\r\nx\r\nz\r\n"));
+        QCOMPARE(readBytes(dir.filePath("Artiste.txt")), QByteArray("a\r\nx\r\nz\r\n"));
 
         QVERIFY(f.close());
-        QCOMPARE(ReadBytes(dir.filePath("Artiste.txt")), QByteArray("a\r\nx\r\nz\r\n"));
-        QCOMPARE(ParseListFile(ReadBytes(dir.filePath("Album.txt")).toStdString()).size(), 200u);
+        QCOMPARE(readBytes(dir.filePath("Artiste.txt")), QByteArray("a\r\nx\r\nz\r\n"));
+        QCOMPARE(parseListFile(readBytes(dir.filePath("Album.txt")).toStdString()).size(), 200u);
 #endif
     }
 
@@ -172,7 +172,7 @@ private slots:
         QVERIFY(w.form->close());
         for (const char* name : {"Artiste.txt", "Album.txt", "Commentaire.txt"}) {
             QVERIFY(QFile::exists(w.path(name)));
-            QCOMPARE(ReadBytes(w.path(name)), QByteArray());
+            QCOMPARE(readBytes(w.path(name)), QByteArray());
         }
         QVERIFY(w.desktop->errors.isEmpty());
     }
@@ -180,17 +180,17 @@ private slots:
     void filesLoadSortedAndComeBackWithCrLf()
     {
         QTemporaryDir dir;
-        WriteBytes(dir.filePath("Artiste.txt"), "b\nA\r\nc");
-        WriteBytes(dir.filePath("Album.txt"), "\xE9t\xE9\rEte\r\n\r\nzz\0ignored\r\n");
+        writeBytes(dir.filePath("Artiste.txt"), "b\nA\r\nc");
+        writeBytes(dir.filePath("Album.txt"), "\xE9t\xE9\rEte\r\n\r\nzz\0ignored\r\n");
         w.open(dir.path());
         QCOMPARE(Shown(w.form->cbArtiste), (QStringList{"A", "b", "c"}));
         QCOMPARE(Shown(w.form->cbAlbum), (QStringList{"", "Ete", "été", "zz"}));
         QCOMPARE(w.form->cbArtiste->currentIndex(), -1);
         QVERIFY(!w.modified());
         QVERIFY(w.form->close());
-        QCOMPARE(ReadBytes(dir.filePath("Artiste.txt")), QByteArray("A\r\nb\r\nc\r\n"));
-        QCOMPARE(ReadBytes(dir.filePath("Album.txt")), QByteArray("\r\nEte\r\n\xE9t\xE9\r\nzz\r\n"));
-        QCOMPARE(ReadBytes(dir.filePath("Commentaire.txt")), QByteArray());
+        QCOMPARE(readBytes(dir.filePath("Artiste.txt")), QByteArray("A\r\nb\r\nc\r\n"));
+        QCOMPARE(readBytes(dir.filePath("Album.txt")), QByteArray("\r\nEte\r\n\xE9t\xE9\r\nzz\r\n"));
+        QCOMPARE(readBytes(dir.filePath("Commentaire.txt")), QByteArray());
     }
 
     void addTwiceKeepsBothAndBlanksCount()
@@ -208,13 +208,13 @@ private slots:
         QCOMPARE(f.cbArtiste->currentIndex(), -1);
         QVERIFY(!f.Panel3->isShown()); // add works on a hidden panel
         QVERIFY(f.close());
-        QCOMPARE(ReadBytes(w.path("Artiste.txt")), QByteArray("  \r\nZazie\r\nZazie\r\n"));
+        QCOMPARE(readBytes(w.path("Artiste.txt")), QByteArray("  \r\nZazie\r\nZazie\r\n"));
     }
 
     void aNewEntryGoesAfterItsEquals()
     {
         QTemporaryDir dir;
-        WriteBytes(dir.filePath("Commentaire.txt"), "abc\r\nb\r\n");
+        writeBytes(dir.filePath("Commentaire.txt"), "abc\r\nb\r\n");
         w.open(dir.path());
         w.form->cbCommentaire->setCurrentIndex(1);
         w.form->edCommentaire->setTextFromProgram(QStringLiteral("ABC"));
@@ -226,7 +226,7 @@ private slots:
     void pickAndRemove()
     {
         QTemporaryDir dir;
-        WriteBytes(dir.filePath("Album.txt"), "Un\r\nDeux\r\nTrois\r\n");
+        writeBytes(dir.filePath("Album.txt"), "Un\r\nDeux\r\nTrois\r\n");
         w.open(dir.path());
         TForm1& f = *w.form;
         f.show();
@@ -254,13 +254,13 @@ private slots:
         QCOMPARE(Shown(f.cbAlbum), (QStringList{"Trois", "Un"}));
         QVERIFY(f.edAlbum->text().isEmpty());
         QVERIFY(f.close());
-        QCOMPARE(ReadBytes(dir.filePath("Album.txt")), QByteArray("Trois\r\nUn\r\n"));
+        QCOMPARE(readBytes(dir.filePath("Album.txt")), QByteArray("Trois\r\nUn\r\n"));
     }
 
     void pickingAnEmptyEntryEmptiesTheField()
     {
         QTemporaryDir dir;
-        WriteBytes(dir.filePath("Artiste.txt"), "\r\nx\r\n");
+        writeBytes(dir.filePath("Artiste.txt"), "\r\nx\r\n");
         w.open(dir.path());
         w.form->edArtiste->setTextFromProgram(QStringLiteral("avant"));
         w.form->cbArtiste->setCurrentIndex(0);
@@ -272,13 +272,13 @@ private slots:
     {
         QTemporaryDir dir;
         const QByteArray longEntry(5000, 'L');
-        WriteBytes(dir.filePath("Commentaire.txt"), longEntry + "\r\n");
+        writeBytes(dir.filePath("Commentaire.txt"), longEntry + "\r\n");
         w.open(dir.path());
         w.form->cbCommentaire->setCurrentIndex(0);
         emit w.form->cbCommentaire->activated(0);
         QCOMPARE(w.form->edCommentaire->text().size(), 5000);
         QVERIFY(w.form->close());
-        QCOMPARE(ReadBytes(dir.filePath("Commentaire.txt")), longEntry + "\r\n");
+        QCOMPARE(readBytes(dir.filePath("Commentaire.txt")), longEntry + "\r\n");
     }
 
     void anUnreadableFileStopsTheLoadingAndIsNeverReplaced()
@@ -291,7 +291,7 @@ private slots:
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Album.txt")));
         // A file that opens but whose reading the kernel refuses, whoever asks.
         QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), dir.filePath("Artiste.txt")));
-        WriteBytes(dir.filePath("Commentaire.txt"), "c\r\n");
+        writeBytes(dir.filePath("Commentaire.txt"), "c\r\n");
         w.open(dir.path());
         QCOMPARE(w.desktop->errors, QStringList{QStringLiteral("Impossible d'ouvrir le fichier Artiste.txt.")});
         QCOMPARE(w.form->LbAnnee->count(), 101);         // the window still opens with what was done
@@ -301,7 +301,7 @@ private slots:
         QVERIFY(w.form->close());
         QCOMPARE(QFileInfo(dir.filePath("Artiste.txt")).symLinkTarget(), QStringLiteral("/proc/self/mem"));
         // The list whose load never ran keeps its file's entries and gains what was added.
-        QCOMPARE(ReadBytes(dir.filePath("Commentaire.txt")), QByteArray("c\r\nnouveau\r\n"));
+        QCOMPARE(readBytes(dir.filePath("Commentaire.txt")), QByteArray("c\r\nnouveau\r\n"));
         QVERIFY(QFileInfo(dir.filePath("Album.txt")).isDir());
 #endif
     }
@@ -314,7 +314,7 @@ private slots:
         w.open();
         TForm1& f = *w.form;
         const QByteArray old = "ancien\r\n";
-        WriteBytes(w.path("Artiste.txt"), old);
+        writeBytes(w.path("Artiste.txt"), old);
         for (int i = 0; i < 200; ++i) {
             f.edArtiste->setTextFromProgram(QStringLiteral("artiste numéro %1").arg(i));
             f.btnAjouteArtiste->click();
@@ -324,11 +324,11 @@ private slots:
             QVERIFY(!f.close());
         }
         QCOMPARE(w.desktop->errors, QStringList{QStringLiteral("Erreur d'écriture dans le flux.")});
-        QCOMPARE(ReadBytes(w.path("Artiste.txt")), old);
+        QCOMPARE(readBytes(w.path("Artiste.txt")), old);
         QCOMPARE(QDir(w.dir->path()).entryList(QDir::Files), QStringList{"Artiste.txt"}); // no leftovers
         QVERIFY(f.close());
         // The file appeared after the start: its entry is kept beside the 200 added.
-        const Entries entries = ParseListFile(ReadBytes(w.path("Artiste.txt")).toStdString());
+        const Entries entries = parseListFile(readBytes(w.path("Artiste.txt")).toStdString());
         QCOMPARE(entries.size(), 201u);
         QCOMPARE(entries.front(), std::string("ancien"));
 #endif

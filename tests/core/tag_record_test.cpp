@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "int_conversion.h"
 #include "tag_record.h"
 
@@ -14,14 +15,14 @@ std::string Field(const std::string& bytes, std::size_t width)
     return f;
 }
 
-TTagID3v1 RecordFrom(const std::string& bytes)
+TagRecord RecordFrom(const std::string& bytes)
 {
-    TTagID3v1 r{};
+    TagRecord r{};
     std::memcpy(&r, bytes.data(), std::min(bytes.size(), sizeof r));
     return r;
 }
 
-std::string Bytes(const TTagID3v1& r) { return std::string(reinterpret_cast<const char*>(&r), sizeof r); }
+std::string Bytes(const TagRecord& r) { return std::string(reinterpret_cast<const char*>(&r), sizeof r); }
 
 TEST(TagRecord, OnlyCapitalTAGMakesATag)
 {
@@ -29,9 +30,9 @@ TEST(TagRecord, OnlyCapitalTAGMakesATag)
         {"TAG", true}, {"tag", false}, {"TAg", false}, {" TA", false}, {"TAF", false}, {"\0AG", false},
     };
     for (const auto& c : cases) {
-        TTagID3v1 r{};
-        std::memcpy(r.Signature, c.start, 3);
-        EXPECT_EQ(IsTag(r), c.isTag) << c.start;
+        TagRecord r{};
+        std::memcpy(r.signature, c.start, 3);
+        EXPECT_EQ(isTag(r), c.isTag) << c.start;
     }
 }
 
@@ -52,15 +53,15 @@ TEST(TagRecord, FieldTextStopsAtZeroAndDropsBlankEnds)
     };
     for (const auto& c : cases) {
         const std::string f = Field(c.bytes, 30);
-        EXPECT_EQ(ReadFieldText(f.data(), 30), c.text) << '"' << c.bytes << '"';
+        EXPECT_EQ(readFieldText(f.data(), 30), c.text) << '"' << c.bytes << '"';
     }
 }
 
 TEST(TagRecord, YearFieldIsFourBytesOfText)
 {
-    EXPECT_EQ(ReadFieldText("1999", 4), "1999");
-    EXPECT_EQ(ReadFieldText("99  ", 4), "99");
-    EXPECT_EQ(ReadFieldText("ab\0\0", 4), "ab");
+    EXPECT_EQ(readFieldText("1999", 4), "1999");
+    EXPECT_EQ(readFieldText("99  ", 4), "99");
+    EXPECT_EQ(readFieldText("ab\0\0", 4), "ab");
 }
 
 TEST(TagRecord, GenreTextIsAlwaysDecimal)
@@ -69,38 +70,38 @@ TEST(TagRecord, GenreTextIsAlwaysDecimal)
         {0, "0"}, {7, "7"}, {12, "12"}, {100, "100"}, {147, "147"}, {148, "148"}, {255, "255"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(GenreText(c.byte), c.text);
+        EXPECT_EQ(genreText(c.byte), c.text);
 }
 
 TEST(TagRecord, BuildPadsWithSpacesCutsAndNeverWritesZero)
 {
     TagTexts t;
-    t.titre = "Hello";
-    t.artiste = std::string(35, 'x');
-    t.album = "";
-    t.annee = "99";
-    t.commentaire = "\xE9";
-    t.genre = "";
-    const TTagID3v1 r = BuildTag(t);
+    t[TagField::Title] = "Hello";
+    t[TagField::Artist] = std::string(35, 'x');
+    t[TagField::Album] = "";
+    t[TagField::Year] = "99";
+    t[TagField::Comment] = "\xE9";
+    t[TagField::Genre] = "";
+    const TagRecord r = buildTag(t);
 
-    EXPECT_EQ(std::string(r.Signature, 3), "TAG");
-    EXPECT_EQ(std::string(r.Titre, 30), "Hello" + std::string(25, ' '));
-    EXPECT_EQ(std::string(r.Artiste, 30), std::string(30, 'x'));
-    EXPECT_EQ(std::string(r.Album, 30), std::string(30, ' '));
-    EXPECT_EQ(std::string(r.Annee, 4), "99  ");
-    EXPECT_EQ(std::string(r.Commentaire, 30), "\xE9" + std::string(29, ' '));
-    EXPECT_EQ(r.Genre, 0);
+    EXPECT_EQ(std::string(r.signature, 3), "TAG");
+    EXPECT_EQ(std::string(r.title, 30), "Hello" + std::string(25, ' '));
+    EXPECT_EQ(std::string(r.artist, 30), std::string(30, 'x'));
+    EXPECT_EQ(std::string(r.album, 30), std::string(30, ' '));
+    EXPECT_EQ(std::string(r.year, 4), "99  ");
+    EXPECT_EQ(std::string(r.comment, 30), "\xE9" + std::string(29, ' '));
+    EXPECT_EQ(r.genre, 0);
     EXPECT_EQ(Bytes(r).find('\0'), 127u);
 }
 
 TEST(TagRecord, ATextEndsAtANulItHolds)
 {
     TagTexts t;
-    t.titre = std::string("ab\0cd", 5);
-    t.annee = std::string("\0", 1);
-    const TTagID3v1 r = BuildTag(t);
-    EXPECT_EQ(std::string(r.Titre, 30), "ab" + std::string(28, ' '));
-    EXPECT_EQ(std::string(r.Annee, 4), "    ");
+    t[TagField::Title] = std::string("ab\0cd", 5);
+    t[TagField::Year] = std::string("\0", 1);
+    const TagRecord r = buildTag(t);
+    EXPECT_EQ(std::string(r.title, 30), "ab" + std::string(28, ' '));
+    EXPECT_EQ(std::string(r.year, 4), "    ");
 }
 
 TEST(TagRecord, GenreByteIsTheLowEightBits)
@@ -111,19 +112,19 @@ TEST(TagRecord, GenreByteIsTheLowEightBits)
     };
     for (const auto& c : cases) {
         TagTexts t;
-        t.genre = c.text;
-        EXPECT_EQ(BuildTag(t).Genre, c.byte) << c.text;
+        t[TagField::Genre] = c.text;
+        EXPECT_EQ(buildTag(t).genre, c.byte) << c.text;
     }
 }
 
 TEST(TagRecord, GenreThatIsNoNumberFailsTheBuild)
 {
     TagTexts t;
-    t.genre = "1a";
+    t[TagField::Genre] = "1a";
     try {
-        BuildTag(t);
+        buildTag(t);
         FAIL() << "no error";
-    } catch (const EConvertError& e) {
+    } catch (const ConvertError& e) {
         EXPECT_STREQ(e.what(), "'1a' n'est pas une valeur enti\xE8re correcte");
     }
 }
@@ -137,19 +138,19 @@ TEST(TagRecord, ReadThenBuildKeepsTheTexts)
     bytes += "2001";
     bytes += Field("Comment", 30);
     bytes += '\xFF';
-    const TTagID3v1 original = RecordFrom(bytes);
-    const TagTexts texts = ReadTagTexts(original);
-    EXPECT_EQ(texts, (TagTexts{"Song", "Artist", "", "2001", "Comment", "255"}));
-    EXPECT_EQ(ReadTagTexts(BuildTag(texts)), texts);
+    const TagRecord original = RecordFrom(bytes);
+    const TagTexts texts = readTagTexts(original);
+    EXPECT_EQ(texts, (TagTexts{{"Song", "Artist", "", "2001", "Comment", "255"}}));
+    EXPECT_EQ(readTagTexts(buildTag(texts)), texts);
 }
 
 TEST(TagRecord, TrackNumberSurvivesAShortComment)
 {
     std::string comment = std::string(28, 'c') + '\0' + '\x07';
-    TTagID3v1 old{};
-    std::memcpy(old.Commentaire, comment.data(), 30);
-    ASSERT_EQ(TrackNumber(old), 7);
-    EXPECT_EQ(ReadFieldText(old.Commentaire, 30), std::string(28, 'c'));
+    TagRecord old{};
+    std::memcpy(old.comment, comment.data(), 30);
+    ASSERT_EQ(trackNumber(old), 7);
+    EXPECT_EQ(readFieldText(old.comment, 30), std::string(28, 'c'));
 
     const struct { std::string comment; std::string field; } cases[] = {
         {"short", "short" + std::string(23, ' ') + '\0' + '\x07'},
@@ -159,19 +160,19 @@ TEST(TagRecord, TrackNumberSurvivesAShortComment)
     };
     for (const auto& c : cases) {
         TagTexts t;
-        t.commentaire = c.comment;
-        const TTagID3v1 r = BuildTag(t, TrackNumber(old));
-        EXPECT_EQ(std::string(r.Commentaire, 30), c.field) << c.comment;
+        t[TagField::Comment] = c.comment;
+        const TagRecord r = buildTag(t, trackNumber(old));
+        EXPECT_EQ(std::string(r.comment, 30), c.field) << c.comment;
     }
 }
 
 TEST(TagRecord, NoTrackWithoutZeroBeforeIt)
 {
-    TTagID3v1 r{};
-    std::memcpy(r.Commentaire, (std::string(29, 'c') + '\x07').data(), 30);
-    EXPECT_EQ(TrackNumber(r), 0);
-    std::memcpy(r.Commentaire, std::string(30, '\0').data(), 30);
-    EXPECT_EQ(TrackNumber(r), 0);
+    TagRecord r{};
+    std::memcpy(r.comment, (std::string(29, 'c') + '\x07').data(), 30);
+    EXPECT_EQ(trackNumber(r), 0);
+    std::memcpy(r.comment, std::string(30, '\0').data(), 30);
+    EXPECT_EQ(trackNumber(r), 0);
 }
 
 } // namespace

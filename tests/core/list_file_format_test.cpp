@@ -25,20 +25,20 @@ TEST(ListFileFormat, ReadsEveryKindOfLineEnd)
         {big + "\r\n" + big, {big, big}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ParseListFile(c.bytes), c.entries) << '"' << c.bytes.substr(0, 20) << '"';
+        EXPECT_EQ(parseListFile(c.bytes), c.entries) << '"' << c.bytes.substr(0, 20) << '"';
 }
 
 TEST(ListFileFormat, WritesCrLfAfterEveryEntry)
 {
-    EXPECT_EQ(FormatListFile({}), "");
-    EXPECT_EQ(FormatListFile({""}), "\r\n");
-    EXPECT_EQ(FormatListFile({"A", "b", "c"}), "A\r\nb\r\nc\r\n");
+    EXPECT_EQ(formatListFile({}), "");
+    EXPECT_EQ(formatListFile({""}), "\r\n");
+    EXPECT_EQ(formatListFile({"A", "b", "c"}), "A\r\nb\r\nc\r\n");
 }
 
 TEST(ListFileFormat, WhatIsWrittenReadsBackTheSame)
 {
     const Entries entries = {"", " ", "\xE9t\xE9", std::string(5000, 'z'), "x"};
-    EXPECT_EQ(ParseListFile(FormatListFile(entries)), entries);
+    EXPECT_EQ(parseListFile(formatListFile(entries)), entries);
 }
 
 } // namespace

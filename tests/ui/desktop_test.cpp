@@ -46,8 +46,8 @@ private slots:
     void init()
     {
         w.open();
-        WriteBytes(w.path("first.mp3"), kAudio + Tag("First"));
-        WriteBytes(w.path("second.mp3"), kAudio + Tag("Second"));
+        writeBytes(w.path("first.mp3"), kAudio + Tag("First"));
+        writeBytes(w.path("second.mp3"), kAudio + Tag("Second"));
     }
     void cleanup()
     {
@@ -70,8 +70,8 @@ private slots:
             {{"tagueur", "--", "-x.mp3"}, Action::Run, Action::Run, "-x.mp3"},
         };
         for (const auto& c : cases) {
-            QCOMPARE(EarlyAction(c.arguments), c.early);
-            const CommandLine line = ParseCommandLine(c.arguments);
+            QCOMPARE(earlyAction(c.arguments), c.early);
+            const CommandLine line = parseCommandLine(c.arguments);
             QCOMPARE(line.action, c.action);
             QCOMPARE(line.file, c.file);
         }
@@ -160,14 +160,14 @@ private slots:
         for (const auto& urls : refused)
             QVERIFY(!drop(urls));
         QVERIFY(f.edTitre->text().isEmpty());
-        QVERIFY(f.session().NomFichier().empty());
+        QVERIFY(f.session().filePath().empty());
     }
 
     // Qt's texts come from the program itself, never from the machine's
     // translations folder, which may be missing.
     void qtsOwnDialogsSpeakFrench()
     {
-        QTranslator* translator = InstallFrenchTranslations(*QCoreApplication::instance());
+        QTranslator* translator = installFrenchTranslations(*QCoreApplication::instance());
         QVERIFY(translator->filePath().startsWith(u':'));
         QFileDialog dialog;
         dialog.setOption(QFileDialog::DontUseNativeDialog);

@@ -34,16 +34,16 @@ public:
         dir.reset();
     }
     QString path(const QString& name) const { return dir->filePath(name); }
-    bool modified() const { return form->session().TagModifie(); }
+    bool modified() const { return form->session().isModified(); }
 };
 
-inline QByteArray ReadBytes(const QString& path)
+inline QByteArray readBytes(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-inline void WriteBytes(const QString& path, const QByteArray& bytes)
+inline void writeBytes(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));

@@ -6,19 +6,19 @@ namespace {
 
 TEST(Genres, KnownNamesAndBounds)
 {
-    EXPECT_EQ(Genres.size(), 148u);
-    EXPECT_EQ(GenreName(0), "Blues");
-    EXPECT_EQ(GenreName(12), "Other");
-    EXPECT_EQ(GenreName(79), "Hard Rock");
-    EXPECT_EQ(GenreName(80), "Folk");
-    EXPECT_EQ(GenreName(147), "Synthpop");
+    EXPECT_EQ(genreNames.size(), 148u);
+    EXPECT_EQ(genreName(0), "Blues");
+    EXPECT_EQ(genreName(12), "Other");
+    EXPECT_EQ(genreName(79), "Hard Rock");
+    EXPECT_EQ(genreName(80), "Folk");
+    EXPECT_EQ(genreName(147), "Synthpop");
     for (const long long n : {-1LL, 148LL, 255LL, 999LL})
-        EXPECT_FALSE(GenreName(n).has_value()) << n;
+        EXPECT_FALSE(genreName(n).has_value()) << n;
 }
 
 TEST(Genres, NamesArePlainShortAscii)
 {
-    for (const auto name : Genres) {
+    for (const auto name : genreNames) {
         EXPECT_GE(name.size(), 3u);
         EXPECT_LE(name.size(), 22u);
         for (const char c : name)

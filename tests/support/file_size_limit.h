@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // While it lives, the process may not make a file larger than the limit: the
 // kernel refuses a write, or takes part of it, as a full disk would. SIGXFSZ
 // is ignored meanwhile, as the program ignores it.

@@ -24,8 +24,8 @@ TEST(PathParts, FolderAndNameOnEachSystem)
         {kWindows, "a.mp3", "", "a.mp3"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(FolderPart(c.path, c.separators), c.folder) << c.path;
-        EXPECT_EQ(FileNamePart(c.path, c.separators), c.name) << c.path;
+        EXPECT_EQ(folderPart(c.path, c.separators), c.folder) << c.path;
+        EXPECT_EQ(fileNamePart(c.path, c.separators), c.name) << c.path;
     }
 }
 

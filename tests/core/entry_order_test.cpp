@@ -10,7 +10,7 @@ namespace {
 TEST(EntryOrder, AlphabeticalWithoutRegardToCase)
 {
     Entries entries = {"b", "A", "c"};
-    SortEntries(entries);
+    sortEntries(entries);
     EXPECT_EQ(entries, (Entries{"A", "b", "c"}));
 }
 
@@ -37,37 +37,37 @@ TEST(EntryOrder, PairsInOrder)
         {"\xC5sa", "Zoe"},      // Å sorts with A
     };
     for (const auto& c : cases) {
-        EXPECT_TRUE(EntryLess(c.before, c.after)) << c.before << " < " << c.after;
-        EXPECT_FALSE(EntryLess(c.after, c.before)) << c.after << " !< " << c.before;
+        EXPECT_TRUE(entryLess(c.before, c.after)) << c.before << " < " << c.after;
+        EXPECT_FALSE(entryLess(c.after, c.before)) << c.after << " !< " << c.before;
     }
 }
 
 TEST(EntryOrder, CaseOnlyDifferencesAreEqualAndKeepTheirOrder)
 {
-    EXPECT_FALSE(EntryLess("abc", "ABC"));
-    EXPECT_FALSE(EntryLess("ABC", "abc"));
-    EXPECT_FALSE(EntryLess("\xE9", "\xC9"));
+    EXPECT_FALSE(entryLess("abc", "ABC"));
+    EXPECT_FALSE(entryLess("ABC", "abc"));
+    EXPECT_FALSE(entryLess("\xE9", "\xC9"));
     Entries entries = {"b", "ABC", "a", "abc", "Abc"};
-    SortEntries(entries);
+    sortEntries(entries);
     EXPECT_EQ(entries, (Entries{"a", "ABC", "abc", "Abc", "b"}));
 }
 
 TEST(EntryOrder, NewEntryGoesAfterItsEquals)
 {
     const Entries sorted = {"a", "ABC", "abc", "b"};
-    EXPECT_EQ(InsertionIndex(sorted, "Abc"), 3u);
-    EXPECT_EQ(InsertionIndex(sorted, ""), 0u);
-    EXPECT_EQ(InsertionIndex(sorted, "z"), 4u);
-    EXPECT_EQ(InsertionIndex({}, "z"), 0u);
+    EXPECT_EQ(insertionIndex(sorted, "Abc"), 3u);
+    EXPECT_EQ(insertionIndex(sorted, ""), 0u);
+    EXPECT_EQ(insertionIndex(sorted, "z"), 4u);
+    EXPECT_EQ(insertionIndex({}, "z"), 0u);
 }
 
 // std::sort and the binary search of an insertion need a strict weak order.
 void ExpectStrictWeakOrder(const std::string& a, const std::string& b, const std::string& c)
 {
-    const auto equivalent = [](const std::string& x, const std::string& y) { return !EntryLess(x, y) && !EntryLess(y, x); };
-    ASSERT_FALSE(EntryLess(a, a)) << a;
-    if (EntryLess(a, b) && EntryLess(b, c)) {
-        ASSERT_TRUE(EntryLess(a, c)) << a << " < " << b << " < " << c;
+    const auto equivalent = [](const std::string& x, const std::string& y) { return !entryLess(x, y) && !entryLess(y, x); };
+    ASSERT_FALSE(entryLess(a, a)) << a;
+    if (entryLess(a, b) && entryLess(b, c)) {
+        ASSERT_TRUE(entryLess(a, c)) << a << " < " << b << " < " << c;
     }
     if (equivalent(a, b) && equivalent(b, c)) {
         ASSERT_TRUE(equivalent(a, c)) << a << " ~ " << b << " ~ " << c;
@@ -110,12 +110,12 @@ TEST(EntryOrder, IsAStrictWeakOrderOnRandomTexts)
 TEST(EntryOrder, LigaturesAndAccentsAreOrderedStepByStep)
 {
     // "øe", "œ" and "øé" share their letters; the accents then order them.
-    EXPECT_TRUE(EntryLess("\xF8" "e", "\x9C"));
-    EXPECT_TRUE(EntryLess("\xF8" "e", "\xF8\xE9"));
-    EXPECT_NE(EntryLess("\x9C", "\xF8\xE9"), EntryLess("\xF8\xE9", "\x9C"));
-    EXPECT_TRUE(EntryLess("ae", "\xE6"));
-    EXPECT_FALSE(EntryLess("\xE6", "\xC6"));
-    EXPECT_FALSE(EntryLess("\xC6", "\xE6"));
+    EXPECT_TRUE(entryLess("\xF8" "e", "\x9C"));
+    EXPECT_TRUE(entryLess("\xF8" "e", "\xF8\xE9"));
+    EXPECT_NE(entryLess("\x9C", "\xF8\xE9"), entryLess("\xF8\xE9", "\x9C"));
+    EXPECT_TRUE(entryLess("ae", "\xE6"));
+    EXPECT_FALSE(entryLess("\xE6", "\xC6"));
+    EXPECT_FALSE(entryLess("\xC6", "\xE6"));
 }
 
 TEST(EntryOrder, EveryPrintableByteHasAPlace)
@@ -126,7 +126,7 @@ TEST(EntryOrder, EveryPrintableByteHasAPlace)
         if (c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D)
             continue;
         const std::string text(1, static_cast<char>(c));
-        EXPECT_TRUE(EntryLess("\x01", text)) << std::hex << c;
+        EXPECT_TRUE(entryLess("\x01", text)) << std::hex << c;
     }
 }
 

@@ -266,7 +266,7 @@ private slots:
             {"/x/.cache", ""},
         };
         for (const auto& c : cases)
-            QCOMPARE(ApplicationTitle(QString::fromUtf8(c.path)), QString::fromUtf8(c.title));
+            QCOMPARE(applicationTitle(QString::fromUtf8(c.path)), QString::fromUtf8(c.title));
     }
 
     void errorMessagesGetAFinalPeriod()
@@ -282,7 +282,7 @@ private slots:
             {"", ""},
         };
         for (const auto& c : cases)
-            QCOMPARE(WithFinalPeriod(QString::fromUtf8(c.message)), QString::fromUtf8(c.shown));
+            QCOMPARE(withFinalPeriod(QString::fromUtf8(c.message)), QString::fromUtf8(c.shown));
     }
 
     void aFailingCloseKeepsTheWindowOpen()
@@ -291,7 +291,7 @@ private slots:
         // there. Its name keeps letters that cp1252 lacks in the message.
         QTemporaryDir dir;
         const QString plain = dir.filePath(QStringLiteral("plain Пусть"));
-        WriteBytes(plain, "x");
+        writeBytes(plain, "x");
         w.open(plain);
         TForm1& f = *w.form;
         f.show();
@@ -341,8 +341,8 @@ private slots:
 
     void glyphsDropTheirBottomLeftColour()
     {
-        const QImage globe = GlobeGlyph().toImage();
-        const QImage envelope = EnvelopeGlyph().toImage();
+        const QImage globe = globeGlyph().toImage();
+        const QImage envelope = envelopeGlyph().toImage();
         QCOMPARE(globe.size(), QSize(32, 32));
         QCOMPARE(qAlpha(globe.pixel(0, 31)), 0);
         QCOMPARE(qAlpha(globe.pixel(31, 0)), 0);        // the cyan sky goes
@@ -354,7 +354,7 @@ private slots:
     void windowsIconMatchesItsSource()
     {
         const QImage ico(QStringLiteral(TAGUEUR_SOURCE_DIR "/ui/pictures/tagueur.ico"));
-        const QImage xpm = ProgramIcon().pixmap(32, 32).toImage();
+        const QImage xpm = programIcon().pixmap(32, 32).toImage();
         QCOMPARE(ico.size(), QSize(32, 32));
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 32; ++x) {

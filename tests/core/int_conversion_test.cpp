@@ -4,7 +4,7 @@
 
 namespace {
 
-TEST(StrToInt, AcceptsDecimalAndHexadecimalForms)
+TEST(parseInteger, AcceptsDecimalAndHexadecimalForms)
 {
     const struct { const char* text; std::int32_t value; } cases[] = {
         {"0", 0}, {"12", 12}, {"007", 7}, {"  7", 7}, {"+5", 5}, {"-1", -1},
@@ -13,17 +13,17 @@ TEST(StrToInt, AcceptsDecimalAndHexadecimalForms)
         {"$7FFFFFFF", 2147483647},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(StrToInt(c.text), c.value) << c.text;
+        EXPECT_EQ(parseInteger(c.text), c.value) << c.text;
 }
 
-TEST(StrToInt, RefusesWithTheTextInTheMessage)
+TEST(parseInteger, RefusesWithTheTextInTheMessage)
 {
     for (const char* text : {"", " ", "1a", "a1", "7 ", "1 2", "+", "-", "$", "0x", "x", "12.0",
                              "2147483648", "-2147483649", "$100000000", "\t7", "0b1", "\xE9"}) {
         try {
-            StrToInt(text);
+            parseInteger(text);
             ADD_FAILURE() << "accepted: " << text;
-        } catch (const EConvertError& e) {
+        } catch (const ConvertError& e) {
             EXPECT_EQ(std::string(e.what()),
                       std::string("'") + text + "' n'est pas une valeur enti\xE8re correcte");
         }

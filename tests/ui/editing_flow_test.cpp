@@ -59,8 +59,8 @@ private slots:
         w.open();
         first = w.path(QStringLiteral("first.mp3"));
         second = w.path(QStringLiteral("second.mp3"));
-        WriteBytes(first, kAudio + Tag("First"));
-        WriteBytes(second, kAudio + Tag("Second", "Autre", 0));
+        writeBytes(first, kAudio + Tag("First"));
+        writeBytes(second, kAudio + Tag("Second", "Autre", 0));
     }
     void cleanup()
     {
@@ -78,7 +78,7 @@ private slots:
         QCOMPARE(f.lblDossier->text(), QDir::toNativeSeparators(w.dir->path()));
         QCOMPARE(f.LblMorceau->text(), QStringLiteral("first.mp3"));
         QVERIFY(f.btnEcrire->isEnabled());
-        QCOMPARE(QString::fromStdString(f.session().NomFichier()), QDir::toNativeSeparators(first));
+        QCOMPARE(QString::fromStdString(f.session().filePath()), QDir::toNativeSeparators(first));
         QVERIFY(w.desktop->errors.isEmpty());
     }
 
@@ -116,7 +116,7 @@ private slots:
     void theTitleButtonShowsTheFileName()
     {
         TForm1& f = *w.form;
-        WriteBytes(w.path("Artiste - Titre.mp3"), kAudio);
+        writeBytes(w.path("Artiste - Titre.mp3"), kAudio);
         w.desktop->filesToChoose.push_back(w.path("Artiste - Titre.mp3"));
         f.btnOuvrir->click();
         f.btnTitre->click();
@@ -152,7 +152,7 @@ private slots:
     void pastedTextIsNotFilteredAndABadGenreIsReported()
     {
         TForm1& f = *w.form;
-        WriteBytes(w.path("plain.mp3"), kAudio);
+        writeBytes(w.path("plain.mp3"), kAudio);
         w.desktop->filesToChoose.push_back(w.path("plain.mp3"));
         f.btnOuvrir->click();
         f.edGenre->setTextFromProgram(QStringLiteral("13"));
@@ -253,7 +253,7 @@ private slots:
         openFirstAndEdit();
         w.form->btnEcrire->click();
         QVERIFY(!w.modified());
-        QCOMPARE(ReadBytes(first).mid(kAudio.size() + 3, 6), QByteArray("Chang\xE9"));
+        QCOMPARE(readBytes(first).mid(kAudio.size() + 3, 6), QByteArray("Chang\xE9"));
         QCOMPARE(w.desktop->saveQuestions, 0);
         QVERIFY(w.desktop->errors.isEmpty());
     }
@@ -265,23 +265,23 @@ private slots:
 #ifdef _WIN32
         QSKIP("no file-size signal on Windows");
 #else
-        WriteBytes(w.path("plain.mp3"), kAudio);
+        writeBytes(w.path("plain.mp3"), kAudio);
         const std::string plain = w.path("plain.mp3").toStdString();
         const pid_t child = ::fork();
         if (child == 0) {
             std::signal(SIGXFSZ, SIG_DFL);
-            IgnoreFileSizeSignal();
+            ignoreFileSizeSignal();
             rlimit limit{};
             ::getrlimit(RLIMIT_FSIZE, &limit);
             limit.rlim_cur = static_cast<rlim_t>(kAudio.size());
             ::setrlimit(RLIMIT_FSIZE, &limit);
             EditingSession session([] { return false; });
-            session.Open([&] { return std::optional<std::string>(plain); });
-            session.edit(TagField::Titre, "Titre");
+            session.open([&] { return std::optional<std::string>(plain); });
+            session.edit(TagField::Title, "Titre");
             try {
-                session.Write();
-            } catch (const EInOutError& e) {
-                ::_exit(e.ErrorCode == 112 && session.TagModifie() ? 0 : 1);
+                session.write();
+            } catch (const IoError& e) {
+                ::_exit(e.code() == 112 && session.isModified() ? 0 : 1);
             }
             ::_exit(2);
         }
@@ -289,7 +289,7 @@ private slots:
         ::waitpid(child, &status, 0);
         QVERIFY2(!WIFSIGNALED(status), "killed by a signal");
         QCOMPARE(WEXITSTATUS(status), 0);
-        QCOMPARE(ReadBytes(w.path("plain.mp3")), kAudio);
+        QCOMPARE(readBytes(w.path("plain.mp3")), kAudio);
 #endif
     }
 
@@ -307,7 +307,7 @@ private slots:
         f.edTitre->setTextFromProgram(QStringLiteral("Raccourci"));
         QTest::keyClick(f.edTitre, Qt::Key_S, Qt::ControlModifier);
         QVERIFY(!w.modified());
-        QCOMPARE(ReadBytes(first).mid(kAudio.size() + 3, 9), QByteArray("Raccourci"));
+        QCOMPARE(readBytes(first).mid(kAudio.size() + 3, 9), QByteArray("Raccourci"));
         QCOMPARE(f.btnOuvrir->text(), QStringLiteral("Ouvrir MP3")); // captions unchanged
         QCOMPARE(f.btnEcrire->text(), QStringLiteral("Ecrire Tag"));
     }
@@ -333,7 +333,7 @@ private slots:
             f.edCommentaire->paste();
             QCOMPARE(f.edCommentaire->text(), c.after);
             f.btnEcrire->click();
-            QCOMPARE(ReadBytes(first).mid(kAudio.size() + 97, 30), c.written.leftJustified(30, ' '));
+            QCOMPARE(readBytes(first).mid(kAudio.size() + 97, 30), c.written.leftJustified(30, ' '));
         }
     }
 
@@ -341,7 +341,7 @@ private slots:
     {
         TForm1& f = *w.form;
         const QString both = w.path("v2.mp3");
-        WriteBytes(both, QByteArray("ID3\x04\x00\x00\x00\x00\x02\x01", 10) + kAudio + Tag("Both"));
+        writeBytes(both, QByteArray("ID3\x04\x00\x00\x00\x00\x02\x01", 10) + kAudio + Tag("Both"));
         w.desktop->filesToChoose = {both, first};
         f.btnOuvrir->click();
         QCOMPARE(f.lblId3v2->text(),
@@ -358,7 +358,7 @@ private slots:
         w.desktop->saveAnswers = {false};
         QVERIFY(w.form->close());
         QCOMPARE(w.desktop->saveQuestions, 1);
-        QCOMPARE(ReadBytes(first), kAudio + Tag("First"));
+        QCOMPARE(readBytes(first), kAudio + Tag("First"));
         QVERIFY(QFile::exists(w.path("Artiste.txt")));
     }
 
@@ -406,7 +406,7 @@ private slots:
         form.edArtiste->setTextFromProgram(QStringLiteral("Nouveau"));
         form.btnOuvrir->click();
         QCOMPARE(seenQuestion, QStringLiteral("Confirmation|Les tags ont été modifiés. Voulez-vous les enregistrer ?"));
-        QCOMPARE(ReadBytes(second).mid(kAudio.size() + 33, 7), QByteArray("Nouveau"));
+        QCOMPARE(readBytes(second).mid(kAudio.size() + 33, 7), QByteArray("Nouveau"));
         QCOMPARE(form.edArtiste->text(), QStringLiteral("Nouveau"));
         form.setAttribute(Qt::WA_DeleteOnClose, false);
     }
