@@ -1,8 +1,9 @@
 #include "application.h"
 
 #include "app_style.h"
-#include "form1.h"
-#include "interactions.h"
+#include "desktop_interactions.h"
+#include "error_box.h"
+#include "main_window.h"
 #include "pictures.h"
 
 #include <QFileInfo>
@@ -62,13 +63,13 @@ int runMainWindow(Application& app, const QString& file)
 {
     DesktopInteractions interactions(QApplication::applicationName());
     app.setInteractions(&interactions);
-    TForm1 form(interactions,
+    MainWindow window(interactions,
                 chooseListFolders(QApplication::applicationDirPath(),
                                   QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
                                   rememberedListFileNames()));
-    form.show();
+    window.show();
     if (!file.isEmpty())
-        form.openFile(QFileInfo(file).absoluteFilePath());
+        window.openFile(QFileInfo(file).absoluteFilePath());
     const int code = QApplication::exec();
     app.setInteractions(nullptr);
     return code;

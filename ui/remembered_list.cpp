@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "remembered_list.h"
 
 #include "editing_session.h"

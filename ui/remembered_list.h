@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One remembered list (artists, albums or comments): its sorted drop-down
 // list, the field it fills and the file that keeps it between runs.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program as the desktop meets it: its command line, files dropped on the
 // window, and Qt's own texts in French.
 #include "application.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-const QByteArray kAudio(300, '\x55');
 
 } // namespace
 
@@ -31,13 +31,13 @@ class DesktopTest : public QObject {
     {
         QMimeData data;
         data.setUrls(urls);
-        const QPoint at = w.form->edTitre->geometry().center();
+        const QPoint at = w.view().titleEdit()->geometry().center();
         QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(w.form->viewport(), &enter);
+        QCoreApplication::sendEvent(w.window->viewport(), &enter);
         if (!enter.isAccepted())
             return false;
         QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(w.form->viewport(), &dropped);
+        QCoreApplication::sendEvent(w.window->viewport(), &dropped);
         QCoreApplication::processEvents();
         return dropped.isAccepted();
     }
@@ -46,8 +46,8 @@ private slots:
     void init()
     {
         w.open();
-        writeBytes(w.path("first.mp3"), kAudio + Tag("First"));
-        writeBytes(w.path("second.mp3"), kAudio + Tag("Second"));
+        writeBytes(w.path("first.mp3"), kMp3Audio + tag("First"));
+        writeBytes(w.path("second.mp3"), kMp3Audio + tag("Second"));
     }
     void cleanup()
     {
@@ -117,41 +117,41 @@ private slots:
 
     void aFileHandedToTheProgramOpensAsIfChosen()
     {
-        TForm1& f = *w.form;
-        f.openFile(w.path("first.mp3"));
-        QCOMPARE(f.edTitre->text(), QStringLiteral("First"));
-        QCOMPARE(f.LblMorceau->text(), QStringLiteral("first.mp3"));
-        QVERIFY(f.btnEcrire->isEnabled());
+        const WindowView f = w.view();
+        f.window.openFile(w.path("first.mp3"));
+        QCOMPARE(f.titleEdit()->text(), QStringLiteral("First"));
+        QCOMPARE(f.fileNameLabel()->text(), QStringLiteral("first.mp3"));
+        QVERIFY(f.writeButton()->isEnabled());
         w.desktop->filesToChoose.push_back(std::nullopt);
-        f.btnOuvrir->click();
+        f.openButton()->click();
         QCOMPARE(w.desktop->dialogStartPaths, QStringList{QDir::toNativeSeparators(w.path("first.mp3"))});
 
-        f.openFile(w.path("missing.mp3"));
+        f.window.openFile(w.path("missing.mp3"));
         QCOMPARE(w.desktop->errors, QStringList{QStringLiteral("Fichier introuvable.")});
-        QVERIFY(f.edTitre->text().isEmpty());
-        QCOMPARE(f.LblMorceau->text(), QStringLiteral("missing.mp3"));
+        QVERIFY(f.titleEdit()->text().isEmpty());
+        QCOMPARE(f.fileNameLabel()->text(), QStringLiteral("missing.mp3"));
     }
 
     void oneLocalFileDroppedOpensAfterTheQuestion()
     {
-        TForm1& f = *w.form;
-        f.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        const WindowView f = w.view();
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
         QVERIFY(drop({QUrl::fromLocalFile(w.path("first.mp3"))}));
-        QCOMPARE(f.edTitre->text(), QStringLiteral("First"));
+        QCOMPARE(f.titleEdit()->text(), QStringLiteral("First"));
 
-        f.edTitre->setTextFromProgram(QStringLiteral("Changé"));
+        f.titleEdit()->setTextFromProgram(QStringLiteral("Changé"));
         w.desktop->saveAnswers = {false, false};
         QVERIFY(drop({QUrl::fromLocalFile(w.path("second.mp3"))}));
         QCOMPARE(w.desktop->saveQuestions, 2);
-        QCOMPARE(f.edTitre->text(), QStringLiteral("Second"));
+        QCOMPARE(f.titleEdit()->text(), QStringLiteral("Second"));
     }
 
     void anythingElseDroppedIsRefused()
     {
-        TForm1& f = *w.form;
-        f.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        const WindowView f = w.view();
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
         const QList<QList<QUrl>> refused = {
             {QUrl::fromLocalFile(w.path("first.mp3")), QUrl::fromLocalFile(w.path("second.mp3"))},
             {QUrl(QStringLiteral("https://www.tagueur.example/chanson.mp3"))},
@@ -159,8 +159,8 @@ private slots:
         };
         for (const auto& urls : refused)
             QVERIFY(!drop(urls));
-        QVERIFY(f.edTitre->text().isEmpty());
-        QVERIFY(f.session().filePath().empty());
+        QVERIFY(f.titleEdit()->text().isEmpty());
+        QVERIFY(f.window.session().filePath().empty());
     }
 
     // Qt's texts come from the program itself, never from the machine's

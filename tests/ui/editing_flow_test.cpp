@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editing flow through the real window: what the window shows of the
 // session and what it forwards to it. The flow's rules themselves are tested
 // on the session alone.
 #include "application.h"
-#include "dock_panel.h"
+#include "side_panel.h"
 #include "etched_line.h"
-#include "interactions.h"
+#include "desktop_interactions.h"
 #include "io_error.h"
 #include "list_box.h"
 #include "tag_edit.h"
@@ -29,12 +30,13 @@
 
 namespace {
 
-const QByteArray kAudio(500, '\x55');
 
-QStringList Fields(const TForm1& f)
+QStringList fieldTexts(const WindowView& f)
 {
-    return {f.edTitre->text(), f.edArtiste->text(), f.edAlbum->text(),
-            f.edAnnee->text(), f.edCommentaire->text(), f.edGenre->text()};
+    QStringList texts;
+    for (const TagEdit* field : f.fields())
+        texts << field->text();
+    return texts;
 }
 
 } // namespace
@@ -47,9 +49,9 @@ class EditingFlowTest : public QObject {
     void openFirstAndEdit()
     {
         w.desktop->filesToChoose.push_back(first);
-        w.form->btnOuvrir->click();
+        w.view().openButton()->click();
         QVERIFY(!w.modified());
-        w.form->edTitre->setTextFromProgram(QStringLiteral("Changé"));
+        w.view().titleEdit()->setTextFromProgram(QStringLiteral("Changé"));
         QVERIFY(w.modified());
     }
 
@@ -59,8 +61,8 @@ private slots:
         w.open();
         first = w.path(QStringLiteral("first.mp3"));
         second = w.path(QStringLiteral("second.mp3"));
-        writeBytes(first, kAudio + Tag("First"));
-        writeBytes(second, kAudio + Tag("Second", "Autre", 0));
+        writeBytes(first, kMp3Audio + tag("First"));
+        writeBytes(second, kMp3Audio + tag("Second", "Autre", 0));
     }
     void cleanup()
     {
@@ -70,15 +72,15 @@ private slots:
 
     void openingShowsTheTagTheLabelsAndTheWriteButton()
     {
-        TForm1& f = *w.form;
+        const WindowView f = w.view();
         w.desktop->filesToChoose.push_back(first);
-        f.btnOuvrir->click();
-        QCOMPARE(Fields(f), (QStringList{"First", "Artiste", "Album", "1999", "Comment", "17"}));
-        QCOMPARE(f.lblGenre->text(), QStringLiteral("Rock"));
-        QCOMPARE(f.lblDossier->text(), QDir::toNativeSeparators(w.dir->path()));
-        QCOMPARE(f.LblMorceau->text(), QStringLiteral("first.mp3"));
-        QVERIFY(f.btnEcrire->isEnabled());
-        QCOMPARE(QString::fromStdString(f.session().filePath()), QDir::toNativeSeparators(first));
+        f.openButton()->click();
+        QCOMPARE(fieldTexts(f), (QStringList{"First", "Artiste", "Album", "1999", "Comment", "17"}));
+        QCOMPARE(f.genreNameLabel()->text(), QStringLiteral("Rock"));
+        QCOMPARE(f.folderLabel()->text(), QDir::toNativeSeparators(w.dir->path()));
+        QCOMPARE(f.fileNameLabel()->text(), QStringLiteral("first.mp3"));
+        QVERIFY(f.writeButton()->isEnabled());
+        QCOMPARE(QString::fromStdString(f.window.session().filePath()), QDir::toNativeSeparators(first));
         QVERIFY(w.desktop->errors.isEmpty());
     }
 
@@ -87,173 +89,173 @@ private slots:
         openFirstAndEdit();
         w.desktop->saveAnswers = {false};
         w.desktop->filesToChoose.push_back(std::nullopt);
-        w.form->btnOuvrir->click();
+        w.view().openButton()->click();
         QCOMPARE(w.desktop->dialogStartPaths, (QStringList{QString(), QDir::toNativeSeparators(first)}));
-        QCOMPARE(w.form->edTitre->text(), QStringLiteral("Changé"));
-        QCOMPARE(w.form->LblMorceau->text(), QStringLiteral("first.mp3"));
+        QCOMPARE(w.view().titleEdit()->text(), QStringLiteral("Changé"));
+        QCOMPARE(w.view().fileNameLabel()->text(), QStringLiteral("first.mp3"));
         QVERIFY(w.modified());
     }
 
     void aFailedReadShowsTheErrorAndEmptyFieldsAndAsksNothingAtClose()
     {
-        TForm1& f = *w.form;
-        f.edTitre->setTextFromProgram(QStringLiteral("typed"));
-        f.edGenre->setTextFromProgram(QStringLiteral("0"));
+        const WindowView f = w.view();
+        f.titleEdit()->setTextFromProgram(QStringLiteral("typed"));
+        f.genreEdit()->setTextFromProgram(QStringLiteral("0"));
         const QString missing = w.path("missing & co.mp3");
         w.desktop->filesToChoose.push_back(missing);
-        f.btnOuvrir->click();
+        f.openButton()->click();
         QCOMPARE(w.desktop->errors, QStringList{QStringLiteral("Fichier introuvable.")});
-        QCOMPARE(Fields(f), QStringList(6));
-        QVERIFY(f.lblGenre->text().isEmpty());
-        QVERIFY(!f.btnEcrire->isEnabled());
-        QCOMPARE(f.LblMorceau->text(), QStringLiteral("missing & co.mp3")); // "&" shown as it is
-        QCOMPARE(f.lblDossier->text(), QDir::toNativeSeparators(w.dir->path()));
+        QCOMPARE(fieldTexts(f), QStringList(6));
+        QVERIFY(f.genreNameLabel()->text().isEmpty());
+        QVERIFY(!f.writeButton()->isEnabled());
+        QCOMPARE(f.fileNameLabel()->text(), QStringLiteral("missing & co.mp3")); // "&" shown as it is
+        QCOMPARE(f.folderLabel()->text(), QDir::toNativeSeparators(w.dir->path()));
         QVERIFY(!w.modified());
-        QVERIFY(f.close());
+        QVERIFY(f.window.close());
         QCOMPARE(w.desktop->saveQuestions, 0);
     }
 
     void theTitleButtonShowsTheFileName()
     {
-        TForm1& f = *w.form;
-        writeBytes(w.path("Artiste - Titre.mp3"), kAudio);
+        const WindowView f = w.view();
+        writeBytes(w.path("Artiste - Titre.mp3"), kMp3Audio);
         w.desktop->filesToChoose.push_back(w.path("Artiste - Titre.mp3"));
-        f.btnOuvrir->click();
-        f.btnTitre->click();
-        QCOMPARE(f.edTitre->text(), QStringLiteral("Artiste - Titre"));
+        f.openButton()->click();
+        f.titleFromFileButton()->click();
+        QCOMPARE(f.titleEdit()->text(), QStringLiteral("Artiste - Titre"));
         QVERIFY(w.modified());
     }
 
     void digitFilterOnYearAndGenre()
     {
-        TForm1& f = *w.form;
-        QTest::keyClicks(f.edAnnee, QStringLiteral("19a5"));
-        QCOMPARE(f.edAnnee->text(), QStringLiteral("195"));
+        const WindowView f = w.view();
+        QTest::keyClicks(f.yearEdit(), QStringLiteral("19a5"));
+        QCOMPARE(f.yearEdit()->text(), QStringLiteral("195"));
         QCOMPARE(w.desktop->beeps, 1);
-        QTest::keyClick(f.edAnnee, Qt::Key_Backspace);
-        QCOMPARE(f.edAnnee->text(), QStringLiteral("19"));
-        QTest::keyClick(f.edAnnee, Qt::Key_Home);
-        QTest::keyClick(f.edAnnee, Qt::Key_Delete);
-        QCOMPARE(f.edAnnee->text(), QStringLiteral("9"));
+        QTest::keyClick(f.yearEdit(), Qt::Key_Backspace);
+        QCOMPARE(f.yearEdit()->text(), QStringLiteral("19"));
+        QTest::keyClick(f.yearEdit(), Qt::Key_Home);
+        QTest::keyClick(f.yearEdit(), Qt::Key_Delete);
+        QCOMPARE(f.yearEdit()->text(), QStringLiteral("9"));
         QCOMPARE(w.desktop->beeps, 1); // keys without a character pass
 
-        QTest::keyClicks(f.edGenre, QStringLiteral("1"));
-        QCOMPARE(f.lblGenre->text(), QStringLiteral("Classic Rock"));
-        QTest::keyClicks(f.edGenre, QStringLiteral(" 7"));
-        QCOMPARE(f.edGenre->text(), QStringLiteral("17"));
-        QCOMPARE(f.lblGenre->text(), QStringLiteral("Rock"));
+        QTest::keyClicks(f.genreEdit(), QStringLiteral("1"));
+        QCOMPARE(f.genreNameLabel()->text(), QStringLiteral("Classic Rock"));
+        QTest::keyClicks(f.genreEdit(), QStringLiteral(" 7"));
+        QCOMPARE(f.genreEdit()->text(), QStringLiteral("17"));
+        QCOMPARE(f.genreNameLabel()->text(), QStringLiteral("Rock"));
         QCOMPARE(w.desktop->beeps, 2);
-        QTest::keyClick(f.edGenre, Qt::Key_Backspace);
-        QTest::keyClick(f.edGenre, Qt::Key_Backspace);
-        QVERIFY(f.edGenre->text().isEmpty());
-        QCOMPARE(f.lblGenre->text(), QStringLiteral("Classic Rock")); // an emptied field leaves the name
+        QTest::keyClick(f.genreEdit(), Qt::Key_Backspace);
+        QTest::keyClick(f.genreEdit(), Qt::Key_Backspace);
+        QVERIFY(f.genreEdit()->text().isEmpty());
+        QCOMPARE(f.genreNameLabel()->text(), QStringLiteral("Classic Rock")); // an emptied field leaves the name
     }
 
     void pastedTextIsNotFilteredAndABadGenreIsReported()
     {
-        TForm1& f = *w.form;
-        writeBytes(w.path("plain.mp3"), kAudio);
+        const WindowView f = w.view();
+        writeBytes(w.path("plain.mp3"), kMp3Audio);
         w.desktop->filesToChoose.push_back(w.path("plain.mp3"));
-        f.btnOuvrir->click();
-        f.edGenre->setTextFromProgram(QStringLiteral("13"));
-        f.btnEcrire->click();
+        f.openButton()->click();
+        f.genreEdit()->setTextFromProgram(QStringLiteral("13"));
+        f.writeButton()->click();
         QApplication::clipboard()->setText(QStringLiteral("1a"));
-        f.edGenre->selectAll();
-        f.edGenre->paste();
-        QCOMPARE(f.edGenre->text(), QStringLiteral("1a"));
+        f.genreEdit()->selectAll();
+        f.genreEdit()->paste();
         QCOMPARE(w.desktop->beeps, 0);
         QCOMPARE(w.desktop->errors, QStringList{QStringLiteral("'1a' n'est pas une valeur entière correcte.")});
-        QCOMPARE(f.lblGenre->text(), QStringLiteral("Pop"));
+        // Refused whole: the field shows again the genre that will be written.
+        QCOMPARE(f.genreEdit()->text(), QStringLiteral("13"));
+        QCOMPARE(f.genreNameLabel()->text(), QStringLiteral("Pop"));
         QVERIFY(!w.modified());
-
-        w.desktop->errors.clear();
-        f.btnEcrire->click();
-        QCOMPARE(w.desktop->errors, QStringList{QStringLiteral("'1a' n'est pas une valeur entière correcte.")});
+        f.writeButton()->click();
+        QCOMPARE(w.desktop->errors.size(), 1);
+        QCOMPARE(readBytes(w.path("plain.mp3")).back(), char(13));
 
         QApplication::clipboard()->setText(QStringLiteral("2024-12"));
-        f.edAnnee->paste();
-        QCOMPARE(f.edAnnee->text(), QStringLiteral("2024")); // the limit still holds
+        f.yearEdit()->paste();
+        QCOMPARE(f.yearEdit()->text(), QStringLiteral("2024")); // the limit still holds
     }
 
     void yearAndGenrePicks()
     {
-        TForm1& f = *w.form;
-        f.btnGenre->click();
-        QVERIFY(f.Panel2->isShown());
-        f.lbGenre->setCurrentRow(0);
-        QCOMPARE(f.edGenre->text(), QStringLiteral("0"));
-        QCOMPARE(f.lblGenre->text(), QStringLiteral("Blues"));
-        f.lbGenre->setCurrentRow(147);
-        QCOMPARE(f.edGenre->text(), QStringLiteral("147"));
-        QCOMPARE(f.lblGenre->text(), QStringLiteral("Synthpop"));
-        f.btnGenre->click();
-        QVERIFY(!f.Panel2->isShown());
-        QVERIFY(!f.Panel1->isShown());
+        const WindowView f = w.view();
+        f.genreListButton()->click();
+        QVERIFY(f.genrePanel()->isShown());
+        f.genreList()->setCurrentRow(0);
+        QCOMPARE(f.genreEdit()->text(), QStringLiteral("0"));
+        QCOMPARE(f.genreNameLabel()->text(), QStringLiteral("Blues"));
+        f.genreList()->setCurrentRow(147);
+        QCOMPARE(f.genreEdit()->text(), QStringLiteral("147"));
+        QCOMPARE(f.genreNameLabel()->text(), QStringLiteral("Synthpop"));
+        f.genreListButton()->click();
+        QVERIFY(!f.genrePanel()->isShown());
+        QVERIFY(!f.yearPanel()->isShown());
 
-        f.btnAnnee->click();
-        f.LbAnnee->setCurrentRow(49);
-        QCOMPARE(f.edAnnee->text(), QStringLiteral("1999"));
-        QSignalSpy changes(f.edAnnee, &TagEdit::changed);
-        f.LbAnnee->setCurrentRow(-1);
-        f.LbAnnee->setCurrentRow(49); // the year the field holds: no change
+        f.yearListButton()->click();
+        f.yearList()->setCurrentRow(49);
+        QCOMPARE(f.yearEdit()->text(), QStringLiteral("1999"));
+        QSignalSpy changes(f.yearEdit(), &TagEdit::changed);
+        f.yearList()->setCurrentRow(-1);
+        f.yearList()->setCurrentRow(49); // the year the field holds: no change
         QCOMPARE(changes.count(), 0);
         QCOMPARE(w.desktop->errors, QStringList{QStringLiteral("Indice de liste hors limites (-1)")});
 
-        f.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
-        f.LbAnnee->setFocus();
-        QTest::keyClick(f.LbAnnee, Qt::Key_Down);
-        QCOMPARE(f.edAnnee->text(), QStringLiteral("2000"));
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        f.yearList()->setFocus();
+        QTest::keyClick(f.yearList(), Qt::Key_Down);
+        QCOMPARE(f.yearEdit()->text(), QStringLiteral("2000"));
     }
 
     // Focus alone never picks: tabbing through both lists changes no field.
     void tabbingThroughTheListsPicksNothing()
     {
-        TForm1& f = *w.form;
-        f.show();
-        QVERIFY(QTest::qWaitForWindowActive(&f));
-        f.btnAnnee->click();
-        f.btnGenre->click();
-        f.edGenre->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(f.edGenre, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), f.LbAnnee);
-        QTest::keyClick(f.LbAnnee, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), f.lbGenre);
-        QVERIFY(f.edAnnee->text().isEmpty());
-        QVERIFY(f.edGenre->text().isEmpty());
+        const WindowView f = w.view();
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.yearListButton()->click();
+        f.genreListButton()->click();
+        f.genreEdit()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(f.genreEdit(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.yearList());
+        QTest::keyClick(f.yearList(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.genreList());
+        QVERIFY(f.yearEdit()->text().isEmpty());
+        QVERIFY(f.genreEdit()->text().isEmpty());
         QVERIFY(!w.modified());
-        QCOMPARE(f.LbAnnee->itemIndex(), -1);
+        QCOMPARE(f.yearList()->itemIndex(), -1);
 
-        QTest::keyClick(f.lbGenre, Qt::Key_Down); // the keyboard still picks, from the top
-        QCOMPARE(f.edGenre->text(), QStringLiteral("0"));
+        QTest::keyClick(f.genreList(), Qt::Key_Down); // the keyboard still picks, from the top
+        QCOMPARE(f.genreEdit()->text(), QStringLiteral("0"));
         QVERIFY(w.modified());
     }
 
     void aClickInAListBringsItsPanelToTheFront()
     {
-        TForm1& f = *w.form;
-        f.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
-        f.btnAnnee->click();
-        f.btnGenre->click();
+        const WindowView f = w.view();
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        f.yearListButton()->click();
+        f.genreListButton()->click();
         const auto above = [&](QWidget* upper, QWidget* lower) {
-            const QObjectList& siblings = f.widget()->children();
+            const QObjectList& siblings = f.window.widget()->children();
             return siblings.indexOf(upper) > siblings.indexOf(lower);
         };
-        QVERIFY(above(f.Panel2, f.Panel1));
-        QTest::mouseClick(f.LbAnnee->viewport(), Qt::LeftButton, {}, QPoint(10, 5));
-        QVERIFY(above(f.Panel1, f.Panel2));
-        QCOMPARE(f.edAnnee->text(), QStringLiteral("1950"));
-        QTest::mouseClick(f.lbGenre->viewport(), Qt::LeftButton, {}, QPoint(10, 5));
-        QVERIFY(above(f.Panel2, f.Panel1));
+        QVERIFY(above(f.genrePanel(), f.yearPanel()));
+        QTest::mouseClick(f.yearList()->viewport(), Qt::LeftButton, {}, QPoint(10, 5));
+        QVERIFY(above(f.yearPanel(), f.genrePanel()));
+        QCOMPARE(f.yearEdit()->text(), QStringLiteral("1950"));
+        QTest::mouseClick(f.genreList()->viewport(), Qt::LeftButton, {}, QPoint(10, 5));
+        QVERIFY(above(f.genrePanel(), f.yearPanel()));
     }
 
     void theWriteButtonWritesAndShowsNothing()
     {
         openFirstAndEdit();
-        w.form->btnEcrire->click();
+        w.view().writeButton()->click();
         QVERIFY(!w.modified());
-        QCOMPARE(readBytes(first).mid(kAudio.size() + 3, 6), QByteArray("Chang\xE9"));
+        QCOMPARE(readBytes(first).mid(kMp3Audio.size() + 3, 6), QByteArray("Chang\xE9"));
         QCOMPARE(w.desktop->saveQuestions, 0);
         QVERIFY(w.desktop->errors.isEmpty());
     }
@@ -265,7 +267,7 @@ private slots:
 #ifdef _WIN32
         QSKIP("no file-size signal on Windows");
 #else
-        writeBytes(w.path("plain.mp3"), kAudio);
+        writeBytes(w.path("plain.mp3"), kMp3Audio);
         const std::string plain = w.path("plain.mp3").toStdString();
         const pid_t child = ::fork();
         if (child == 0) {
@@ -273,7 +275,7 @@ private slots:
             ignoreFileSizeSignal();
             rlimit limit{};
             ::getrlimit(RLIMIT_FSIZE, &limit);
-            limit.rlim_cur = static_cast<rlim_t>(kAudio.size());
+            limit.rlim_cur = static_cast<rlim_t>(kMp3Audio.size());
             ::setrlimit(RLIMIT_FSIZE, &limit);
             EditingSession session([] { return false; });
             session.open([&] { return std::optional<std::string>(plain); });
@@ -289,27 +291,27 @@ private slots:
         ::waitpid(child, &status, 0);
         QVERIFY2(!WIFSIGNALED(status), "killed by a signal");
         QCOMPARE(WEXITSTATUS(status), 0);
-        QCOMPARE(readBytes(w.path("plain.mp3")), kAudio);
+        QCOMPARE(readBytes(w.path("plain.mp3")), kMp3Audio);
 #endif
     }
 
     void ctrlOOpensAndCtrlSWritesOnlyWhenWritingIsPossible()
     {
-        TForm1& f = *w.form;
-        f.show();
-        QVERIFY(QTest::qWaitForWindowActive(&f));
-        f.edTitre->setFocus();
-        QTest::keyClick(f.edTitre, Qt::Key_S, Qt::ControlModifier); // no file yet: nothing
+        const WindowView f = w.view();
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.titleEdit()->setFocus();
+        QTest::keyClick(f.titleEdit(), Qt::Key_S, Qt::ControlModifier); // no file yet: nothing
         QVERIFY(w.desktop->errors.isEmpty());
         w.desktop->filesToChoose.push_back(first);
-        QTest::keyClick(f.edTitre, Qt::Key_O, Qt::ControlModifier);
-        QCOMPARE(f.edTitre->text(), QStringLiteral("First"));
-        f.edTitre->setTextFromProgram(QStringLiteral("Raccourci"));
-        QTest::keyClick(f.edTitre, Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(f.titleEdit(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(f.titleEdit()->text(), QStringLiteral("First"));
+        f.titleEdit()->setTextFromProgram(QStringLiteral("Raccourci"));
+        QTest::keyClick(f.titleEdit(), Qt::Key_S, Qt::ControlModifier);
         QVERIFY(!w.modified());
-        QCOMPARE(readBytes(first).mid(kAudio.size() + 3, 9), QByteArray("Raccourci"));
-        QCOMPARE(f.btnOuvrir->text(), QStringLiteral("Ouvrir MP3")); // captions unchanged
-        QCOMPARE(f.btnEcrire->text(), QStringLiteral("Ecrire Tag"));
+        QCOMPARE(readBytes(first).mid(kMp3Audio.size() + 3, 9), QByteArray("Raccourci"));
+        QCOMPARE(f.openButton()->text(), QStringLiteral("Ouvrir MP3")); // captions unchanged
+        QCOMPARE(f.writeButton()->text(), QStringLiteral("Ecrire Tag"));
     }
 
     // A single-line field takes what is pasted up to its first line break;
@@ -317,7 +319,7 @@ private slots:
     void pastedTextStopsAtItsFirstLineBreak()
     {
         openFirstAndEdit();
-        TForm1& f = *w.form;
+        const WindowView f = w.view();
         const struct { QString before; int cursor; QString pasted; QString after; QByteArray written; } cases[] = {
             {"", 0, "ab\ncd", "ab", "ab"},
             {"", 0, "ab\r\ncd", "ab", "ab"},
@@ -327,45 +329,45 @@ private slots:
             {"", 0, "\nab", "", ""},
         };
         for (const auto& c : cases) {
-            f.edCommentaire->setTextFromProgram(c.before);
-            f.edCommentaire->setCursorPosition(c.cursor);
+            f.commentEdit()->setTextFromProgram(c.before);
+            f.commentEdit()->setCursorPosition(c.cursor);
             QApplication::clipboard()->setText(c.pasted);
-            f.edCommentaire->paste();
-            QCOMPARE(f.edCommentaire->text(), c.after);
-            f.btnEcrire->click();
-            QCOMPARE(readBytes(first).mid(kAudio.size() + 97, 30), c.written.leftJustified(30, ' '));
+            f.commentEdit()->paste();
+            QCOMPARE(f.commentEdit()->text(), c.after);
+            f.writeButton()->click();
+            QCOMPARE(readBytes(first).mid(kMp3Audio.size() + 97, 30), c.written.leftJustified(30, ' '));
         }
     }
 
     void aNoticeSaysWhenTheFileAlsoHoldsAnId3v2Tag()
     {
-        TForm1& f = *w.form;
+        const WindowView f = w.view();
         const QString both = w.path("v2.mp3");
-        writeBytes(both, QByteArray("ID3\x04\x00\x00\x00\x00\x02\x01", 10) + kAudio + Tag("Both"));
+        writeBytes(both, QByteArray("ID3\x04\x00\x00\x00\x00\x02\x01", 10) + kMp3Audio + tag("Both"));
         w.desktop->filesToChoose = {both, first};
-        f.btnOuvrir->click();
-        QCOMPARE(f.lblId3v2->text(),
+        f.openButton()->click();
+        QCOMPARE(f.id3v2Notice()->text(),
                  QStringLiteral("Ce fichier a aussi un tag ID3v2, que la plupart des lecteurs affichent à la place de celui-ci."));
-        QVERIFY(f.lblId3v2->geometry().top() > f.Bevel2->geometry().top());
-        QCOMPARE(f.lblId3v2->font(), f.Label1->font());
-        f.btnOuvrir->click();
-        QVERIFY(f.lblId3v2->text().isEmpty());
+        QVERIFY(f.id3v2Notice()->geometry().top() > f.bottomLine()->geometry().top());
+        QCOMPARE(f.id3v2Notice()->font(), f.titleCaption()->font());
+        f.openButton()->click();
+        QVERIFY(f.id3v2Notice()->text().isEmpty());
     }
 
     void closingAsksAboutModifiedTags()
     {
         openFirstAndEdit();
         w.desktop->saveAnswers = {false};
-        QVERIFY(w.form->close());
+        QVERIFY(w.window->close());
         QCOMPARE(w.desktop->saveQuestions, 1);
-        QCOMPARE(readBytes(first), kAudio + Tag("First"));
+        QCOMPARE(readBytes(first), kMp3Audio + tag("First"));
         QVERIFY(QFile::exists(w.path("Artiste.txt")));
     }
 
     void picturesOpenTheMakersPageAndMail()
     {
-        w.form->BitBtn1->click();
-        w.form->BitBtn2->click();
+        w.view().webPageButton()->click();
+        w.view().mailButton()->click();
         QCOMPARE(w.desktop->openedUrls.size(), 2);
         QCOMPARE(w.desktop->openedUrls[0].scheme(), QStringLiteral("http"));
         QCOMPARE(w.desktop->openedUrls[0].path(), QStringLiteral("/"));
@@ -379,9 +381,10 @@ private slots:
     void theRealDialogsAnswer()
     {
         DesktopInteractions desktop(QStringLiteral("Tagueur"));
-        TForm1 form(desktop, ListFolders{w.dir->path(), {}});
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        MainWindow window(desktop, ListFolders{w.dir->path(), {}});
+        const WindowView f(window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
         QString seenQuestion, seenFilter;
         const auto answerDialogs = [&] {
             QWidget* modal = QApplication::activeModalWidget();
@@ -400,15 +403,14 @@ private slots:
         connect(&timer, &QTimer::timeout, this, answerDialogs);
         timer.start(50);
 
-        form.btnOuvrir->click();
-        QCOMPARE(form.edTitre->text(), QStringLiteral("Second"));
+        f.openButton()->click();
+        QCOMPARE(f.titleEdit()->text(), QStringLiteral("Second"));
         QCOMPARE(seenFilter, QStringLiteral("mp3 (*.mp3)"));
-        form.edArtiste->setTextFromProgram(QStringLiteral("Nouveau"));
-        form.btnOuvrir->click();
+        f.artistEdit()->setTextFromProgram(QStringLiteral("Nouveau"));
+        f.openButton()->click();
         QCOMPARE(seenQuestion, QStringLiteral("Confirmation|Les tags ont été modifiés. Voulez-vous les enregistrer ?"));
-        QCOMPARE(readBytes(second).mid(kAudio.size() + 33, 7), QByteArray("Nouveau"));
-        QCOMPARE(form.edArtiste->text(), QStringLiteral("Nouveau"));
-        form.setAttribute(Qt::WA_DeleteOnClose, false);
+        QCOMPARE(readBytes(second).mid(kMp3Audio.size() + 33, 7), QByteArray("Nouveau"));
+        QCOMPARE(f.artistEdit()->text(), QStringLiteral("Nouveau"));
     }
 };
 

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lists of artists, albums and comments through the real window, and
 // their files.
-#include "dock_panel.h"
+#include "side_panel.h"
 #include "list_folders.h"
 #include "list_box.h"
 #include "list_file_format.h"
@@ -103,10 +104,10 @@ private slots:
         QTemporaryDir program, user;
         writeBytes(program.filePath("Artiste.txt"), "Brel\r\n");
         w.open(ListFolders{user.filePath("tagueur"), program.path()});
-        QCOMPARE(Shown(w.form->cbArtiste), QStringList{"Brel"});
-        w.form->edArtiste->setTextFromProgram(QStringLiteral("Barbara"));
-        w.form->btnAjouteArtiste->click();
-        QVERIFY(w.form->close());
+        QCOMPARE(Shown(w.view().artistList()), QStringList{"Brel"});
+        w.view().artistEdit()->setTextFromProgram(QStringLiteral("Barbara"));
+        w.view().addArtistButton()->click();
+        QVERIFY(w.window->close());
         QCOMPARE(readBytes(user.filePath("tagueur/Artiste.txt")), QByteArray("Barbara\r\nBrel\r\n"));
         QCOMPARE(readBytes(user.filePath("tagueur/Album.txt")), QByteArray());
         QCOMPARE(readBytes(program.filePath("Artiste.txt")), QByteArray("Brel\r\n"));
@@ -121,17 +122,17 @@ private slots:
         other.open(dir.path());
         w.open(dir.path());
 
-        other.form->edArtiste->setTextFromProgram(QStringLiteral("x"));
-        other.form->btnAjouteArtiste->click();
-        QVERIFY(other.form->close());
+        other.view().artistEdit()->setTextFromProgram(QStringLiteral("x"));
+        other.view().addArtistButton()->click();
+        QVERIFY(other.window->close());
 
-        TForm1& f = *w.form;
-        f.edArtiste->setTextFromProgram(QStringLiteral("y"));
-        f.btnAjouteArtiste->click();
-        f.cbArtiste->setCurrentIndex(1); // "b", which the other window left alone
-        emit f.cbArtiste->activated(1);
-        f.btnSupprimeArtiste->click();
-        QVERIFY(f.close());
+        const WindowView f = w.view();
+        f.artistEdit()->setTextFromProgram(QStringLiteral("y"));
+        f.addArtistButton()->click();
+        f.artistList()->setCurrentIndex(1); // "b", which the other window left alone
+        emit f.artistList()->activated(1);
+        f.removeArtistButton()->click();
+        QVERIFY(f.window.close());
         QCOMPARE(readBytes(dir.filePath("Artiste.txt")), QByteArray("a\r\nc\r\nx\r\ny\r\n"));
         other.close();
     }
@@ -144,23 +145,23 @@ private slots:
         QTemporaryDir dir;
         writeBytes(dir.filePath("Artiste.txt"), "a\r\n");
         w.open(dir.path());
-        TForm1& f = *w.form;
-        f.edArtiste->setTextFromProgram(QStringLiteral("x"));
-        f.btnAjouteArtiste->click();
+        const WindowView f = w.view();
+        f.artistEdit()->setTextFromProgram(QStringLiteral("x"));
+        f.addArtistButton()->click();
         for (int i = 0; i < 200; ++i) {
-            f.edAlbum->setTextFromProgram(QStringLiteral("album numéro %1").arg(i));
-            f.btnAjouteAlbum->click();
+            f.albumEdit()->setTextFromProgram(QStringLiteral("album numéro %1").arg(i));
+            f.addAlbumButton()->click();
         }
         writeBytes(dir.filePath("Artiste.txt"), "a\r\nz\r\n"); // another window saved meanwhile
 
         // Room for the artists, not for the albums: the first close fails after the artists are saved.
         {
             const FileSizeLimit limit(1000);
-            QVERIFY(!f.close());
+            QVERIFY(!f.window.close());
         }
         QCOMPARE(readBytes(dir.filePath("Artiste.txt")), QByteArray("a\r\nx\r\nz\r\n"));
 
-        QVERIFY(f.close());
+        QVERIFY(f.window.close());
         QCOMPARE(readBytes(dir.filePath("Artiste.txt")), QByteArray("a\r\nx\r\nz\r\n"));
         QCOMPARE(parseListFile(readBytes(dir.filePath("Album.txt")).toStdString()).size(), 200u);
 #endif
@@ -169,7 +170,7 @@ private slots:
     void firstCloseCreatesThreeEmptyFiles()
     {
         w.open();
-        QVERIFY(w.form->close());
+        QVERIFY(w.window->close());
         for (const char* name : {"Artiste.txt", "Album.txt", "Commentaire.txt"}) {
             QVERIFY(QFile::exists(w.path(name)));
             QCOMPARE(readBytes(w.path(name)), QByteArray());
@@ -183,11 +184,11 @@ private slots:
         writeBytes(dir.filePath("Artiste.txt"), "b\nA\r\nc");
         writeBytes(dir.filePath("Album.txt"), "\xE9t\xE9\rEte\r\n\r\nzz\0ignored\r\n");
         w.open(dir.path());
-        QCOMPARE(Shown(w.form->cbArtiste), (QStringList{"A", "b", "c"}));
-        QCOMPARE(Shown(w.form->cbAlbum), (QStringList{"", "Ete", "été", "zz"}));
-        QCOMPARE(w.form->cbArtiste->currentIndex(), -1);
+        QCOMPARE(Shown(w.view().artistList()), (QStringList{"A", "b", "c"}));
+        QCOMPARE(Shown(w.view().albumList()), (QStringList{"", "Ete", "été", "zz"}));
+        QCOMPARE(w.view().artistList()->currentIndex(), -1);
         QVERIFY(!w.modified());
-        QVERIFY(w.form->close());
+        QVERIFY(w.window->close());
         QCOMPARE(readBytes(dir.filePath("Artiste.txt")), QByteArray("A\r\nb\r\nc\r\n"));
         QCOMPARE(readBytes(dir.filePath("Album.txt")), QByteArray("\r\nEte\r\n\xE9t\xE9\r\nzz\r\n"));
         QCOMPARE(readBytes(dir.filePath("Commentaire.txt")), QByteArray());
@@ -196,18 +197,18 @@ private slots:
     void addTwiceKeepsBothAndBlanksCount()
     {
         w.open();
-        TForm1& f = *w.form;
-        f.edArtiste->setTextFromProgram(QStringLiteral("Zazie"));
-        f.btnAjouteArtiste->click();
-        f.btnAjouteArtiste->click();
-        f.edArtiste->setTextFromProgram(QStringLiteral("  "));
-        f.btnAjouteArtiste->click();
-        f.edArtiste->setTextFromProgram({});
-        f.btnAjouteArtiste->click();
-        QCOMPARE(Shown(f.cbArtiste), (QStringList{"  ", "Zazie", "Zazie"}));
-        QCOMPARE(f.cbArtiste->currentIndex(), -1);
-        QVERIFY(!f.Panel3->isShown()); // add works on a hidden panel
-        QVERIFY(f.close());
+        const WindowView f = w.view();
+        f.artistEdit()->setTextFromProgram(QStringLiteral("Zazie"));
+        f.addArtistButton()->click();
+        f.addArtistButton()->click();
+        f.artistEdit()->setTextFromProgram(QStringLiteral("  "));
+        f.addArtistButton()->click();
+        f.artistEdit()->setTextFromProgram({});
+        f.addArtistButton()->click();
+        QCOMPARE(Shown(f.artistList()), (QStringList{"  ", "Zazie", "Zazie"}));
+        QCOMPARE(f.artistList()->currentIndex(), -1);
+        QVERIFY(!f.artistPanel()->isShown()); // add works on a hidden panel
+        QVERIFY(f.window.close());
         QCOMPARE(readBytes(w.path("Artiste.txt")), QByteArray("  \r\nZazie\r\nZazie\r\n"));
     }
 
@@ -216,11 +217,11 @@ private slots:
         QTemporaryDir dir;
         writeBytes(dir.filePath("Commentaire.txt"), "abc\r\nb\r\n");
         w.open(dir.path());
-        w.form->cbCommentaire->setCurrentIndex(1);
-        w.form->edCommentaire->setTextFromProgram(QStringLiteral("ABC"));
-        w.form->btnAjouteCommentaire->click();
-        QCOMPARE(Shown(w.form->cbCommentaire), (QStringList{"abc", "ABC", "b"}));
-        QCOMPARE(w.form->cbCommentaire->currentIndex(), 2); // still on "b"
+        w.view().commentList()->setCurrentIndex(1);
+        w.view().commentEdit()->setTextFromProgram(QStringLiteral("ABC"));
+        w.view().addCommentButton()->click();
+        QCOMPARE(Shown(w.view().commentList()), (QStringList{"abc", "ABC", "b"}));
+        QCOMPARE(w.view().commentList()->currentIndex(), 2); // still on "b"
     }
 
     void pickAndRemove()
@@ -228,32 +229,32 @@ private slots:
         QTemporaryDir dir;
         writeBytes(dir.filePath("Album.txt"), "Un\r\nDeux\r\nTrois\r\n");
         w.open(dir.path());
-        TForm1& f = *w.form;
-        f.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
-        f.btnAlbum->click();
-        QVERIFY(f.Panel4->isShown());
-        f.cbAlbum->setFocus();
-        QTest::keyClick(f.cbAlbum, Qt::Key_Down);        // "Deux"
-        QCOMPARE(f.edAlbum->text(), QStringLiteral("Deux"));
+        const WindowView f = w.view();
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        f.albumListButton()->click();
+        QVERIFY(f.albumPanel()->isShown());
+        f.albumList()->setFocus();
+        QTest::keyClick(f.albumList(), Qt::Key_Down);        // "Deux"
+        QCOMPARE(f.albumEdit()->text(), QStringLiteral("Deux"));
         QVERIFY(w.modified());
 
-        QTest::keyClick(f.cbAlbum, Qt::Key_Down);        // "Trois"
-        QTest::keyClick(f.cbAlbum, Qt::Key_Up);          // "Deux" again
-        QSignalSpy changes(f.edAlbum, &TagEdit::changed);
-        emit f.cbAlbum->activated(f.cbAlbum->currentIndex()); // the entry the field holds
+        QTest::keyClick(f.albumList(), Qt::Key_Down);        // "Trois"
+        QTest::keyClick(f.albumList(), Qt::Key_Up);          // "Deux" again
+        QSignalSpy changes(f.albumEdit(), &TagEdit::changed);
+        emit f.albumList()->activated(f.albumList()->currentIndex()); // the entry the field holds
         QCOMPARE(changes.count(), 0);
 
-        f.btnSupprimeAlbum->click();
-        QCOMPARE(Shown(f.cbAlbum), (QStringList{"Trois", "Un"}));
-        QCOMPARE(f.cbAlbum->currentIndex(), -1);
-        QVERIFY(f.edAlbum->text().isEmpty());
+        f.removeAlbumButton()->click();
+        QCOMPARE(Shown(f.albumList()), (QStringList{"Trois", "Un"}));
+        QCOMPARE(f.albumList()->currentIndex(), -1);
+        QVERIFY(f.albumEdit()->text().isEmpty());
 
-        f.edAlbum->setTextFromProgram(QStringLiteral("gardé"));
-        f.btnSupprimeAlbum->click();                     // nothing selected
-        QCOMPARE(Shown(f.cbAlbum), (QStringList{"Trois", "Un"}));
-        QVERIFY(f.edAlbum->text().isEmpty());
-        QVERIFY(f.close());
+        f.albumEdit()->setTextFromProgram(QStringLiteral("gardé"));
+        f.removeAlbumButton()->click();                     // nothing selected
+        QCOMPARE(Shown(f.albumList()), (QStringList{"Trois", "Un"}));
+        QVERIFY(f.albumEdit()->text().isEmpty());
+        QVERIFY(f.window.close());
         QCOMPARE(readBytes(dir.filePath("Album.txt")), QByteArray("Trois\r\nUn\r\n"));
     }
 
@@ -262,10 +263,10 @@ private slots:
         QTemporaryDir dir;
         writeBytes(dir.filePath("Artiste.txt"), "\r\nx\r\n");
         w.open(dir.path());
-        w.form->edArtiste->setTextFromProgram(QStringLiteral("avant"));
-        w.form->cbArtiste->setCurrentIndex(0);
-        emit w.form->cbArtiste->activated(0);
-        QVERIFY(w.form->edArtiste->text().isEmpty());
+        w.view().artistEdit()->setTextFromProgram(QStringLiteral("avant"));
+        w.view().artistList()->setCurrentIndex(0);
+        emit w.view().artistList()->activated(0);
+        QVERIFY(w.view().artistEdit()->text().isEmpty());
     }
 
     void anEntryLongerThanTheFieldIsKeptWhole()
@@ -274,10 +275,10 @@ private slots:
         const QByteArray longEntry(5000, 'L');
         writeBytes(dir.filePath("Commentaire.txt"), longEntry + "\r\n");
         w.open(dir.path());
-        w.form->cbCommentaire->setCurrentIndex(0);
-        emit w.form->cbCommentaire->activated(0);
-        QCOMPARE(w.form->edCommentaire->text().size(), 5000);
-        QVERIFY(w.form->close());
+        w.view().commentList()->setCurrentIndex(0);
+        emit w.view().commentList()->activated(0);
+        QCOMPARE(w.view().commentEdit()->text().size(), 5000);
+        QVERIFY(w.window->close());
         QCOMPARE(readBytes(dir.filePath("Commentaire.txt")), longEntry + "\r\n");
     }
 
@@ -294,11 +295,11 @@ private slots:
         writeBytes(dir.filePath("Commentaire.txt"), "c\r\n");
         w.open(dir.path());
         QCOMPARE(w.desktop->errors, QStringList{QStringLiteral("Impossible d'ouvrir le fichier Artiste.txt.")});
-        QCOMPARE(w.form->LbAnnee->count(), 101);         // the window still opens with what was done
-        QCOMPARE(w.form->cbCommentaire->count(), 0);     // the lists after it are not loaded
-        w.form->edCommentaire->setTextFromProgram(QStringLiteral("nouveau"));
-        w.form->btnAjouteCommentaire->click();
-        QVERIFY(w.form->close());
+        QCOMPARE(w.view().yearList()->count(), 101);         // the window still opens with what was done
+        QCOMPARE(w.view().commentList()->count(), 0);     // the lists after it are not loaded
+        w.view().commentEdit()->setTextFromProgram(QStringLiteral("nouveau"));
+        w.view().addCommentButton()->click();
+        QVERIFY(w.window->close());
         QCOMPARE(QFileInfo(dir.filePath("Artiste.txt")).symLinkTarget(), QStringLiteral("/proc/self/mem"));
         // The list whose load never ran keeps its file's entries and gains what was added.
         QCOMPARE(readBytes(dir.filePath("Commentaire.txt")), QByteArray("c\r\nnouveau\r\n"));
@@ -312,21 +313,21 @@ private slots:
         QSKIP("needs a file-size limit");
 #else
         w.open();
-        TForm1& f = *w.form;
+        const WindowView f = w.view();
         const QByteArray old = "ancien\r\n";
         writeBytes(w.path("Artiste.txt"), old);
         for (int i = 0; i < 200; ++i) {
-            f.edArtiste->setTextFromProgram(QStringLiteral("artiste numéro %1").arg(i));
-            f.btnAjouteArtiste->click();
+            f.artistEdit()->setTextFromProgram(QStringLiteral("artiste numéro %1").arg(i));
+            f.addArtistButton()->click();
         }
         {
             const FileSizeLimit limit(1000);
-            QVERIFY(!f.close());
+            QVERIFY(!f.window.close());
         }
         QCOMPARE(w.desktop->errors, QStringList{QStringLiteral("Erreur d'écriture dans le flux.")});
         QCOMPARE(readBytes(w.path("Artiste.txt")), old);
         QCOMPARE(QDir(w.dir->path()).entryList(QDir::Files), QStringList{"Artiste.txt"}); // no leftovers
-        QVERIFY(f.close());
+        QVERIFY(f.window.close());
         // The file appeared after the start: its entry is kept beside the 200 added.
         const Entries entries = parseListFile(readBytes(w.path("Artiste.txt")).toStdString());
         QCOMPARE(entries.size(), 201u);

@@ -1,21 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh main window for each test, with its lists in a temporary folder and
-// a script in place of the desktop.
+// a script in place of the desktop; the window's controls found by their
+// object names.
 #pragma once
 
-#include "form1.h"
+#include "list_box.h"
+#include "main_window.h"
 #include "scripted_interactions.h"
+#include "side_panel.h"
+#include "sorted_combo_box.h"
+#include "tag_bytes.h"
+#include "tag_edit.h"
 
 #include <QFile>
+#include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 
+// The controls of one window, as a test reaches them.
+class WindowView {
+public:
+    explicit WindowView(MainWindow& window) : window(window) {}
+    MainWindow& window;
+
+    template <class Widget = QWidget>
+    Widget* find(const char* name) const
+    {
+        auto* widget = window.findChild<Widget*>(QString::fromLatin1(name));
+        if (!widget)
+            qFatal("no control named %s", name);
+        return widget;
+    }
+
+#define TAGUEUR_CONTROL(Type, name) \
+    Type* name() const { return find<Type>(#name); }
+    TAGUEUR_CONTROL(QPushButton, openButton)
+    TAGUEUR_CONTROL(QPushButton, writeButton)
+    TAGUEUR_CONTROL(QPushButton, titleFromFileButton)
+    TAGUEUR_CONTROL(QPushButton, yearListButton)
+    TAGUEUR_CONTROL(QPushButton, genreListButton)
+    TAGUEUR_CONTROL(QPushButton, artistListButton)
+    TAGUEUR_CONTROL(QPushButton, albumListButton)
+    TAGUEUR_CONTROL(QPushButton, commentListButton)
+    TAGUEUR_CONTROL(QPushButton, addArtistButton)
+    TAGUEUR_CONTROL(QPushButton, removeArtistButton)
+    TAGUEUR_CONTROL(QPushButton, addAlbumButton)
+    TAGUEUR_CONTROL(QPushButton, removeAlbumButton)
+    TAGUEUR_CONTROL(QPushButton, addCommentButton)
+    TAGUEUR_CONTROL(QPushButton, removeCommentButton)
+    TAGUEUR_CONTROL(QPushButton, webPageButton)
+    TAGUEUR_CONTROL(QPushButton, mailButton)
+    TAGUEUR_CONTROL(TagEdit, titleEdit)
+    TAGUEUR_CONTROL(TagEdit, artistEdit)
+    TAGUEUR_CONTROL(TagEdit, albumEdit)
+    TAGUEUR_CONTROL(TagEdit, yearEdit)
+    TAGUEUR_CONTROL(TagEdit, commentEdit)
+    TAGUEUR_CONTROL(TagEdit, genreEdit)
+    TAGUEUR_CONTROL(QLabel, titleCaption)
+    TAGUEUR_CONTROL(QLabel, fileNameLabel)
+    TAGUEUR_CONTROL(QLabel, folderLabel)
+    TAGUEUR_CONTROL(QLabel, genreNameLabel)
+    TAGUEUR_CONTROL(QLabel, id3v2Notice)
+    TAGUEUR_CONTROL(QWidget, topLine)
+    TAGUEUR_CONTROL(QWidget, bottomLine)
+    TAGUEUR_CONTROL(SidePanel, yearPanel)
+    TAGUEUR_CONTROL(SidePanel, genrePanel)
+    TAGUEUR_CONTROL(SidePanel, artistPanel)
+    TAGUEUR_CONTROL(SidePanel, albumPanel)
+    TAGUEUR_CONTROL(SidePanel, commentPanel)
+    TAGUEUR_CONTROL(ListBox, yearList)
+    TAGUEUR_CONTROL(ListBox, genreList)
+    TAGUEUR_CONTROL(SortedComboBox, artistList)
+    TAGUEUR_CONTROL(SortedComboBox, albumList)
+    TAGUEUR_CONTROL(SortedComboBox, commentList)
+#undef TAGUEUR_CONTROL
+
+    QList<SidePanel*> panels() const
+    {
+        return {yearPanel(), genrePanel(), artistPanel(), albumPanel(), commentPanel()};
+    }
+    QList<TagEdit*> fields() const
+    {
+        return {titleEdit(), artistEdit(), albumEdit(), yearEdit(), commentEdit(), genreEdit()};
+    }
+};
+
 class WindowFixture {
 public:
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<ScriptedInteractions> desktop;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> window;
 
     // The lists in the test's own temporary folder unless told otherwise.
     void open(ListFolders folders = {})
@@ -24,17 +101,18 @@ public:
         desktop = std::make_unique<ScriptedInteractions>();
         if (folders.folder.isEmpty())
             folders.folder = dir->path();
-        form = std::make_unique<TForm1>(*desktop, folders);
+        window = std::make_unique<MainWindow>(*desktop, folders);
     }
     void open(const QString& listFolder) { open(ListFolders{listFolder, {}}); }
     void close()
     {
-        form.reset();
+        window.reset();
         desktop.reset();
         dir.reset();
     }
+    WindowView view() const { return WindowView(*window); }
     QString path(const QString& name) const { return dir->filePath(name); }
-    bool modified() const { return form->session().isModified(); }
+    bool modified() const { return window->session().isModified(); }
 };
 
 inline QByteArray readBytes(const QString& path)
@@ -51,9 +129,9 @@ inline void writeBytes(const QString& path, const QByteArray& bytes)
 }
 
 // A 128-byte ID3v1 tag.
-inline QByteArray Tag(const QByteArray& title, const QByteArray& artist = "Artiste", char genre = 17)
+inline QByteArray tag(const QByteArray& title, const QByteArray& artist = "Artiste", char genre = 17)
 {
-    const auto field = [](QByteArray text, int width) { return text.leftJustified(width, ' ', true); };
-    return "TAG" + field(title, 30) + field(artist, 30) + field("Album", 30) + "1999" + field("Comment", 30) +
-           QByteArray(1, genre);
+    return QByteArray::fromStdString(tagBytes(title.toStdString(), genre, artist.toStdString()));
 }
+
+inline const QByteArray kMp3Audio = QByteArray::fromStdString(kAudio);

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as it opens: its controls, places, order and the edit boxes.
 #include "app_style.h"
 #include "application.h"
 #include "design_layout.h"
-#include "dock_panel.h"
 #include "etched_line.h"
-#include "interactions.h"
+#include "error_box.h"
+#include "window_design.h"
 #include "list_box.h"
 #include "pictures.h"
 #include "sorted_combo_box.h"
@@ -29,90 +30,105 @@ private slots:
 
     void startState()
     {
-        TForm1& f = *w.form;
-        f.show();
-        QVERIFY(QTest::qWaitForWindowActive(&f));
-        QCOMPARE(f.windowTitle(), QStringLiteral("Lit/Modifie les Tags d'un fichier MP3. "));
-        QCOMPARE(QApplication::focusWidget(), f.btnOuvrir);
-        QVERIFY(!f.btnEcrire->isEnabled());
-        for (DockPanel* p : {f.Panel1, f.Panel2, f.Panel3, f.Panel4, f.Panel5})
+        const WindowView f = w.view();
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        QCOMPARE(f.window.windowTitle(), QStringLiteral("Lit/Modifie les Tags d'un fichier MP3. "));
+        QCOMPARE(QApplication::focusWidget(), f.openButton());
+        QVERIFY(!f.writeButton()->isEnabled());
+        for (SidePanel* p : f.panels())
             QVERIFY(!p->isShown());
-        for (TagEdit* e : {f.edTitre, f.edArtiste, f.edAlbum, f.edAnnee, f.edCommentaire, f.edGenre})
+        for (TagEdit* e : f.fields())
             QVERIFY(e->text().isEmpty());
-        for (QLabel* l : {f.LblMorceau, f.lblDossier, f.lblGenre})
+        for (QLabel* l : {f.fileNameLabel(), f.folderLabel(), f.genreNameLabel()})
             QVERIFY(l->text().isEmpty());
-        QCOMPARE(f.LbAnnee->count(), 101);
-        QCOMPARE(f.LbAnnee->item(0)->text(), QStringLiteral("1950"));
-        QCOMPARE(f.LbAnnee->item(100)->text(), QStringLiteral("2050"));
-        QCOMPARE(f.lbGenre->count(), 148);
-        QCOMPARE(f.lbGenre->item(0)->text(), QStringLiteral("Blues"));
-        QCOMPARE(f.lbGenre->item(147)->text(), QStringLiteral("Synthpop"));
-        QCOMPARE(f.LbAnnee->currentRow(), -1);
-        QCOMPARE(f.lbGenre->currentRow(), -1);
-        for (SortedComboBox* c : {f.cbArtiste, f.cbAlbum, f.cbCommentaire})
+        QCOMPARE(f.yearList()->count(), 101);
+        QCOMPARE(f.yearList()->item(0)->text(), QStringLiteral("1950"));
+        QCOMPARE(f.yearList()->item(100)->text(), QStringLiteral("2050"));
+        QCOMPARE(f.genreList()->count(), 148);
+        QCOMPARE(f.genreList()->item(0)->text(), QStringLiteral("Blues"));
+        QCOMPARE(f.genreList()->item(147)->text(), QStringLiteral("Synthpop"));
+        QCOMPARE(f.yearList()->currentRow(), -1);
+        QCOMPARE(f.genreList()->currentRow(), -1);
+        for (SortedComboBox* c : {f.artistList(), f.albumList(), f.commentList()})
             QCOMPARE(c->currentIndex(), -1);
         QVERIFY(!w.modified());
         QVERIFY(w.desktop->errors.isEmpty());
     }
 
-    void tabOrderSkipsHiddenAndDisabledControls()
+    // Every control that takes the focus is in the design's tab order once,
+    // and Tab walks that order, passing over hidden and disabled controls.
+    void tabFollowsTheDesignAndSkipsHiddenAndDisabledControls()
     {
-        TForm1& f = *w.form;
-        f.show();
-        QVERIFY(QTest::qWaitForWindowActive(&f));
-        const auto walk = [&](int steps) {
-            QList<QWidget*> seen;
-            f.btnOuvrir->setFocus(Qt::TabFocusReason);
-            for (int i = 0; i < steps; ++i) {
+        const WindowView f = w.view();
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        QList<QWidget*> designed;
+        for (const char* name : design::tabOrder())
+            designed << f.find(name);
+        for (QWidget* child : f.window.findChildren<QWidget*>())
+            if (child->focusPolicy() & Qt::TabFocus && child->isVisibleTo(&f.window) && !child->inherits("QScrollBar") &&
+                child->parentWidget()->inherits("QComboBox") == false)
+                QVERIFY2(designed.count(child) == 1, qPrintable(child->objectName()));
+        const auto walk = [&] {
+            QList<QWidget*> expected, seen;
+            for (QWidget* control : designed)
+                if (control->isVisibleTo(&f.window) && control->isEnabled())
+                    expected << control;
+            f.openButton()->setFocus(Qt::TabFocusReason);
+            for (qsizetype i = 0; i <= expected.size(); ++i) {
                 seen << QApplication::focusWidget();
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             }
-            return seen;
+            expected << expected.first(); // and round again
+            QCOMPARE(seen, expected);
         };
-        const QList<QWidget*> closed = {
-            f.btnOuvrir, f.edTitre, f.edArtiste, f.edAlbum, f.edAnnee, f.edCommentaire, f.edGenre,
-            f.btnGenre, f.btnTitre, f.btnAjouteArtiste, f.btnSupprimeArtiste, f.btnArtiste, f.btnAnnee,
-            f.btnAjouteAlbum, f.btnSupprimeAlbum, f.btnAjouteCommentaire, f.btnSupprimeCommentaire,
-            f.btnAlbum, f.btnCommentaire, f.BitBtn1, f.BitBtn2, f.btnOuvrir};
-        QCOMPARE(walk(static_cast<int>(closed.size())), closed);
-
-        f.btnEcrire->setEnabled(true);
-        for (DockPanel* p : {f.Panel1, f.Panel2, f.Panel3, f.Panel4, f.Panel5})
+        walk();
+        QVERIFY(!f.writeButton()->isEnabled());
+        QVERIFY(!f.yearList()->isVisibleTo(&f.window));
+        f.writeButton()->setEnabled(true);
+        for (SidePanel* p : f.panels())
             p->setShown(true);
-        const QList<QWidget*> open = {
-            f.btnOuvrir, f.btnEcrire, f.edTitre, f.edArtiste, f.edAlbum, f.edAnnee, f.edCommentaire, f.edGenre,
-            f.LbAnnee, f.lbGenre, f.btnGenre, f.btnTitre, f.cbArtiste, f.btnAjouteArtiste, f.btnSupprimeArtiste,
-            f.btnArtiste, f.btnAnnee, f.btnAjouteAlbum, f.btnSupprimeAlbum, f.btnAjouteCommentaire,
-            f.btnSupprimeCommentaire, f.btnAlbum, f.btnCommentaire, f.cbAlbum, f.cbCommentaire, f.BitBtn1,
-            f.BitBtn2, f.btnOuvrir};
-        QCOMPARE(walk(static_cast<int>(open.size())), open);
+        walk();
     }
 
+    void editLimitBoundsOnlyTheUser_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QString>("longer"); // set by the program
+        const QString digits(35, u'7');
+        QTest::newRow("title") << "titleEdit" << 30 << digits;
+        QTest::newRow("artist") << "artistEdit" << 30 << digits;
+        QTest::newRow("album") << "albumEdit" << 30 << digits;
+        QTest::newRow("year") << "yearEdit" << 4 << digits;
+        QTest::newRow("comment") << "commentEdit" << 30 << digits;
+        QTest::newRow("genre") << "genreEdit" << 3 << QStringLiteral("77777"); // still a whole number
+    }
     void editLimitBoundsOnlyTheUser()
     {
-        TForm1& f = *w.form;
-        f.show();
-        QVERIFY(QTest::qWaitForWindowActive(&f));
-        const struct { TagEdit* edit; int limit; } cases[] = {
-            {f.edTitre, 30}, {f.edArtiste, 30}, {f.edAnnee, 4}, {f.edGenre, 3}};
-        for (const auto& c : cases) {
-            c.edit->setFocus();
-            QTest::keyClicks(c.edit, QStringLiteral("12345678901234567890123456789012345"));
-            QCOMPARE(c.edit->text().size(), c.limit);
-            const QString longer(35, u'7');
-            c.edit->setTextFromProgram(longer);
-            QCOMPARE(c.edit->text(), longer);
-            QTest::keyClick(c.edit, Qt::Key_End);
-            QTest::keyClicks(c.edit, QStringLiteral("7"));
-            QCOMPARE(c.edit->text(), longer);         // full: typing adds nothing
-            QTest::keyClick(c.edit, Qt::Key_Backspace);
-            QCOMPARE(c.edit->text().size(), 34);      // but deleting works
-        }
+        QFETCH(QString, field);
+        QFETCH(int, limit);
+        QFETCH(QString, longer);
+        const WindowView f = w.view();
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        auto* edit = f.find<TagEdit>(qPrintable(field));
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral("12345678901234567890123456789012345"));
+        QCOMPARE(edit->text().size(), limit);
+        edit->setTextFromProgram(longer);
+        QCOMPARE(edit->text(), longer);
+        QTest::keyClick(edit, Qt::Key_End);
+        QTest::keyClicks(edit, QStringLiteral("7"));
+        QCOMPARE(edit->text(), longer);    // full: typing adds nothing
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QCOMPARE(edit->text().size(), longer.size() - 1); // but deleting works
     }
 
     void changeFiresOnlyOnARealChange()
     {
-        TagEdit* e = w.form->edAlbum;
+        TagEdit* e = w.view().albumEdit();
         QSignalSpy changes(e, &TagEdit::changed);
         e->setTextFromProgram(QStringLiteral("abc"));
         QCOMPARE(changes.count(), 1);
@@ -127,61 +143,62 @@ private slots:
 
     void keyboardFocusSelectsTheWholeText()
     {
-        TForm1& f = *w.form;
-        f.show();
-        QVERIFY(QTest::qWaitForWindowActive(&f));
-        f.edTitre->setTextFromProgram(QStringLiteral("titre"));
-        f.edArtiste->setTextFromProgram(QStringLiteral("artiste"));
-        f.edTitre->setFocus(Qt::TabFocusReason);
-        f.edTitre->deselect();
-        QTest::keyClick(f.edTitre, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), f.edArtiste);
-        QCOMPARE(f.edArtiste->selectedText(), QStringLiteral("artiste"));
+        const WindowView f = w.view();
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.titleEdit()->setTextFromProgram(QStringLiteral("titre"));
+        f.artistEdit()->setTextFromProgram(QStringLiteral("artiste"));
+        f.titleEdit()->setFocus(Qt::TabFocusReason);
+        f.titleEdit()->deselect();
+        QTest::keyClick(f.titleEdit(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.artistEdit());
+        QCOMPARE(f.artistEdit()->selectedText(), QStringLiteral("artiste"));
 
-        QTest::mouseClick(f.edTitre, Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(QApplication::focusWidget(), f.edTitre);
-        QVERIFY(f.edTitre->selectedText().isEmpty());
+        QTest::mouseClick(f.titleEdit(), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(QApplication::focusWidget(), f.titleEdit());
+        QVERIFY(f.titleEdit()->selectedText().isEmpty());
     }
 
     void layoutAtTheStandardFont()
     {
-        TForm1& f = *w.form;
-        QCOMPARE(f.scale(), 1.0);
-        QCOMPARE(f.edTitre->geometry(), QRect(201, 62, 277, 22));
-        QCOMPARE(f.edGenre->geometry(), QRect(201, 330, 30, 22));
-        QCOMPARE(f.btnOuvrir->geometry(), QRect(531, 142, 75, 25));
-        QCOMPARE(f.BitBtn2->geometry(), QRect(351, 384, 48, 48));
-        for (QLabel* l : {f.Label1, f.Label2, f.Label3, f.Label4, f.Label5, f.Label6})
-            QCOMPARE(l->geometry().right() + 1, 173);
-        QCOMPARE(f.LblMorceau->width(), QFontMetrics(f.LblMorceau->font()).horizontalAdvance(u' '));
-        f.Panel1->setShown(true);
-        QCOMPARE(f.LbAnnee->geometry(), QRect(1, 16, 55, 313));
-        QVERIFY(f.Panel1->maximumWidth() <= 60);
-        QVERIFY(f.Panel2->maximumWidth() <= 175);
+        const WindowView f = w.view();
+        QCOMPARE(f.window.scale(), 1.0);
+        QCOMPARE(f.titleEdit()->geometry(), QRect(201, 62, 277, 22));
+        QCOMPARE(f.genreEdit()->geometry(), QRect(201, 330, 30, 22));
+        QCOMPARE(f.openButton()->geometry(), QRect(531, 142, 75, 25));
+        QCOMPARE(f.mailButton()->geometry(), QRect(351, 384, 48, 48));
+        for (const char* caption :
+             {"titleCaption", "artistCaption", "albumCaption", "yearCaption", "commentCaption", "genreCaption"})
+            QCOMPARE(f.find(caption)->geometry().right() + 1, 173);
+        QCOMPARE(f.fileNameLabel()->width(), QFontMetrics(f.fileNameLabel()->font()).horizontalAdvance(u' '));
+        f.yearPanel()->setShown(true);
+        QCOMPARE(f.yearList()->geometry(), QRect(1, 16, 55, 313));
+        QVERIFY(f.yearPanel()->maximumWidth() <= 60);
+        QVERIFY(f.genrePanel()->maximumWidth() <= 175);
     }
 
     void resizingStretchesOnlyTheAnchoredControls()
     {
-        TForm1& f = *w.form;
-        f.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
-        f.Panel3->setShown(true);
+        const WindowView f = w.view();
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        f.artistPanel()->setShown(true);
         QCoreApplication::processEvents();
-        const QRect bevel = f.Bevel1->geometry(), panel = f.Panel3->geometry(), combo = f.cbArtiste->geometry();
-        const QRect button = f.btnOuvrir->geometry(), edit = f.edTitre->geometry();
-        f.resize(f.size() + QSize(100, 50));
+        const QRect bevel = f.topLine()->geometry(), panel = f.artistPanel()->geometry(), combo = f.artistList()->geometry();
+        const QRect button = f.openButton()->geometry(), edit = f.titleEdit()->geometry();
+        f.window.resize(f.window.size() + QSize(100, 50));
         QCoreApplication::processEvents();
-        QCOMPARE(f.Bevel1->width(), bevel.width() + 100);
-        QCOMPARE(f.Bevel1->pos(), bevel.topLeft());
-        QCOMPARE(f.Panel3->size(), panel.size() + QSize(100, 50));
-        QCOMPARE(f.cbArtiste->geometry(), combo);
-        QCOMPARE(f.btnOuvrir->geometry(), button);
-        QCOMPARE(f.edTitre->geometry(), edit);
+        QCOMPARE(f.topLine()->width(), bevel.width() + 100);
+        QCOMPARE(f.topLine()->pos(), bevel.topLeft());
+        QCOMPARE(f.artistPanel()->size(), panel.size() + QSize(100, 50));
+        QCOMPARE(f.artistList()->geometry(), combo);
+        QCOMPARE(f.openButton()->geometry(), button);
+        QCOMPARE(f.titleEdit()->geometry(), edit);
 
-        f.resize(300, 200);
+        f.window.resize(300, 200);
         QCoreApplication::processEvents();
-        QVERIFY(f.horizontalScrollBar()->isVisible());
-        QVERIFY(f.verticalScrollBar()->isVisible());
+        QVERIFY(f.window.horizontalScrollBar()->isVisible());
+        QVERIFY(f.window.verticalScrollBar()->isVisible());
     }
 
     // At one and a half times the design font, places and sizes grow by as
@@ -205,84 +222,110 @@ private slots:
     }
 
     // What a screen reader announces: the window as a window, every control
-    // by a name a listener can act on, every field linked to its label.
+    // by a name a listener can act on.
+    void screenReadersHearEveryControlByName_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("name");
+        const auto row = [](const char* control, QAccessible::Role role, const char* name) {
+            QTest::newRow(control) << QString::fromLatin1(control) << int(role) << QString::fromUtf8(name);
+        };
+        row("", QAccessible::Window, "Lit/Modifie les Tags d'un fichier MP3. ");
+        row("openButton", QAccessible::Button, "Ouvrir MP3");
+        row("writeButton", QAccessible::Button, "Ecrire Tag");
+        row("titleEdit", QAccessible::EditableText, "Titre");
+        row("artistEdit", QAccessible::EditableText, "Artiste");
+        row("albumEdit", QAccessible::EditableText, "Album");
+        row("yearEdit", QAccessible::EditableText, "Année");
+        row("commentEdit", QAccessible::EditableText, "Commentaire");
+        row("genreEdit", QAccessible::EditableText, "Genre");
+        row("titleFromFileButton", QAccessible::Button, "Met le titre");
+        row("genreListButton", QAccessible::Button, "lListe des genres");
+        row("yearListButton", QAccessible::Button, "Liste des années");
+        row("artistListButton", QAccessible::Button, "Liste des artistes");
+        row("addArtistButton", QAccessible::Button, "Ajoute cet artiste à la liste");
+        row("removeCommentButton", QAccessible::Button, "Supprime le commentaire sélectionné de la liste");
+        row("webPageButton", QAccessible::Button, "Mises à jours");
+        row("mailButton", QAccessible::Button, "Ecrire");
+        row("artistList", QAccessible::ComboBox, "Artiste");
+        row("albumList", QAccessible::ComboBox, "Album");
+        row("commentList", QAccessible::ComboBox, "Commentaire");
+        row("yearList", QAccessible::List, "Année");
+        row("genreList", QAccessible::List, "Genre");
+    }
     void screenReadersHearEveryControlByName()
     {
-        TForm1& f = *w.form;
-        f.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
-        for (DockPanel* p : {f.Panel1, f.Panel2, f.Panel3, f.Panel4, f.Panel5})
+        QFETCH(QString, control);
+        QFETCH(int, role);
+        QFETCH(QString, name);
+        const WindowView f = w.view();
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        for (SidePanel* p : f.panels())
             p->setShown(true);
-        const struct { QWidget* control; QAccessible::Role role; const char* name; } cases[] = {
-            {&f, QAccessible::Window, "Lit/Modifie les Tags d'un fichier MP3. "},
-            {f.btnOuvrir, QAccessible::Button, "Ouvrir MP3"},
-            {f.btnEcrire, QAccessible::Button, "Ecrire Tag"},
-            {f.edTitre, QAccessible::EditableText, "Titre"},
-            {f.edAnnee, QAccessible::EditableText, "Année"},
-            {f.edCommentaire, QAccessible::EditableText, "Commentaire"},
-            {f.edGenre, QAccessible::EditableText, "Genre"},
-            {f.btnTitre, QAccessible::Button, "Met le titre"},
-            {f.btnGenre, QAccessible::Button, "lListe des genres"},
-            {f.btnAnnee, QAccessible::Button, "Liste des années"},
-            {f.btnAjouteArtiste, QAccessible::Button, "Ajoute cet artiste à la liste"},
-            {f.btnSupprimeCommentaire, QAccessible::Button, "Supprime le commentaire sélectionné de la liste"},
-            {f.BitBtn1, QAccessible::Button, "Mises à jours"},
-            {f.BitBtn2, QAccessible::Button, "Ecrire"},
-            {f.cbArtiste, QAccessible::ComboBox, "Artiste"},
-            {f.cbAlbum, QAccessible::ComboBox, "Album"},
-            {f.cbCommentaire, QAccessible::ComboBox, "Commentaire"},
-            {f.LbAnnee, QAccessible::List, "Année"},
-            {f.lbGenre, QAccessible::List, "Genre"},
-        };
-        for (const auto& c : cases) {
-            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c.control);
-            QVERIFY(a);
-            QCOMPARE(a->role(), c.role);
-            QCOMPARE(a->text(QAccessible::Name), QString::fromUtf8(c.name));
-        }
-        const struct { QLabel* label; TagEdit* field; } labelled[] = {
-            {f.Label1, f.edTitre}, {f.Label2, f.edArtiste}, {f.Label3, f.edAlbum},
-            {f.Label4, f.edAnnee}, {f.Label5, f.edCommentaire}, {f.Label6, f.edGenre},
-        };
-        for (const auto& c : labelled) {
-            QCOMPARE(c.label->buddy(), c.field);
-            const auto relations = QAccessible::queryAccessibleInterface(c.field)->relations(QAccessible::Label);
+        QWidget* widget = control.isEmpty() ? &f.window : f.find(qPrintable(control));
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(a);
+        QCOMPARE(int(a->role()), role);
+        QCOMPARE(a->text(QAccessible::Name), name);
+    }
+
+    // Every field is linked to the label a sighted user reads beside it.
+    void fieldsAreLabelledByTheirCaptions()
+    {
+        const WindowView f = w.view();
+        for (TagEdit* field : f.fields()) {
+            const auto relations = QAccessible::queryAccessibleInterface(field)->relations(QAccessible::Label);
             QCOMPARE(relations.size(), 1);
-            QCOMPARE(relations.first().first->object(), c.label);
+            auto* caption = qobject_cast<QLabel*>(relations.first().first->object());
+            QVERIFY(caption);
+            QCOMPARE(caption->buddy(), field);
+            QVERIFY(caption->geometry().right() < field->geometry().left());
+            QVERIFY(caption->geometry().top() < field->geometry().bottom() &&
+                    caption->geometry().bottom() > field->geometry().top());
         }
-        QVERIFY(f.btnTitre->text().isEmpty());
-        QCOMPARE(f.btnAjouteArtiste->text(), QStringLiteral("A"));
-        QCOMPARE(f.btnAjouteArtiste->toolTipDuration(), 2500);
+        QVERIFY(f.titleFromFileButton()->text().isEmpty());
+        QCOMPARE(f.addArtistButton()->text(), QStringLiteral("A"));
+        QCOMPARE(f.addArtistButton()->toolTipDuration(), 2500);
         QCOMPARE(AppStyle().styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, nullptr, nullptr), 500);
     }
 
+    void applicationTitleFromTheProgramName_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("two dots") << "/opt/MonEditeur.Tags.exe" << "Monediteur";
+        QTest::newRow("lower case") << "/usr/bin/tagueur" << "tagueur";
+        QTest::newRow("upper case") << "/usr/bin/TAGUEUR" << "Tagueur";
+        QTest::newRow("accent first") << QStringLiteral("/x/éDITEUR.exe") << QStringLiteral("éditeur");
+        QTest::newRow("only an extension") << "/x/.cache" << "";
+    }
     void applicationTitleFromTheProgramName()
     {
-        const struct { const char* path; const char* title; } cases[] = {
-            {"/opt/MonEditeur.Tags.exe", "Monediteur"},
-            {"/usr/bin/tagueur", "tagueur"},
-            {"/usr/bin/TAGUEUR", "Tagueur"},
-            {"/x/éDITEUR.exe", "éditeur"},
-            {"/x/.cache", ""},
-        };
-        for (const auto& c : cases)
-            QCOMPARE(applicationTitle(QString::fromUtf8(c.path)), QString::fromUtf8(c.title));
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QCOMPARE(applicationTitle(path), title);
     }
 
+    void errorMessagesGetAFinalPeriod_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a letter") << "Fichier introuvable" << "Fichier introuvable.";
+        QTest::newRow("a digit") << "Erreur E/S 103" << "Erreur E/S 103.";
+        QTest::newRow("a period") << QStringLiteral("Déjà.") << QStringLiteral("Déjà.");
+        QTest::newRow("an exclamation mark") << "Quoi !" << "Quoi !";
+        QTest::newRow("a bracket") << "(fin)" << "(fin)";
+        QTest::newRow("a blank") << "fin " << "fin ";
+        QTest::newRow("a slash") << "a/" << "a/.";
+        QTest::newRow("empty") << "" << "";
+    }
     void errorMessagesGetAFinalPeriod()
     {
-        const struct { const char* message; const char* shown; } cases[] = {
-            {"Fichier introuvable", "Fichier introuvable."},
-            {"Erreur E/S 103", "Erreur E/S 103."},
-            {"Déjà.", "Déjà."},
-            {"Quoi !", "Quoi !"},
-            {"(fin)", "(fin)"},
-            {"fin ", "fin "},
-            {"a/", "a/."},
-            {"", ""},
-        };
-        for (const auto& c : cases)
-            QCOMPARE(withFinalPeriod(QString::fromUtf8(c.message)), QString::fromUtf8(c.shown));
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(withFinalPeriod(message), shown);
     }
 
     void aFailingCloseKeepsTheWindowOpen()
@@ -293,50 +336,50 @@ private slots:
         const QString plain = dir.filePath(QStringLiteral("plain Пусть"));
         writeBytes(plain, "x");
         w.open(plain);
-        TForm1& f = *w.form;
-        f.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        const WindowView f = w.view();
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
         for (int attempt = 1; attempt <= 2; ++attempt) {
-            QVERIFY(!f.close());
-            QVERIFY(f.isVisible());
+            QVERIFY(!f.window.close());
+            QVERIFY(f.window.isVisible());
             QCOMPARE(w.desktop->errors.size(), attempt);
             QCOMPARE(w.desktop->errors.last(),
                      QStringLiteral("Impossible de créer le fichier %1.")
                          .arg(QDir::toNativeSeparators(plain + QStringLiteral("/Artiste.txt"))));
         }
-        QVERIFY(f.btnOuvrir->isEnabled());
+        QVERIFY(f.openButton()->isEnabled());
     }
 
     void panelDraggedOutFloatsAndComesBack()
     {
-        TForm1& f = *w.form;
-        f.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
-        f.btnAnnee->click();
-        QVERIFY(f.Panel1->isShown());
+        const WindowView f = w.view();
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        f.yearListButton()->click();
+        QVERIFY(f.yearPanel()->isShown());
         const QPoint onTitle(5, 5);
-        QTest::mousePress(f.Panel1, Qt::LeftButton, {}, onTitle);
-        QTest::mouseMove(f.Panel1, onTitle + QPoint(200, 30));
-        QTest::mouseRelease(f.Panel1, Qt::LeftButton, {}, onTitle + QPoint(200, 30));
-        QVERIFY(f.Panel1->isFloating());
-        QWidget* floating = f.Panel1->floatingWindow();
+        QTest::mousePress(f.yearPanel(), Qt::LeftButton, {}, onTitle);
+        QTest::mouseMove(f.yearPanel(), onTitle + QPoint(200, 30));
+        QTest::mouseRelease(f.yearPanel(), Qt::LeftButton, {}, onTitle + QPoint(200, 30));
+        QVERIFY(f.yearPanel()->isFloating());
+        QWidget* floating = f.yearPanel()->floatingWindow();
         QVERIFY(floating->isVisible());
         QVERIFY(floating->windowFlags() & Qt::Tool);
         QVERIFY(floating->windowFlags() & Qt::WindowStaysOnTopHint);
-        QCOMPARE(f.Panel1->parentWidget(), floating);
+        QCOMPARE(f.yearPanel()->parentWidget(), floating);
         QVERIFY(floating->width() <= 60);
 
         floating->close();
-        QVERIFY(!f.Panel1->isShown());
-        f.btnAnnee->click();
-        QVERIFY(f.Panel1->isShown());
-        QCOMPARE(f.Panel1->parentWidget(), floating);
+        QVERIFY(!f.yearPanel()->isShown());
+        f.yearListButton()->click();
+        QVERIFY(f.yearPanel()->isShown());
+        QCOMPARE(f.yearPanel()->parentWidget(), floating);
 
         // A press in the list is the list's, not a drag.
-        QVERIFY(!f.Panel2->isFloating());
-        f.btnGenre->click();
-        QTest::mouseClick(f.lbGenre->viewport(), Qt::LeftButton, {}, QPoint(10, 5));
-        QVERIFY(!f.Panel2->isFloating());
+        QVERIFY(!f.genrePanel()->isFloating());
+        f.genreListButton()->click();
+        QTest::mouseClick(f.genreList()->viewport(), Qt::LeftButton, {}, QPoint(10, 5));
+        QVERIFY(!f.genrePanel()->isFloating());
     }
 
     void glyphsDropTheirBottomLeftColour()

@@ -1,7 +1,7 @@
-#include "interactions.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "desktop_interactions.h"
 
-#include "desktop_error.h"
-#include "qt_text.h"
+#include "error_box.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -66,16 +66,3 @@ void DesktopInteractions::showError(const QString& message)
 void DesktopInteractions::beep() { QApplication::beep(); }
 
 void DesktopInteractions::openUrl(const QUrl& url) { QDesktopServices::openUrl(url); }
-
-QString withFinalPeriod(const QString& message)
-{
-    if (!message.isEmpty() && message.back().unicode() > u'.')
-        return message + u'.';
-    return message;
-}
-
-void showException(Interactions& interactions, const std::exception& error)
-{
-    const auto* desktop = dynamic_cast<const DesktopError*>(&error);
-    interactions.showError(withFinalPeriod(desktop ? desktop->message() : fromCp1252(error.what())));
-}

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The desktop's own dialogs, error box, beep and link opening.
+#pragma once
+
+#include "interactions.h"
+
+class DesktopInteractions : public Interactions {
+public:
+    explicit DesktopInteractions(QString applicationTitle);
+    std::optional<QString> chooseFile(QWidget* owner, const QString& lastPath) override;
+    bool askSaveTags() override;
+    void showError(const QString& message) override;
+    void beep() override;
+    void openUrl(const QUrl& url) override;
+
+private:
+    QString applicationTitle_;
+};

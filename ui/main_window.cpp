@@ -1,0 +1,343 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "main_window.h"
+
+#include "design_layout.h"
+#include "error_box.h"
+#include "etched_line.h"
+#include "fit_label.h"
+#include "genres.h"
+#include "interactions.h"
+#include "links.h"
+#include "pick_list_panel.h"
+#include "pictures.h"
+#include "push_button.h"
+#include "qt_text.h"
+#include "remembered_list_panel.h"
+#include "tag_edit.h"
+#include "window_design.h"
+
+#include <QAccessibleWidget>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QScopedValueRollback>
+#include <QScreen>
+#include <QShortcut>
+
+namespace {
+
+// The layout is drawn for the window font's text at 11 pixels (8 points at
+// 96 dots per inch); everything grows with the font's actual height.
+double scaleFor(const QFont& windowFont)
+{
+    QFont reference = windowFont;
+    reference.setPixelSize(11);
+    return static_cast<double>(QFontMetrics(windowFont).height()) / QFontMetrics(reference).height();
+}
+
+void setHint(QWidget* widget, const char* hint)
+{
+    if (!hint)
+        return;
+    widget->setToolTip(QString::fromUtf8(hint));
+    widget->setToolTipDuration(2500);
+    // A listener hears a button by what a sighted user reads in its hint.
+    if (qobject_cast<QPushButton*>(widget))
+        widget->setAccessibleName(widget->toolTip());
+}
+
+QPixmap glyphOf(design::Glyph glyph)
+{
+    return glyph == design::Glyph::Globe ? globeGlyph() : envelopeGlyph();
+}
+
+QStringList years()
+{
+    QStringList years;
+    for (int year = 1950; year <= 2050; ++year)
+        years << QString::number(year);
+    return years;
+}
+
+QStringList genres()
+{
+    QStringList names;
+    for (const std::string_view name : genreNames)
+        names << fromCp1252(std::string(name));
+    return names;
+}
+
+// The window is a scroll area, which screen readers would take for a filler:
+// it is told to them as the window it is.
+QAccessibleInterface* mainWindowAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(MainWindow::staticMetaObject.className()) && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
+// A file dropped on the window is one local file, or nothing the window takes.
+std::optional<QString> droppedFile(const QMimeData* data)
+{
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls.constFirst().isLocalFile())
+        return std::nullopt;
+    return urls.constFirst().toLocalFile();
+}
+
+} // namespace
+
+QStringList rememberedListFileNames()
+{
+    QStringList names;
+    for (const design::RememberedList& list : design::rememberedLists())
+        names << QString::fromUtf8(list.fileName);
+    return names;
+}
+
+MainWindow::MainWindow(Interactions& interactions, ListFolders listFolders)
+    : interactions_(interactions),
+      listFolders_(std::move(listFolders)),
+      scale_(scaleFor(design::windowFont())),
+      session_([&interactions] { return interactions.askSaveTags(); }),
+      openDialog_(interactions, this)
+{
+    static const bool accessibleAsWindow = (QAccessible::installFactory(mainWindowAccessible), true);
+    Q_UNUSED(accessibleAsWindow);
+    setFont(design::windowFont());
+    setWindowTitle(QString::fromUtf8(design::kWindowTitle));
+    setWindowIcon(programIcon());
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    setWidgetResizable(true);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+
+    canvas_ = new QWidget;
+    canvas_->setAutoFillBackground(true);
+    canvas_->setBackgroundRole(QPalette::Window);
+    layout_ = new DesignLayout(canvas_, design::kClientSize, scale_, true);
+    setWidget(canvas_);
+
+    createLabelsLinesAndButtons();
+    createFields();
+    createSidePanels();
+    arrangeStackingAndTabOrder();
+    connectButtons();
+    resize(layout_->scaled(QRect({}, design::kWindowSize)).size());
+    child<QPushButton>("openButton")->setFocus();
+
+    runStep([this] {
+        for (RememberedListPanel* panel : rememberedLists_)
+            panel->list().load(listFolders_);
+    });
+}
+
+MainWindow::~MainWindow() = default;
+
+template <class Widget>
+Widget* MainWindow::child(const char* name) const
+{
+    return canvas_->findChild<Widget*>(QString::fromUtf8(name));
+}
+
+void MainWindow::createLabelsLinesAndButtons()
+{
+    for (const design::Label& d : design::labels()) {
+        auto* label = new FitLabel(QString::fromUtf8(d.text), canvas_);
+        label->setObjectName(QString::fromUtf8(d.name));
+        if (d.style == design::LabelStyle::Bold) {
+            QFont bold = label->font();
+            bold.setBold(true);
+            label->setFont(bold);
+        }
+        setHint(label, d.hint);
+        layout_->placeFitted(label, d.at);
+    }
+    for (const design::Line& d : design::lines()) {
+        auto* line = new EtchedLine(canvas_);
+        line->setObjectName(QString::fromUtf8(d.name));
+        layout_->place(line, d.at, AnchorLeft | AnchorTop | AnchorRight);
+    }
+    for (const design::Button& d : design::buttons()) {
+        auto* button = new PushButton(QString::fromUtf8(d.text), canvas_);
+        button->setObjectName(QString::fromUtf8(d.name));
+        setHint(button, d.hint);
+        layout_->place(button, d.at);
+    }
+    for (const design::PictureButton& d : design::pictureButtons()) {
+        auto* button = new PushButton({}, canvas_);
+        button->setObjectName(QString::fromUtf8(d.name));
+        setHint(button, d.hint);
+        const QPixmap glyph = glyphOf(d.glyph);
+        button->setIcon(glyph);
+        button->setIconSize(glyph.size() * scale_);
+        layout_->place(button, QRect(d.at, QSize(48, 48)));
+    }
+    child<QPushButton>("writeButton")->setEnabled(false);
+}
+
+void MainWindow::createFields()
+{
+    for (const design::Field& d : design::fields()) {
+        auto* caption = new FitLabel(QString::fromUtf8(d.caption), canvas_);
+        caption->setObjectName(QString::fromUtf8(d.captionName));
+        layout_->placeFittedRightAligned(caption, {design::kFieldCaptionsRight, d.captionTop});
+        auto* edit = new TagEdit(d.limit, canvas_);
+        edit->setObjectName(QString::fromUtf8(d.name));
+        layout_->place(edit, d.at);
+        caption->setBuddy(edit);
+        fields_[static_cast<std::size_t>(d.field)] = edit;
+        connect(edit, &TagEdit::changed, this, [this, edit, field = d.field] {
+            // The session already holds what it shows.
+            if (!showingSession_)
+                runStep([&] { session_.edit(field, toCp1252(edit->text())); });
+        });
+        // A key filter rather than a QValidator: a validator would also
+        // refuse pasted text, which these fields take as it is.
+        if (d.digitsOnly)
+            edit->onKeyPress = [this](QChar& key) {
+                if (key == QChar(u'\b') || (key >= u'0' && key <= u'9'))
+                    return;
+                key = QChar();
+                interactions_.beep();
+            };
+    }
+}
+
+void MainWindow::createSidePanels()
+{
+    const StepRunner run = [this](const std::function<void()>& step) { return runStep(step); };
+    for (const design::PickList& d : design::pickLists())
+        new PickListPanel(d, *layout_, d.field == TagField::Year ? years() : genres(), session_, run);
+    for (const design::RememberedList& d : design::rememberedLists())
+        rememberedLists_.push_back(new RememberedListPanel(d, *layout_, session_, run));
+}
+
+void MainWindow::arrangeStackingAndTabOrder()
+{
+    for (const char* name : design::stackingOrder())
+        child<QWidget>(name)->raise();
+    const auto order = design::tabOrder();
+    for (std::size_t i = 0; i + 1 < order.size(); ++i)
+        QWidget::setTabOrder(child<QWidget>(order[i]), child<QWidget>(order[i + 1]));
+}
+
+void MainWindow::connectButtons()
+{
+    auto* open = child<QPushButton>("openButton");
+    auto* write = child<QPushButton>("writeButton");
+    connect(open, &QPushButton::clicked, this, [this] {
+        runStep([this] {
+            session_.open([this]() -> std::optional<std::string> {
+                if (!openDialog_.execute())
+                    return std::nullopt;
+                return toUtf8Path(openDialog_.fileName());
+            });
+        });
+    });
+    connect(write, &QPushButton::clicked, this, [this] { runStep([this] { session_.write(); }); });
+    // The keys of the two buttons; clicking a disabled button does nothing.
+    connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, open, &QPushButton::click);
+    connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, write, &QPushButton::click);
+    connect(child<QPushButton>("titleFromFileButton"), &QPushButton::clicked, this,
+            [this] { runStep([this] { session_.titleFromFileName(); }); });
+    connect(child<QPushButton>("webPageButton"), &QPushButton::clicked, this,
+            [this] { interactions_.openUrl(QUrl(kMakerWebPage)); });
+    connect(child<QPushButton>("mailButton"), &QPushButton::clicked, this,
+            [this] { interactions_.openUrl(QUrl(kMakerMail)); });
+}
+
+bool MainWindow::runStep(const std::function<void()>& step)
+{
+    try {
+        step();
+        showSession();
+        return true;
+    } catch (const std::exception& e) {
+        // What was done before the failure shows under the error box.
+        showSession();
+        showException(interactions_, e);
+        return false;
+    }
+}
+
+void MainWindow::showSession()
+{
+    const QScopedValueRollback showing(showingSession_, true);
+    for (const TagField field : kAllTagFields)
+        fields_[static_cast<std::size_t>(field)]->setTextFromProgram(fromCp1252(session_.text(field)));
+    child<QLabel>("genreNameLabel")->setText(fromCp1252(session_.genreName()));
+    child<QLabel>("folderLabel")->setText(fromUtf8Path(session_.folderPart()));
+    child<QLabel>("fileNameLabel")->setText(fromUtf8Path(session_.fileNamePart()));
+    child<QPushButton>("writeButton")->setEnabled(session_.canWrite());
+    child<QLabel>("id3v2Notice")
+        ->setText(session_.hasId3v2()
+                      ? QStringLiteral("Ce fichier a aussi un tag ID3v2, que la plupart des lecteurs affichent à la place de celui-ci.")
+                      : QString());
+}
+
+void MainWindow::openFile(const QString& path)
+{
+    runStep([&] {
+        session_.open([&]() -> std::optional<std::string> {
+            openDialog_.setFileName(path);
+            return toUtf8Path(openDialog_.fileName());
+        });
+    });
+}
+
+// 640 x 480 with the frame, in the middle of the screen.
+void MainWindow::placeOnScreen()
+{
+    const QSize frame = frameGeometry().size() - geometry().size();
+    resize(layout_->scaled(QRect({}, design::kWindowSize)).size() - frame);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    move(screen.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    if (!placed_) {
+        placed_ = true;
+        placeOnScreen();
+    }
+    QScrollArea::showEvent(event);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) { dragMoveEvent(event); }
+
+// Anything else shows the refused cursor.
+void MainWindow::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (droppedFile(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+// The open flow may ask its question: it runs once the drop is over.
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    const std::optional<QString> file = droppedFile(event->mimeData());
+    if (!file) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    QMetaObject::invokeMethod(this, [this, path = *file] { openFile(path); }, Qt::QueuedConnection);
+}
+
+// A failure keeps the window open.
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    const bool closed = runStep([this] {
+        session_.close();
+        for (RememberedListPanel* panel : rememberedLists_)
+            panel->list().save(listFolders_);
+    });
+    if (closed)
+        event->accept();
+    else
+        event->ignore();
+}

@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window as it is drawn: every control's place, caption and hint,
+// the order in which controls cover each other and the order of the Tab key.
+// Places are pixels for a window font of text height 11 at 96 dots per inch;
+// the window scales them by its actual font.
+#pragma once
+
+#include "tag_fields.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+#include <span>
+
+namespace design {
+
+inline constexpr QSize kClientSize(632, 453);
+// The whole window, its frame included.
+inline constexpr QSize kWindowSize(640, 480);
+inline constexpr const char* kWindowTitle = "Lit/Modifie les Tags d'un fichier MP3. ";
+
+QFont windowFont();
+// The font of the year and genre lists, and that of the side panels' titles,
+// at the given scale.
+QFont listFont(double scale);
+QFont panelTitleFont(double scale);
+
+enum class LabelStyle { Plain, Bold };
+struct Label {
+    const char* name;
+    QPoint at;
+    const char* text;
+    LabelStyle style;
+    const char* hint;
+};
+
+// Buttons without words say what they do in their hints, which also name
+// them to screen readers.
+struct Button {
+    const char* name;
+    QRect at;
+    const char* text;
+    const char* hint;
+};
+
+enum class Glyph { Globe, Envelope };
+struct PictureButton {
+    const char* name;
+    QPoint at;
+    Glyph glyph;
+    const char* hint;
+};
+
+// An etched line that stretches with the window.
+struct Line {
+    const char* name;
+    QRect at;
+};
+
+// An edit box for one tag field, with its caption, whose right edges line up.
+struct Field {
+    TagField field;
+    const char* name;
+    QRect at;
+    int limit;
+    bool digitsOnly;
+    const char* captionName;
+    const char* caption;
+    int captionTop;
+};
+inline constexpr int kFieldCaptionsRight = 173;
+
+// A side panel, hidden at start, which its button shows and hides and the
+// user may drag out of the window.
+enum class PanelColour { ActiveCaption, Highlight };
+struct SidePanel {
+    const char* name;
+    QRect at;
+    PanelColour colour;
+    const char* title;
+    QPoint titleAt;
+    const char* toggleButton;
+    // Grows with the window in both directions, or keeps its size.
+    bool stretches;
+    // Asked of the title's font; its embossed drawing never shows it.
+    Qt::GlobalColor titleColour = Qt::black;
+};
+
+// The years and the genres: a list in a side panel that fills a field.
+enum class Picked { ItemText, RowNumber };
+struct PickList {
+    SidePanel panel;
+    TagField field;
+    Picked picked;
+    const char* listName;
+    QRect listAt;
+    int maxWidth;
+};
+
+// The artists, albums and comments: a sorted drop-down list in a side panel,
+// the field it fills, the file that keeps it between runs, and its two buttons.
+struct RememberedList {
+    SidePanel panel;
+    TagField field;
+    const char* listName;
+    const char* fileName;
+    const char* addButton;
+    const char* removeButton;
+};
+inline constexpr QRect kRememberedListAt(1, 17, 218, 22);
+
+std::span<const Label> labels();
+std::span<const Button> buttons();
+std::span<const PictureButton> pictureButtons();
+std::span<const Line> lines();
+std::span<const Field> fields();
+std::span<const PickList> pickLists();
+std::span<const RememberedList> rememberedLists();
+
+// Object names, back to front: where two controls overlap, the later covers
+// the other.
+std::span<const char* const> stackingOrder();
+std::span<const char* const> tabOrder();
+
+} // namespace design
