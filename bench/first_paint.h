@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints when the main window has painted for the first time, with the
 // process's peak memory, then ends the program: what the start-up benchmark reads.
 #pragma once

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loads, shows, drops down and saves a remembered list of 1,000 to 100,000
 // entries through the real window (offscreen), and prints times and memory.
 // Each size runs in a process of its own so that memory figures do not mix.
 #include "application.h"
-#include "dock_panel.h"
-#include "form1.h"
+#include "main_window.h"
 #include "scripted_interactions.h"
+#include "side_panel.h"
 #include "sorted_combo_box.h"
 
 #include <QApplication>
@@ -20,7 +21,7 @@
 
 namespace {
 
-double ResidentMb()
+double residentMb()
 {
     long pages = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> pages >> resident;
@@ -28,7 +29,7 @@ double ResidentMb()
 }
 
 // Entries of about 20 characters, in no order, some accented.
-void WriteList(const QString& path, int count)
+void writeList(const QString& path, int count)
 {
     std::mt19937 random(42);
     const std::string letters = "abcdefghijklmnopqrstuvwxyz \xE9\xE8";
@@ -41,50 +42,51 @@ void WriteList(const QString& path, int count)
     }
 }
 
-double ShowWindow(const QString& folder, std::unique_ptr<TForm1>& form, ScriptedInteractions& desktop)
+double showWindow(const QString& folder, std::unique_ptr<MainWindow>& window, ScriptedInteractions& desktop)
 {
     QElapsedTimer timer;
     timer.start();
-    form = std::make_unique<TForm1>(desktop, ListFolders{folder, {}});
-    form->Panel3->setShown(true);
-    form->show();
+    window = std::make_unique<MainWindow>(desktop, ListFolders{folder, {}});
+    window->findChild<SidePanel*>(QStringLiteral("artistPanel"))->setShown(true);
+    window->show();
     QCoreApplication::processEvents();
-    form->grab();
+    window->grab();
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
-void Measure(int argc, char** argv, int count)
+void measure(int argc, char** argv, int count)
 {
     Application app(argc, argv);
     ScriptedInteractions desktop;
     QTemporaryDir empty, full;
-    WriteList(full.filePath(QStringLiteral("Artiste.txt")), count);
+    writeList(full.filePath(QStringLiteral("Artiste.txt")), count);
 
     // The window alone, best of three, once fonts and styles are warm.
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> window;
     double baseMs = 1e9;
     for (int i = 0; i < 4; ++i) {
-        baseMs = std::min(baseMs, ShowWindow(empty.path(), form, desktop));
-        form.reset();
+        baseMs = std::min(baseMs, showWindow(empty.path(), window, desktop));
+        window.reset();
     }
 
-    const double before = ResidentMb();
-    const double loadMs = ShowWindow(full.path(), form, desktop) - baseMs;
-    const double memoryMb = ResidentMb() - before;
+    const double before = residentMb();
+    const double loadMs = showWindow(full.path(), window, desktop) - baseMs;
+    const double memoryMb = residentMb() - before;
 
     QElapsedTimer timer;
     timer.start();
-    form->cbArtiste->showPopup();
+    auto* artists = window->findChild<SortedComboBox*>(QStringLiteral("artistList"));
+    artists->showPopup();
     QCoreApplication::processEvents();
     const double popupMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-    form->cbArtiste->hidePopup();
+    artists->hidePopup();
 
     timer.restart();
-    const bool closed = form->close();
+    const bool closed = window->close();
     const double saveMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
 
     std::printf("%7d entries: read, sorted and shown %7.1f ms; drop-down %6.1f ms; saved %6.1f ms; memory %5.1f MB%s\n",
-                count, loadMs, popupMs, saveMs, memoryMb, closed && form->cbArtiste->count() == count ? "" : " (FAILED)");
+                count, loadMs, popupMs, saveMs, memoryMb, closed && artists->count() == count ? "" : " (FAILED)");
 }
 
 } // namespace
@@ -96,7 +98,7 @@ int main(int argc, char** argv)
     for (const int count : {1000, 10000, 100000}) {
         const pid_t child = fork();
         if (child == 0) {
-            Measure(argc, argv, count);
+            measure(argc, argv, count);
             std::fflush(stdout);
             _exit(0);
         }

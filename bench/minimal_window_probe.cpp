@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A plain Qt Widgets window with as many controls as the program's, placed by
 // hand, stopped at its first paint: the floor for the start-up benchmark.
 #include "first_paint.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times two programs from their start to their first paint and reads their
 // peak memory, alternating runs, and prints the medians and their ratio.
 //
@@ -28,7 +29,7 @@ long long NowNs()
     return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
 }
 
-bool Run(const char* program, Sample& sample)
+bool run(const char* program, Sample& sample)
 {
     int out[2];
     if (pipe(out) != 0)
@@ -60,7 +61,7 @@ bool Run(const char* program, Sample& sample)
 }
 
 template <class T>
-T Median(std::vector<T> v)
+T median(std::vector<T> v)
 {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
@@ -80,7 +81,7 @@ int main(int argc, char** argv)
     for (int r = 0; r < runs + 1; ++r)
         for (int p = 0; p < 2; ++p) {
             Sample s{};
-            if (!Run(argv[1 + p], s)) {
+            if (!run(argv[1 + p], s)) {
                 std::fprintf(stderr, "%s did not report its first paint\n", argv[1 + p]);
                 return 1;
             }
@@ -89,8 +90,8 @@ int main(int argc, char** argv)
                 kb[p].push_back(s.peakKb);
             }
         }
-    const double t0 = Median(ms[0]), t1 = Median(ms[1]);
-    const double m0 = Median(kb[0]) / 1024.0, m1 = Median(kb[1]) / 1024.0;
+    const double t0 = median(ms[0]), t1 = median(ms[1]);
+    const double m0 = median(kb[0]) / 1024.0, m1 = median(kb[1]) / 1024.0;
     std::printf("start to first paint: tagueur %.1f ms, minimal window %.1f ms, ratio %.2f (goal <= 1.25)\n", t0, t1,
                 t0 / t1);
     std::printf("peak memory:          tagueur %.1f MB, minimal window %.1f MB, ratio %.2f (goal <= 1.30)\n", m0, m1,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program exactly as it starts, stopped at its first paint.
 #include "application.h"
 #include "first_paint.h"

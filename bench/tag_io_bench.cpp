@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing a tag on a file in the page cache, beside the floor of
 // the same system calls done bare.
 #include "tag_io.h"
@@ -19,7 +20,7 @@ namespace {
 
 const TagTexts kTexts{{"Titre", "Artiste", "Album", "2024", "Commentaire", "13"}};
 
-const std::string& SampleFile()
+const std::string& sampleFile()
 {
     static const std::string path = [] {
         const std::string p = (std::filesystem::temp_directory_path() / "tagueur-bench.mp3").string();
@@ -35,16 +36,16 @@ const std::string& SampleFile()
 void BM_ReadTag(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(readTag(SampleFile()));
+        benchmark::DoNotOptimize(readTag(sampleFile()));
 }
 BENCHMARK(BM_ReadTag);
 
 // The least the system must do: open, size, read the last 128 bytes (and
 // write them back), close.
-void Floor(bool write)
+void floor(bool write)
 {
     char block[128];
-    const int fd = ::open(SampleFile().c_str(), O_RDWR);
+    const int fd = ::open(sampleFile().c_str(), O_RDWR);
     struct stat st {};
     ::fstat(fd, &st);
     benchmark::DoNotOptimize(::pread(fd, block, sizeof block, st.st_size - 128));
@@ -56,21 +57,21 @@ void Floor(bool write)
 void BM_FloorRead(benchmark::State& state)
 {
     for (auto _ : state)
-        Floor(false);
+        floor(false);
 }
 BENCHMARK(BM_FloorRead);
 
 void BM_WriteTag(benchmark::State& state)
 {
     for (auto _ : state)
-        writeTag(SampleFile(), kTexts);
+        writeTag(sampleFile(), kTexts);
 }
 BENCHMARK(BM_WriteTag);
 
 void BM_FloorWrite(benchmark::State& state)
 {
     for (auto _ : state)
-        Floor(true);
+        floor(true);
 }
 BENCHMARK(BM_FloorWrite);
 
@@ -99,6 +100,6 @@ int main(int argc, char** argv)
     if (t.count("BM_WriteTag") && t.count("BM_FloorWrite"))
         std::printf("write: %.2f us, floor %.2f us, ratio %.2f (goal <= 1.30)\n", t.at("BM_WriteTag") / 1000,
                     t.at("BM_FloorWrite") / 1000, t.at("BM_WriteTag") / t.at("BM_FloorWrite"));
-    std::filesystem::remove(SampleFile());
+    std::filesystem::remove(sampleFile());
     benchmark::Shutdown();
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's texts are cp1252 bytes (the Windows ANSI code page); the
 // desktop's are UTF-16, and file names UTF-8. These are the only crossings.
 #pragma once

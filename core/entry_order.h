@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The order of the remembered lists: alphabetical without regard to case, as
 // a Western European locale sorts: blanks, then punctuation and symbols, then
 // digits, then letters, an accented letter with its base letter (accents

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An existing file opened for reading and writing, shared with other
 // programs; every failure is an IoError with a Windows error code.
 #pragma once

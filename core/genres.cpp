@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "genres.h"
 
 // Index = genre number: 0 to 79 are the ID3v1 list, 80 to 147 its usual extension.

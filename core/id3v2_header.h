@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ID3v2 tag that may stand at the start of an MP3 file. The program does
 // not read it; it only tells the user that players will show it instead.
 #pragma once

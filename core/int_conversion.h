@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text to whole number, as the genre field is read when a tag is written.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The I/O error of the file layer: a Windows error code on every system and
 // the message the user reads for it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the user did to a remembered list since it was read: entries added and
 // removed, counted as a multiset, so that they can be applied again to the
 // list file as another window may have left it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "list_file_format.h"
 
 Entries parseListFile(std::string_view bytes)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The remembered-list files: cp1252 text, one entry a line, no header.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The folder and file-name parts of a path, as the window shows them.
 #pragma once
 

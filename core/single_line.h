@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A field holds one line, as a single-line edit box does: a text put into it
 // ends before its first line break (CR or LF) or NUL.
 #pragma once

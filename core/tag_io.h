@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moves a tag between an MP3 file and the six texts of the fields.
 #pragma once
 

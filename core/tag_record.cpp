@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tag_record.h"
 
 #include "int_conversion.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 128-byte ID3v1 record at the end of an MP3 file, and the rules that
 // turn its fields into the texts shown to the user and back.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app_style.h"
 
 int AppStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Application-wide looks that the widgets cannot set one by one.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object: its title, its French texts, and the error box for
 // any failure that escapes the window's own handlers.
 #pragma once

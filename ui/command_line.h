@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's command line: at most one MP3 file to open, --help and
 // --version. Qt's own options (-platform, -style…) are Qt's.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Places widgets at fixed design coordinates, scaled for the font, and keeps
 // anchored ones at their distance from the parent's right and bottom edges.
 #pragma once

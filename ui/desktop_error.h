@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A failure of the window's own file work, whose message is desktop text
 // already: a path in it keeps every character the system gives it.
 #pragma once

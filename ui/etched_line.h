@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A lowered line across the widget's top: shadow, then highlight under it.
 #pragma once
 

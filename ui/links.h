@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the two picture buttons lead: the maker's web page and a mail to the maker.
 #pragma once
 

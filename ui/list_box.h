@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A list box as the year and genre lists need it: clicked() fires when the
 // user selects an item, with the mouse or the keyboard, and on a press of an
 // item; taking the keyboard focus selects nothing.

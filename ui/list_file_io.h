@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and saving a remembered-list file, with the messages the user reads.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the remembered lists live, chosen once at start.
 #pragma once
 

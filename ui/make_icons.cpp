@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the program's icon at each of its sizes as PNG files for the
 // desktop's icon theme: FOLDER/NxN/apps/tagueur.png.
 #include "pictures.h"

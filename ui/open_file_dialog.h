@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The open-file dialog of the window: "mp3" files, and the last full path
 // chosen as its starting point.
 #pragma once

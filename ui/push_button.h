@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A push button that Enter presses too while it has the focus, as Space does.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's edge: the program's texts (cp1252 bytes) and paths (UTF-8)
 // become Qt strings here, and Qt strings become them again.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Gives every row of a list the same height, as list controls with a fixed
 // item height draw them; it also spares the view from measuring each row.
 #pragma once

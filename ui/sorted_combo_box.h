@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A drop-down list without an edit field whose entries stay sorted as they
 // come in. Entries are cp1252 bytes, shown as Qt text only when painted, so a
 // list of many thousands costs little memory and loads in one step.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tag_edit.h"
 
 #include "single_line.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A single-line edit box as the program's fields need it: the character limit
 // bounds only what the user types or pastes, a text set by the program is
 // never cut by it, text that comes in holds no line break, and changed()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "entry_order.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +63,7 @@ TEST(EntryOrder, NewEntryGoesAfterItsEquals)
 }
 
 // std::sort and the binary search of an insertion need a strict weak order.
-void ExpectStrictWeakOrder(const std::string& a, const std::string& b, const std::string& c)
+void expectStrictWeakOrder(const std::string& a, const std::string& b, const std::string& c)
 {
     const auto equivalent = [](const std::string& x, const std::string& y) { return !entryLess(x, y) && !entryLess(y, x); };
     ASSERT_FALSE(entryLess(a, a)) << a;
@@ -88,7 +89,7 @@ TEST(EntryOrder, IsAStrictWeakOrderOnEveryShortText)
     for (const std::string& a : texts)
         for (const std::string& b : texts)
             for (const std::string& c : texts)
-                ExpectStrictWeakOrder(a, b, c);
+                expectStrictWeakOrder(a, b, c);
 }
 
 // Longer random texts that also hold blanks, punctuation, digits and bytes
@@ -104,7 +105,7 @@ TEST(EntryOrder, IsAStrictWeakOrderOnRandomTexts)
         return t;
     };
     for (int i = 0; i < 200000; ++i)
-        ExpectStrictWeakOrder(text(), text(), text());
+        expectStrictWeakOrder(text(), text(), text());
 }
 
 TEST(EntryOrder, LigaturesAndAccentsAreOrderedStepByStep)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "id3v2_header.h"
 #include "io_error.h"
 #include "test_files.h"

@@ -8,21 +8,21 @@
 
 namespace {
 
-std::string Field(const std::string& bytes, std::size_t width)
+std::string field(const std::string& bytes, std::size_t width)
 {
     std::string f = bytes;
     f.resize(width, '\0');
     return f;
 }
 
-TagRecord RecordFrom(const std::string& bytes)
+TagRecord recordFrom(const std::string& bytes)
 {
     TagRecord r{};
     std::memcpy(&r, bytes.data(), std::min(bytes.size(), sizeof r));
     return r;
 }
 
-std::string Bytes(const TagRecord& r) { return std::string(reinterpret_cast<const char*>(&r), sizeof r); }
+std::string bytes(const TagRecord& r) { return std::string(reinterpret_cast<const char*>(&r), sizeof r); }
 
 TEST(TagRecord, OnlyCapitalTAGMakesATag)
 {
@@ -52,7 +52,7 @@ TEST(TagRecord, FieldTextStopsAtZeroAndDropsBlankEnds)
         {"\xA0x\xA0", "\xA0x\xA0"},                           // no-break space is a character
     };
     for (const auto& c : cases) {
-        const std::string f = Field(c.bytes, 30);
+        const std::string f = field(c.bytes, 30);
         EXPECT_EQ(readFieldText(f.data(), 30), c.text) << '"' << c.bytes << '"';
     }
 }
@@ -91,7 +91,7 @@ TEST(TagRecord, BuildPadsWithSpacesCutsAndNeverWritesZero)
     EXPECT_EQ(std::string(r.year, 4), "99  ");
     EXPECT_EQ(std::string(r.comment, 30), "\xE9" + std::string(29, ' '));
     EXPECT_EQ(r.genre, 0);
-    EXPECT_EQ(Bytes(r).find('\0'), 127u);
+    EXPECT_EQ(bytes(r).find('\0'), 127u);
 }
 
 TEST(TagRecord, ATextEndsAtANulItHolds)
@@ -132,13 +132,13 @@ TEST(TagRecord, GenreThatIsNoNumberFailsTheBuild)
 TEST(TagRecord, ReadThenBuildKeepsTheTexts)
 {
     std::string bytes = "TAG";
-    bytes += Field(" Song\0junk", 30);
-    bytes += Field("Artist", 30);
+    bytes += field(" Song\0junk", 30);
+    bytes += field("Artist", 30);
     bytes += std::string(30, ' ');
     bytes += "2001";
-    bytes += Field("Comment", 30);
+    bytes += field("Comment", 30);
     bytes += '\xFF';
-    const TagRecord original = RecordFrom(bytes);
+    const TagRecord original = recordFrom(bytes);
     const TagTexts texts = readTagTexts(original);
     EXPECT_EQ(texts, (TagTexts{{"Song", "Artist", "", "2001", "Comment", "255"}}));
     EXPECT_EQ(readTagTexts(buildTag(texts)), texts);

@@ -36,7 +36,7 @@ private:
     std::size_t pos_ = 0;
 };
 
-const std::string& FilePath()
+const std::string& filePath()
 {
     static const std::string path = [] {
         const char* dir = std::getenv("TMPDIR");
@@ -45,13 +45,13 @@ const std::string& FilePath()
     return path;
 }
 
-std::string ReadAll()
+std::string readAll()
 {
-    std::ifstream in(FilePath(), std::ios::binary);
+    std::ifstream in(filePath(), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-void Check(bool promise)
+void check(bool promise)
 {
     if (!promise)
         std::abort();
@@ -73,58 +73,58 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const std::string text = in.bytes(in.byte() % 40);
             try {
                 session.edit(field, text);
-                Check(session.text(field) == firstLine(text));
-                Check(session.isModified() == (wasModified || firstLine(text) != before));
+                check(session.text(field) == firstLine(text));
+                check(session.isModified() == (wasModified || firstLine(text) != before));
             } catch (const ConvertError&) {
                 // Refused whole.
-                Check(field == TagField::Genre && session.isModified() == wasModified && session.text(field) == before);
+                check(field == TagField::Genre && session.isModified() == wasModified && session.text(field) == before);
             }
             break;
         }
         case 1: {
-            std::ofstream(FilePath(), std::ios::binary | std::ios::trunc) << in.bytes(in.byte() + in.byte());
+            std::ofstream(filePath(), std::ios::binary | std::ios::trunc) << in.bytes(in.byte() + in.byte());
             answer = in.byte() & 1;
             try {
-                session.open([] { return std::optional<std::string>(FilePath()); });
-                Check(session.canWrite() && !session.isModified());
+                session.open([] { return std::optional<std::string>(filePath()); });
+                check(session.canWrite() && !session.isModified());
             } catch (const IoError&) {
                 // The read failed, or the write that the question asked for.
-                Check(session.filePath() == FilePath() && (!session.isModified() || (wasModified && answer)));
+                check(session.filePath() == filePath() && (!session.isModified() || (wasModified && answer)));
             }
             break;
         }
         case 2: {
             if (!session.canWrite())
                 break;
-            const std::string before = ReadAll();
+            const std::string before = readAll();
             try {
                 session.write();
-                const std::string after = ReadAll();
-                Check(after.size() == before.size() || after.size() == before.size() + 128);
+                const std::string after = readAll();
+                check(after.size() == before.size() || after.size() == before.size() + 128);
                 TagRecord written;
                 std::memcpy(&written, after.data() + after.size() - 128, 128);
-                Check(readTagTexts(written) == readTagTexts(buildTag(session.texts())));
-                Check(!session.isModified());
+                check(readTagTexts(written) == readTagTexts(buildTag(session.texts())));
+                check(!session.isModified());
             } catch (const IoError&) {
-                Check(ReadAll() == before);
+                check(readAll() == before);
             }
             break;
         }
         case 3:
             session.titleFromFileName();
-            Check(session.text(TagField::Title).size() <= 30);
+            check(session.text(TagField::Title).size() <= 30);
             break;
         case 4:
             answer = in.byte() & 1;
             try {
                 session.close();
-                Check(!(answer && wasModified && session.canWrite()) || !session.isModified());
+                check(!(answer && wasModified && session.canWrite()) || !session.isModified());
             } catch (const std::exception&) {
-                Check(session.isModified());
+                check(session.isModified());
             }
             break;
         }
     }
-    ::unlink(FilePath().c_str());
+    ::unlink(filePath().c_str());
     return 0;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text as a genre: a whole number or the conversion error, never a
 // fault; on plain decimal text it agrees with a reference conversion.
 #include "int_conversion.h"
@@ -10,7 +11,7 @@
 namespace {
 
 // Spaces, an optional sign and decimal digits only.
-bool IsPlainDecimal(const std::string& s)
+bool isPlainDecimal(const std::string& s)
 {
     std::size_t i = s.find_first_not_of(' ');
     if (i == std::string::npos)
@@ -26,7 +27,7 @@ bool IsPlainDecimal(const std::string& s)
 }
 
 // The value when it fits 32 bits, by long arithmetic on the digits.
-bool Reference(const std::string& s, std::int32_t& value)
+bool reference(const std::string& s, std::int32_t& value)
 {
     std::size_t i = s.find_first_not_of(' ');
     const bool negative = s[i] == '-';
@@ -60,9 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (std::string(e.what()) != expected.substr(0, expected.find('\0')))
             std::abort();
     }
-    if (IsPlainDecimal(text)) {
+    if (isPlainDecimal(text)) {
         std::int32_t expected = 0;
-        const bool fits = Reference(text, expected);
+        const bool fits = reference(text, expected);
         if (fits != converted || (fits && value != expected))
             std::abort();
     }

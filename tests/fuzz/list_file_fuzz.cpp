@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a list file: read without fault, and what is written back
 // reads as the same entries; sorting them gives an order without contradiction.
 #include "entry_order.h"

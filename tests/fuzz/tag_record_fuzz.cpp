@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any 128 bytes read as a tag, and any six texts built into one: no fault;
 // the texts read from a tag come back unchanged from the tag built from them.
 #include "int_conversion.h"
@@ -10,7 +11,7 @@
 namespace {
 
 // The bytes after the record, cut into six texts at each 0xFF.
-TagTexts SixTexts(std::string_view rest)
+TagTexts sixTexts(std::string_view rest)
 {
     std::string parts[6];
     for (int i = 0; i < 6 && !rest.empty(); ++i) {
@@ -36,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string_view rest(reinterpret_cast<const char*>(data) + sizeof record, size - sizeof record);
     try {
-        const TagRecord built = buildTag(SixTexts(rest));
+        const TagRecord built = buildTag(sixTexts(rest));
         const char* bytes = reinterpret_cast<const char*>(&built);
         if (!isTag(built) || std::memchr(bytes + 3, 0, 124) != nullptr) // no zero in a text field
             std::abort();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes through the text conversions: cp1252 comes back byte for byte,
 // UTF-8 decoding never leaves a lone surrogate, and any UTF-16 text turned
 // into cp1252 is then stable.
@@ -8,7 +9,7 @@
 
 namespace {
 
-bool HasLoneSurrogate(const std::u16string& text)
+bool hasLoneSurrogate(const std::u16string& text)
 {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const bool high = text[i] >= 0xD800 && text[i] < 0xDC00;
@@ -33,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
 
     const std::u16string decoded = utf8ToUtf16(bytes);
-    if (decoded.size() > size || HasLoneSurrogate(decoded))
+    if (decoded.size() > size || hasLoneSurrogate(decoded))
         std::abort();
 
     std::u16string wide(size / 2, u'\0');

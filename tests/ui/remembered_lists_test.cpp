@@ -15,37 +15,19 @@
 
 #ifndef _WIN32
 #include "file_size_limit.h"
+#include "unprivileged_child.h"
 
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace {
-
-// Runs check in a child process that has given up root, as a user who
-// installed nothing; true when it returned true.
-template <class Check>
-bool AsUnprivilegedUser(Check check)
-{
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-            ::_exit(99);
-        ::_exit(check() ? 0 : 1);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-} // namespace
 #endif
 
 class RememberedListsTest : public QObject {
     Q_OBJECT
     WindowFixture w;
 
-    static QStringList Shown(const SortedComboBox* list)
+    static QStringList shown(const SortedComboBox* list)
     {
         QStringList texts;
         for (int i = 0; i < list->count(); ++i)
@@ -92,7 +74,7 @@ private slots:
                 // Readable by all, writable by root only; the choice is made by another user.
                 for (const QString& folder : {root.path(), program})
                     QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
-                QVERIFY2(AsUnprivilegedUser(chosen), c.name);
+                QVERIFY2(asUnprivilegedUser(chosen), c.name);
 #endif
             }
             QCOMPARE(QDir(program).entryList(QDir::Files), c.programHolds ? QStringList{c.programHolds} : QStringList());
@@ -104,7 +86,7 @@ private slots:
         QTemporaryDir program, user;
         writeBytes(program.filePath("Artiste.txt"), "Brel\r\n");
         w.open(ListFolders{user.filePath("tagueur"), program.path()});
-        QCOMPARE(Shown(w.view().artistList()), QStringList{"Brel"});
+        QCOMPARE(shown(w.view().artistList()), QStringList{"Brel"});
         w.view().artistEdit()->setTextFromProgram(QStringLiteral("Barbara"));
         w.view().addArtistButton()->click();
         QVERIFY(w.window->close());
@@ -184,8 +166,8 @@ private slots:
         writeBytes(dir.filePath("Artiste.txt"), "b\nA\r\nc");
         writeBytes(dir.filePath("Album.txt"), "\xE9t\xE9\rEte\r\n\r\nzz\0ignored\r\n");
         w.open(dir.path());
-        QCOMPARE(Shown(w.view().artistList()), (QStringList{"A", "b", "c"}));
-        QCOMPARE(Shown(w.view().albumList()), (QStringList{"", "Ete", "été", "zz"}));
+        QCOMPARE(shown(w.view().artistList()), (QStringList{"A", "b", "c"}));
+        QCOMPARE(shown(w.view().albumList()), (QStringList{"", "Ete", "été", "zz"}));
         QCOMPARE(w.view().artistList()->currentIndex(), -1);
         QVERIFY(!w.modified());
         QVERIFY(w.window->close());
@@ -205,7 +187,7 @@ private slots:
         f.addArtistButton()->click();
         f.artistEdit()->setTextFromProgram({});
         f.addArtistButton()->click();
-        QCOMPARE(Shown(f.artistList()), (QStringList{"  ", "Zazie", "Zazie"}));
+        QCOMPARE(shown(f.artistList()), (QStringList{"  ", "Zazie", "Zazie"}));
         QCOMPARE(f.artistList()->currentIndex(), -1);
         QVERIFY(!f.artistPanel()->isShown()); // add works on a hidden panel
         QVERIFY(f.window.close());
@@ -220,7 +202,7 @@ private slots:
         w.view().commentList()->setCurrentIndex(1);
         w.view().commentEdit()->setTextFromProgram(QStringLiteral("ABC"));
         w.view().addCommentButton()->click();
-        QCOMPARE(Shown(w.view().commentList()), (QStringList{"abc", "ABC", "b"}));
+        QCOMPARE(shown(w.view().commentList()), (QStringList{"abc", "ABC", "b"}));
         QCOMPARE(w.view().commentList()->currentIndex(), 2); // still on "b"
     }
 
@@ -246,13 +228,13 @@ private slots:
         QCOMPARE(changes.count(), 0);
 
         f.removeAlbumButton()->click();
-        QCOMPARE(Shown(f.albumList()), (QStringList{"Trois", "Un"}));
+        QCOMPARE(shown(f.albumList()), (QStringList{"Trois", "Un"}));
         QCOMPARE(f.albumList()->currentIndex(), -1);
         QVERIFY(f.albumEdit()->text().isEmpty());
 
         f.albumEdit()->setTextFromProgram(QStringLiteral("gardé"));
         f.removeAlbumButton()->click();                     // nothing selected
-        QCOMPARE(Shown(f.albumList()), (QStringList{"Trois", "Un"}));
+        QCOMPARE(shown(f.albumList()), (QStringList{"Trois", "Un"}));
         QVERIFY(f.albumEdit()->text().isEmpty());
         QVERIFY(f.window.close());
         QCOMPARE(readBytes(dir.filePath("Album.txt")), QByteArray("Trois\r\nUn\r\n"));

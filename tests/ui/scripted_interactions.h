@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stands in for the desktop: answers the window's questions from a script and
 // records what it was asked to show.
 #pragma once

@@ -23,7 +23,7 @@
 // The controls of one window, as a test reaches them.
 class WindowView {
 public:
-    explicit WindowView(MainWindow& window) : window(window) {}
+    explicit WindowView(MainWindow& shown) : window(shown) {}
     MainWindow& window;
 
     template <class Widget = QWidget>
