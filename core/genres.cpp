@@ -2,6 +2,8 @@
 #include "genres.h"
 
 // Index = genre number: 0 to 79 are the ID3v1 list, 80 to 147 its usual extension.
+// The names are kept as that list spells them, to match what other players
+// show for the same byte: "Psychadelic" (67) and entry 133 included.
 const std::array<std::string_view, 148> genreNames = {
     "Blues", "Classic Rock", "Country", "Dance", "Disco", "Funk", "Grunge", "Hip-Hop", "Jazz",
     "Metal", "New Age", "Oldies", "Other", "Pop", "R&B", "Rap", "Reggae", "Rock", "Techno",

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "io_error.h"
 
+// The texts, and which codes have one, are those users of the program have
+// always read; any other code shows as its number, even a common one.
 std::string ioErrorMessage(int code)
 {
     switch (code) {
