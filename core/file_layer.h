@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// An existing file opened for reading and writing, shared with other
-// programs; every failure is an IoError with a Windows error code.
+// An existing file opened for reading, or for reading and writing, shared
+// with other programs; every failure is an IoError with a Windows error code.
 #pragma once
 
 #include <cstddef>
@@ -10,8 +10,10 @@
 
 class BinaryFile {
 public:
+    enum class Access { Read, ReadWrite };
+
     // path: UTF-8. Never creates the file.
-    explicit BinaryFile(const std::string& path);
+    BinaryFile(const std::string& path, Access access);
     ~BinaryFile();
     BinaryFile(const BinaryFile&) = delete;
     BinaryFile& operator=(const BinaryFile&) = delete;

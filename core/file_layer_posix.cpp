@@ -45,11 +45,11 @@ int windowsCode(int err)
 
 } // namespace
 
-BinaryFile::BinaryFile(const std::string& path) : fd_(-1)
+BinaryFile::BinaryFile(const std::string& path, Access access) : fd_(-1)
 {
     if (path.find('\0') != std::string::npos)
         throw IoError(io_code::PathNotFound);
-    fd_ = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    fd_ = ::open(path.c_str(), (access == Access::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC);
     if (fd_ < 0)
         throwErrno();
 }

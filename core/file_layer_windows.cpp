@@ -27,11 +27,12 @@ std::wstring widePath(const std::string& path)
 
 } // namespace
 
-BinaryFile::BinaryFile(const std::string& path) : handle_(INVALID_HANDLE_VALUE)
+BinaryFile::BinaryFile(const std::string& path, Access access) : handle_(INVALID_HANDLE_VALUE)
 {
     if (path.find('\0') != std::string::npos)
         throw IoError(io_code::PathNotFound);
-    handle_ = ::CreateFileW(widePath(path).c_str(), GENERIC_READ | GENERIC_WRITE,
+    handle_ = ::CreateFileW(widePath(path).c_str(),
+                            access == Access::Read ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE,
                             FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle_ == INVALID_HANDLE_VALUE)

@@ -15,7 +15,7 @@ bool isId3v2Header(const Id3v2HeaderBytes& b)
 
 bool startsWithId3v2Tag(const std::string& path)
 {
-    BinaryFile file(path);
+    BinaryFile file(path, BinaryFile::Access::Read);
     Id3v2HeaderBytes header{};
     if (file.size() < static_cast<std::int64_t>(header.size()))
         return false;

@@ -37,7 +37,8 @@ void undoFailedWrite(BinaryFile& file, std::int64_t size, bool hadTag, const Tag
 
 TagTexts readTag(const std::string& path)
 {
-    BinaryFile file(path);
+    // Reading asks no more than it needs: a read-only file shows its tag.
+    BinaryFile file(path, BinaryFile::Access::Read);
     const TagRecord record = readLastBlock(file, file.size());
     file.close();
     return isTag(record) ? readTagTexts(record) : TagTexts{};
@@ -45,7 +46,7 @@ TagTexts readTag(const std::string& path)
 
 void writeTag(const std::string& path, const TagTexts& texts)
 {
-    BinaryFile file(path);
+    BinaryFile file(path, BinaryFile::Access::ReadWrite);
     const std::int64_t size = file.size();
     const TagRecord old = readLastBlock(file, size);
     const bool hadTag = isTag(old);

@@ -67,7 +67,8 @@ TagRecord buildTag(const TagTexts& t, std::uint8_t track)
     } else {
         fillField(r.comment, sizeof r.comment, t[TagField::Comment]);
     }
-    if (!t[TagField::Genre].empty())
-        r.genre = static_cast<std::uint8_t>(parseInteger(t[TagField::Genre]) & 0xFF);
+    // No genre is 255, as players read it; 0 would be "Blues".
+    r.genre = t[TagField::Genre].empty() ? kNoGenre
+                                         : static_cast<std::uint8_t>(parseInteger(t[TagField::Genre]) & 0xFF);
     return r;
 }

@@ -25,6 +25,9 @@ static_assert(offsetof(TagRecord, title) == 3 && offsetof(TagRecord, artist) == 
               "the fields stand where the file format puts them");
 
 
+// The genre byte of a tag that names no genre.
+inline constexpr std::uint8_t kNoGenre = 255;
+
 bool isTag(const TagRecord& record);
 
 // Up to the first zero byte, then without bytes <= 32 at either end.
@@ -37,5 +40,6 @@ TagTexts readTagTexts(const TagRecord& record);
 std::uint8_t trackNumber(const TagRecord& record);
 
 // Builds a record from the texts; throws ConvertError for a genre text that
-// is no whole number. A non-zero track is kept when the comment leaves room.
+// is no whole number, and writes kNoGenre for an empty one. A non-zero track
+// is kept when the comment leaves room.
 TagRecord buildTag(const TagTexts& texts, std::uint8_t track = 0);

@@ -7,13 +7,13 @@
 
 namespace {
 
-TEST_F(TagIo, ReadOnlyFileCanNeitherBeReadNorWritten)
+TEST_F(TagIo, ReadOnlyFileIsReadButNotWritten)
 {
     writeFile(mp3, kAudio + tagBytes("Song"));
     std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
     std::filesystem::permissions(mp3, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
                                           std::filesystem::perms::others_read);
-    EXPECT_TRUE(asUnprivilegedUser([&] { return errorCodeOf([&] { readTag(mp3); }) == io_code::AccessDenied; }));
+    EXPECT_TRUE(asUnprivilegedUser([&] { return readTag(mp3)[TagField::Title] == "Song"; }));
     EXPECT_TRUE(asUnprivilegedUser(
         [&] { return errorCodeOf([&] { writeTag(mp3, textsWith("x")); }) == io_code::AccessDenied; }));
     EXPECT_EQ(readFile(mp3), kAudio + tagBytes("Song"));

@@ -148,7 +148,7 @@ TEST(BinaryFile, CloseTwiceIsTheFileNotOpenError)
 {
     TempDir dir;
     writeFile(dir.file("f"), "x");
-    BinaryFile file(dir.file("f"));
+    BinaryFile file(dir.file("f"), BinaryFile::Access::Read);
     file.close();
     EXPECT_EQ(errorCodeOf([&] { file.close(); }), io_code::FileNotOpen);
 }

@@ -75,7 +75,7 @@ TEST(TagRecord, GenreTextIsAlwaysDecimal)
 
 TEST(TagRecord, BuildPadsWithSpacesCutsAndNeverWritesZero)
 {
-    TagTexts t;
+    TagTexts t{};
     t[TagField::Title] = "Hello";
     t[TagField::Artist] = std::string(35, 'x');
     t[TagField::Album] = "";
@@ -90,13 +90,13 @@ TEST(TagRecord, BuildPadsWithSpacesCutsAndNeverWritesZero)
     EXPECT_EQ(std::string(r.album, 30), std::string(30, ' '));
     EXPECT_EQ(std::string(r.year, 4), "99  ");
     EXPECT_EQ(std::string(r.comment, 30), "\xE9" + std::string(29, ' '));
-    EXPECT_EQ(r.genre, 0);
-    EXPECT_EQ(bytes(r).find('\0'), 127u);
+    EXPECT_EQ(r.genre, kNoGenre); // not 0, which players show as "Blues"
+    EXPECT_EQ(bytes(r).find('\0'), std::string::npos);
 }
 
 TEST(TagRecord, ATextEndsAtANulItHolds)
 {
-    TagTexts t;
+    TagTexts t{};
     t[TagField::Title] = std::string("ab\0cd", 5);
     t[TagField::Year] = std::string("\0", 1);
     const TagRecord r = buildTag(t);
@@ -108,10 +108,10 @@ TEST(TagRecord, GenreByteIsTheLowEightBits)
 {
     const struct { const char* text; int byte; } cases[] = {
         {"12", 12}, {"147", 147}, {"300", 44}, {"256", 0}, {"999", 231}, {"-1", 255},
-        {"$FF", 255}, {"0x10", 16}, {" 7", 7}, {"", 0},
+        {"$FF", 255}, {"0x10", 16}, {" 7", 7}, {"", 255},
     };
     for (const auto& c : cases) {
-        TagTexts t;
+        TagTexts t{};
         t[TagField::Genre] = c.text;
         EXPECT_EQ(buildTag(t).genre, c.byte) << c.text;
     }
@@ -119,7 +119,7 @@ TEST(TagRecord, GenreByteIsTheLowEightBits)
 
 TEST(TagRecord, GenreThatIsNoNumberFailsTheBuild)
 {
-    TagTexts t;
+    TagTexts t{};
     t[TagField::Genre] = "1a";
     try {
         buildTag(t);
@@ -159,7 +159,7 @@ TEST(TagRecord, TrackNumberSurvivesAShortComment)
         {std::string(30, 'c'), std::string(30, 'c')},
     };
     for (const auto& c : cases) {
-        TagTexts t;
+        TagTexts t{};
         t[TagField::Comment] = c.comment;
         const TagRecord r = buildTag(t, trackNumber(old));
         EXPECT_EQ(std::string(r.comment, 30), c.field) << c.comment;
