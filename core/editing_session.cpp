@@ -71,7 +71,19 @@ void EditingSession::open(const PathChooser& choosePath)
     // questions, and a "&Non" before it may have been a mistake.
     if (modified_)
         askToSave();
-    filePath_ = *path;
+    read(*path);
+}
+
+void EditingSession::openFile(const std::string& path)
+{
+    if (modified_)
+        askToSave();
+    read(path);
+}
+
+void EditingSession::read(const std::string& path)
+{
+    filePath_ = path;
     // What the fields held is given up for the file's tag, even when it
     // cannot be read: nothing the user typed is left to be asked about.
     modified_ = false;

@@ -43,6 +43,9 @@ public:
 
     // Asks about a changed tag, then opens the chosen file and reads its tag.
     void open(const PathChooser& choosePath);
+    // The same for a file handed to the program, with no dialog: the question
+    // comes once.
+    void openFile(const std::string& path);
     void write();
     // Before the window closes: asks about a changed tag.
     void close();
@@ -50,6 +53,7 @@ public:
     void askToSave();
 
 private:
+    void read(const std::string& path);
     bool fileStartsWithId3v2() const;
 
     SaveQuestion askSaveTags_;

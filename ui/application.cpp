@@ -31,6 +31,8 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     ignoreFileSizeSignal();
     const QString title = applicationTitle(applicationFilePath());
     setApplicationName(title);
+    // The Wayland app id; on X11 the desktop file names the window's class.
+    setDesktopFileName(QStringLiteral(TAGUEUR_APP_ID));
     setWindowIcon(programIcon());
     setStyle(new AppStyle);
     installFrenchTranslations(*this);

@@ -2,6 +2,7 @@
 #include "command_line.h"
 
 #include <QCommandLineParser>
+#include <QUrl>
 
 namespace {
 
@@ -24,6 +25,19 @@ CommandLine::Action askedFor(const QCommandLineParser& parser)
     return CommandLine::Action::Run;
 }
 
+// The option as the user typed it: the first argument before "--" that
+// starts with "-" and that the parser did not know.
+QString typedOption(const QStringList& arguments, const QString& name)
+{
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument == QLatin1String("--"))
+            break;
+        if (argument.startsWith(u'-') && argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1) == name)
+            return argument;
+    }
+    return name;
+}
+
 } // namespace
 
 CommandLine::Action earlyAction(const QStringList& arguments)
@@ -41,8 +55,8 @@ CommandLine parseCommandLine(const QStringList& arguments)
     CommandLine line;
     if (!parser.parse(arguments)) {
         line.action = CommandLine::Action::Misuse;
-        const QString name = parser.unknownOptionNames().value(0);
-        line.problem = QStringLiteral("Option inconnue : %1%2").arg(name.size() == 1 ? u"-" : u"--", name);
+        line.problem = QStringLiteral("Option inconnue : %1 (après « -- », un argument est un fichier)")
+                           .arg(typedOption(arguments, parser.unknownOptionNames().value(0)));
         return line;
     }
     line.action = askedFor(parser);
@@ -52,13 +66,23 @@ CommandLine parseCommandLine(const QStringList& arguments)
         line.problem = QStringLiteral("Un seul fichier à la fois.");
     } else if (!files.isEmpty()) {
         line.file = files.constFirst();
+        // What some launchers pass: a file: URL, taken for its path.
+        const QUrl url(line.file);
+        if (url.scheme() == QLatin1String("file")) {
+            const std::optional<QString> path = localFilePath(url);
+            if (!path) {
+                line.action = CommandLine::Action::Misuse;
+                line.problem = QStringLiteral("Seuls les fichiers de cet ordinateur s'ouvrent : %1").arg(line.file);
+            }
+            line.file = path.value_or(QString());
+        }
     }
     return line;
 }
 
 QString usageText(const QString& program)
 {
-    return QStringLiteral("Utilisation : %1 [--help] [--version] [FICHIER.mp3]\n").arg(program);
+    return QStringLiteral("Utilisation : %1 [--help] [--version] [--] [FICHIER.mp3]\n").arg(program);
 }
 
 QString helpText(const QString& program)
@@ -68,11 +92,26 @@ QString helpText(const QString& program)
                           "Lit et modifie le tag ID3v1 d'un fichier MP3.\n"
                           "\n"
                           "Arguments :\n"
-                          "  FICHIER.mp3    le fichier à ouvrir au démarrage\n"
+                          "  FICHIER.mp3    le fichier à ouvrir au démarrage, ou son URL file:\n"
                           "\n"
                           "Options :\n"
                           "  -h, --help     affiche cette aide\n"
-                          "  -v, --version  affiche la version du programme\n");
+                          "  -v, --version  affiche la version du programme\n"
+                          "  --             termine les options : ce qui suit est un fichier\n");
+}
+
+std::optional<QString> localFilePath(const QUrl& url)
+{
+    if (!url.isLocalFile())
+        return std::nullopt;
+    if (url.host() == QLatin1String("localhost")) {
+        QUrl here = url;
+        here.setHost({});
+        return here.toLocalFile();
+    }
+    if (!url.host().isEmpty())
+        return std::nullopt;
+    return url.toLocalFile();
 }
 
 QString versionText() { return QStringLiteral("Tagueur %1\n").arg(QStringLiteral(TAGUEUR_VERSION)); }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 struct CommandLine {
     enum class Action { Run, Help, Version, Misuse };
     Action action = Action::Run;
@@ -19,6 +21,11 @@ CommandLine::Action earlyAction(const QStringList& arguments);
 
 // The whole line, once Qt has taken its own options out of it.
 CommandLine parseCommandLine(const QStringList& arguments);
+
+class QUrl;
+// The path of a file: URL of this computer (no host, or "localhost");
+// nullopt for any other URL.
+std::optional<QString> localFilePath(const QUrl& url);
 
 QString helpText(const QString& program);
 QString versionText();

@@ -8,7 +8,11 @@
 
 namespace {
 
-void print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
+// False when the text did not reach the stream whole (a full disk, a closed pipe).
+bool print(std::FILE* stream, const QString& text)
+{
+    return std::fputs(text.toLocal8Bit().constData(), stream) >= 0 && std::fflush(stream) == 0;
+}
 
 } // namespace
 
@@ -20,11 +24,9 @@ int main(int argc, char** argv)
     const QString program = QFileInfo(arguments.value(0)).fileName();
     switch (earlyAction(arguments)) {
     case CommandLine::Action::Help:
-        print(stdout, helpText(program));
-        return 0;
+        return print(stdout, helpText(program)) ? 0 : 1;
     case CommandLine::Action::Version:
-        print(stdout, versionText());
-        return 0;
+        return print(stdout, versionText()) ? 0 : 1;
     default:
         break;
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window.h"
 
+#include "command_line.h"
 #include "design_layout.h"
 #include "error_box.h"
 #include "etched_line.h"
@@ -18,6 +19,7 @@
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QScopedValueRollback>
@@ -76,13 +78,17 @@ QAccessibleInterface* mainWindowAccessible(const QString& className, QObject* ob
     return nullptr;
 }
 
-// A file dropped on the window is one local file, or nothing the window takes.
+// A file dropped on the window is one file of this computer, not a folder,
+// or nothing the window takes.
 std::optional<QString> droppedFile(const QMimeData* data)
 {
     const QList<QUrl> urls = data->urls();
-    if (urls.size() != 1 || !urls.constFirst().isLocalFile())
+    if (urls.size() != 1)
         return std::nullopt;
-    return urls.constFirst().toLocalFile();
+    const std::optional<QString> path = localFilePath(urls.constFirst());
+    if (!path || QFileInfo(*path).isDir())
+        return std::nullopt;
+    return path;
 }
 
 } // namespace
@@ -280,10 +286,8 @@ void MainWindow::showSession()
 void MainWindow::openFile(const QString& path)
 {
     runStep([&] {
-        session_.open([&]() -> std::optional<std::string> {
-            openDialog_.setFileName(path);
-            return toUtf8Path(openDialog_.fileName());
-        });
+        openDialog_.setFileName(path);
+        session_.openFile(toUtf8Path(openDialog_.fileName()));
     });
 }
 

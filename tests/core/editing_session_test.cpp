@@ -6,6 +6,9 @@
 #include "io_error.h"
 #include "scripted_answers.h"
 #include "tag_io_fixture.h"
+#ifndef _WIN32
+#include "unprivileged_child.h"
+#endif
 
 #include <optional>
 #include <vector>
@@ -160,6 +163,29 @@ TEST_F(Session, AWriteThatFailsInTheQuestionStopsTheOpen)
     EXPECT_EQ(session.filePath(), first);
 }
 
+// A file handed to the program, with no dialog between, asks once.
+TEST_F(Session, AFileHandedOverAsksOnce)
+{
+    const struct { const char* name; std::vector<bool> answers; bool firstWritten; } cases[] = {
+        {"no", {false}, false},
+        {"yes", {true}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        ScriptedAnswers script;
+        EditingSession fresh([&script] { return script(); });
+        fresh.openFile(first);
+        fresh.edit(TagField::Title, "Changed");
+        script.answers.assign(c.answers.begin(), c.answers.end());
+        fresh.openFile(second);
+        EXPECT_EQ(script.asked, 1);
+        EXPECT_EQ(titleInFile(first), c.firstWritten ? "Changed" : "First  ");
+        EXPECT_EQ(fresh.text(TagField::Title), "Second");
+        EXPECT_FALSE(fresh.isModified());
+    }
+}
+
 TEST_F(Session, WritingClearsTheFlagAndKeepsTheTexts)
 {
     session.open(choose(first));
@@ -226,6 +252,30 @@ TEST_F(Session, AFieldKeepsItsFirstLine)
     EXPECT_EQ(session.text(TagField::Title), "two");
 #endif
 }
+
+#ifndef _WIN32
+// Music on a read-only share: shown, and a write refused with the file as it was.
+TEST_F(Session, AReadOnlyFileIsShownAndItsWriteRefused)
+{
+    std::filesystem::permissions(pathOf(first), std::filesystem::perms::owner_read |
+                                                    std::filesystem::perms::group_read |
+                                                    std::filesystem::perms::others_read);
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
+    EXPECT_TRUE(asUnprivilegedUser([&] {
+        EditingSession readOnly([] { return false; });
+        readOnly.open([&] { return std::optional<std::string>(first); });
+        readOnly.edit(TagField::Title, "Changed");
+        try {
+            readOnly.write();
+        } catch (const IoError& e) {
+            return readOnly.genreName() == "Rock" && readOnly.isModified() &&
+                   std::string(e.what()) == "Acc\xE8s au fichier refus\xE9";
+        }
+        return false;
+    }));
+    EXPECT_EQ(readFile(first), kAudio + tagBytes("First"));
+}
+#endif
 
 TEST_F(Session, TellsWhenTheFileAlsoHoldsAnId3v2Tag)
 {

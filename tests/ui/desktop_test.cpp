@@ -55,26 +55,51 @@ private slots:
         w.close();
     }
 
+    void theCommandLineAsked_data()
+    {
+        using Action = CommandLine::Action;
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<Action>("early");
+        QTest::addColumn<Action>("action");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("problem");
+        const auto row = [](const char* name, QStringList arguments, Action early, Action action, QString file,
+                            QString problem = {}) {
+            QTest::newRow(name) << (QStringList{"tagueur"} + arguments) << early << action << file << problem;
+        };
+        row("nothing", {}, Action::Run, Action::Run, {});
+        row("a file", {"chanson.mp3"}, Action::Run, Action::Run, "chanson.mp3");
+        row("--help", {"--help"}, Action::Help, Action::Help, {});
+        row("-h", {"-h"}, Action::Help, Action::Help, {});
+        row("--version", {"--version"}, Action::Version, Action::Version, {});
+        row("an unknown option", {"--bogus"}, Action::Run, Action::Misuse, {},
+            QStringLiteral("Option inconnue : --bogus (après « -- », un argument est un fichier)"));
+        row("a file that looks like an option", {"-x.mp3"}, Action::Run, Action::Misuse, {},
+            QStringLiteral("Option inconnue : -x.mp3 (après « -- », un argument est un fichier)"));
+        row("two files", {"a.mp3", "b.mp3"}, Action::Run, Action::Misuse, {},
+            QStringLiteral("Un seul fichier à la fois."));
+        row("Qt's option first", {"-platform", "offscreen", "--version"}, Action::Version, Action::Misuse, {},
+            QStringLiteral("Option inconnue : -platform (après « -- », un argument est un fichier)"));
+        row("after --", {"--", "-x.mp3"}, Action::Run, Action::Run, "-x.mp3");
+        row("a local file URL", {"file:///home/a/Caf%C3%A9%20d%C3%A9j%C3%A0.mp3"}, Action::Run, Action::Run,
+            QStringLiteral("/home/a/Café déjà.mp3"));
+        row("localhost", {"file://localhost/home/a/x.mp3"}, Action::Run, Action::Run, "/home/a/x.mp3");
+        row("another computer's file", {"file://otherhost/a/x.mp3"}, Action::Run, Action::Misuse, {},
+            QStringLiteral("Seuls les fichiers de cet ordinateur s'ouvrent : file://otherhost/a/x.mp3"));
+    }
     void theCommandLineAsked()
     {
         using Action = CommandLine::Action;
-        const struct { QStringList arguments; Action early; Action action; QString file; } cases[] = {
-            {{"tagueur"}, Action::Run, Action::Run, {}},
-            {{"tagueur", "chanson.mp3"}, Action::Run, Action::Run, "chanson.mp3"},
-            {{"tagueur", "--help"}, Action::Help, Action::Help, {}},
-            {{"tagueur", "-h"}, Action::Help, Action::Help, {}},
-            {{"tagueur", "--version"}, Action::Version, Action::Version, {}},
-            {{"tagueur", "--bogus"}, Action::Run, Action::Misuse, {}},
-            {{"tagueur", "a.mp3", "b.mp3"}, Action::Run, Action::Misuse, {}},
-            {{"tagueur", "-platform", "offscreen", "--version"}, Action::Version, Action::Misuse, {}},
-            {{"tagueur", "--", "-x.mp3"}, Action::Run, Action::Run, "-x.mp3"},
-        };
-        for (const auto& c : cases) {
-            QCOMPARE(earlyAction(c.arguments), c.early);
-            const CommandLine line = parseCommandLine(c.arguments);
-            QCOMPARE(line.action, c.action);
-            QCOMPARE(line.file, c.file);
-        }
+        QFETCH(QStringList, arguments);
+        QFETCH(Action, early);
+        QFETCH(Action, action);
+        QFETCH(QString, file);
+        QFETCH(QString, problem);
+        QCOMPARE(earlyAction(arguments), early);
+        const CommandLine line = parseCommandLine(arguments);
+        QCOMPARE(line.action, action);
+        QCOMPARE(line.file, file);
+        QCOMPARE(line.problem, problem);
     }
 
     // The real program: --help and --version answer without a window or a
@@ -85,9 +110,10 @@ private slots:
         QSKIP("a windowed program has no console streams on Windows");
 #else
         const struct { QStringList arguments; int code; const char* out; const char* err; } cases[] = {
-            {{"--help"}, 0, "Utilisation : tagueur [--help] [--version] [FICHIER.mp3]", ""},
+            {{"--help"}, 0, "Utilisation : tagueur [--help] [--version] [--] [FICHIER.mp3]", ""},
             {{"--version"}, 0, "Tagueur 1.0", ""},
             {{"--bogus"}, 2, "", "tagueur : Option inconnue : --bogus"},
+            {{"-x.mp3"}, 2, "", "tagueur : Option inconnue : -x.mp3"},
             {{"a.mp3", "b.mp3"}, 2, "", "tagueur : Un seul fichier à la fois."},
         };
         for (const auto& c : cases) {
@@ -111,6 +137,15 @@ private slots:
             QVERIFY2(err.contains(QString::fromUtf8(c.err)), qPrintable(err));
             if (c.code != 0)
                 QVERIFY(err.contains(QStringLiteral("Utilisation : tagueur")));
+        }
+        // Help that cannot be written is a failure, not a success.
+        for (const char* option : {"--help", "--version"}) {
+            QProcess program;
+            program.setStandardOutputFile(QStringLiteral("/dev/full"));
+            program.start(QStringLiteral(TAGUEUR_PROGRAM), {QString::fromLatin1(option)});
+            QVERIFY(program.waitForFinished(20000));
+            QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+            QVERIFY2(program.exitCode() != 0, option);
         }
 #endif
     }
@@ -141,10 +176,11 @@ private slots:
         QCOMPARE(f.titleEdit()->text(), QStringLiteral("First"));
 
         f.titleEdit()->setTextFromProgram(QStringLiteral("Changé"));
-        w.desktop->saveAnswers = {false, false};
+        w.desktop->saveAnswers = {false};
         QVERIFY(drop({QUrl::fromLocalFile(w.path("second.mp3"))}));
-        QCOMPARE(w.desktop->saveQuestions, 2);
+        QCOMPARE(w.desktop->saveQuestions, 1); // no dialog, so one question
         QCOMPARE(f.titleEdit()->text(), QStringLiteral("Second"));
+        QCOMPARE(readBytes(w.path("first.mp3")), kMp3Audio + tag("First"));
     }
 
     void anythingElseDroppedIsRefused()
@@ -155,6 +191,8 @@ private slots:
         const QList<QList<QUrl>> refused = {
             {QUrl::fromLocalFile(w.path("first.mp3")), QUrl::fromLocalFile(w.path("second.mp3"))},
             {QUrl(QStringLiteral("https://www.tagueur.example/chanson.mp3"))},
+            {QUrl(QStringLiteral("file://otherhost/chanson.mp3"))},
+            {QUrl::fromLocalFile(w.dir->path())}, // a folder
             {},
         };
         for (const auto& urls : refused)
