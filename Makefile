@@ -5,7 +5,7 @@
 # make test-windows: cross-compile the program and its tests for Windows (Qt built
 #   once from Debian's source into ~/.cache/tagueur), run them and the real window under Wine.
 # make windows-package: the zip a Windows user unpacks and runs, checked under Wine.
-# make package: build the Debian package and check it with lintian.
+# make package: build the Debian package with Debian's hardening flags and check it with lintian.
 
 JOBS ?= $(shell nproc)
 SANITIZE ?=
@@ -58,10 +58,17 @@ windows-package: windows
 	cd build/windows && cpack -G ZIP
 	./scripts/check-windows-zip build/windows/tagueur-*-windows-x64.zip
 
-package: release
+# Built apart with Debian's own compiler and linker flags (hardening, bindnow,
+# fortify), at the release build's optimisation.
+package: deps
 	@./scripts/install-deps package
-	cd build/release && cpack -G DEB
-	lintian --fail-on error build/release/tagueur_*.deb
+	export DEB_BUILD_MAINT_OPTIONS=hardening=+all && \
+	CXXFLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
+	cmake -S . -B build/package -DCMAKE_BUILD_TYPE=Release -DTAGUEUR_TESTS=OFF
+	cmake --build build/package -j $(JOBS)
+	cd build/package && cpack -G DEB
+	lintian --fail-on error build/package/tagueur_*.deb
 
 clean:
 	rm -rf build
