@@ -3,17 +3,19 @@
 #pragma once
 
 #include <QIcon>
-#include <QImage>
+#include <QList>
 #include <QPixmap>
 
 #include <array>
 
-// The sizes the program's icon is drawn at, for the window and the desktop.
+// The sizes the program's icon is drawn at for the desktop's icon theme.
 inline constexpr std::array<int, 7> kProgramIconSizes = {16, 24, 32, 48, 64, 128, 256};
+// A window system may draw every size a window's icon lists at its first
+// showing: the window lists these, the larger ones are the theme's business.
+inline constexpr int kLargestWindowIcon = 48;
+inline const QList<int> kWindowsIconSizes = {16, 24, 32, 48, 256};
 
-// The 32-pixel picture enlarged by whole pixels and centred, or made smaller
-// for the sizes below it.
-QImage programIconImage(int size);
+// Drawn from the SVG source at build time, at the sizes up to kLargestWindowIcon.
 QIcon programIcon();
 
 // The glyph's bottom-left colour is drawn transparent, as picture buttons do.

@@ -393,18 +393,6 @@ private slots:
         QCOMPARE(qAlpha(envelope.pixel(0, 0)), 255);    // the cyan sky stays
         QCOMPARE(envelope.pixelColor(0, 0), QColor(0, 255, 255));
     }
-
-    void windowsIconMatchesItsSource()
-    {
-        const QImage ico(QStringLiteral(TAGUEUR_SOURCE_DIR "/ui/pictures/tagueur.ico"));
-        const QImage xpm = programIcon().pixmap(32, 32).toImage();
-        QCOMPARE(ico.size(), QSize(32, 32));
-        for (int y = 0; y < 32; ++y)
-            for (int x = 0; x < 32; ++x) {
-                QCOMPARE(ico.pixel(x, y) | 0xFF000000, xpm.pixel(x, y) | 0xFF000000);
-                QCOMPARE(qAlpha(xpm.pixel(x, y)), 255);
-            }
-    }
 };
 
 QTEST_MAIN(WindowTest)
