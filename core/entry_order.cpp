@@ -150,16 +150,3 @@ bool entryLess(std::string_view a, std::string_view b)
         return primary < 0;
     return compareSteps(a, b, table, [](WeightStream::Step s) { return s.secondary; }) < 0;
 }
-
-void sortEntries(Entries& entries)
-{
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const std::string& a, const std::string& b) { return entryLess(a, b); });
-}
-
-std::size_t insertionIndex(const Entries& sorted, std::string_view entry)
-{
-    const auto it = std::upper_bound(sorted.begin(), sorted.end(), entry,
-                                     [](std::string_view e, const std::string& x) { return entryLess(e, x); });
-    return static_cast<std::size_t>(it - sorted.begin());
-}

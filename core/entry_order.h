@@ -8,13 +8,5 @@
 
 #include <string_view>
 
-#include "list_file_format.h"
-
 // True when a sorts before b; texts that differ only in case are equal.
 bool entryLess(std::string_view a, std::string_view b);
-
-// Sorts once; equal entries keep their order.
-void sortEntries(Entries& entries);
-
-// Where a new entry goes: after the entries equal to it.
-std::size_t insertionIndex(const Entries& sorted, std::string_view entry);

@@ -1,28 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "list_changes.h"
 
-#include "entry_order.h"
-
 #include <algorithm>
 
 void ListChanges::added(const std::string& entry) { ++count_[entry]; }
 
 void ListChanges::removed(const std::string& entry) { --count_[entry]; }
 
-Entries ListChanges::appliedTo(Entries fileEntries) const
+void ListChanges::applyTo(EntryList& fileEntries) const
 {
     for (const auto& [entry, count] : count_) {
-        if (count > 0) {
-            fileEntries.insert(fileEntries.end(), static_cast<std::size_t>(count), entry);
-            continue;
-        }
+        for (long n = 0; n < count; ++n)
+            fileEntries.add(entry);
         for (long n = count; n < 0; ++n) {
-            const auto it = std::find(fileEntries.begin(), fileEntries.end(), entry);
-            if (it == fileEntries.end())
+            const std::optional<std::size_t> row = fileEntries.find(entry);
+            if (!row)
                 break;
-            fileEntries.erase(it);
+            fileEntries.removeAt(*row);
         }
     }
-    sortEntries(fileEntries);
-    return fileEntries;
+}
+
+bool ListChanges::empty() const
+{
+    return std::all_of(count_.begin(), count_.end(), [](const auto& change) { return change.second == 0; });
 }

@@ -4,7 +4,7 @@
 // list file as another window may have left it.
 #pragma once
 
-#include "list_file_format.h"
+#include "entry_list.h"
 
 #include <map>
 #include <string>
@@ -14,10 +14,11 @@ public:
     void added(const std::string& entry);
     void removed(const std::string& entry);
 
-    // The file's entries with every addition and every removal applied,
-    // sorted: an addition adds one occurrence, a removal takes one away when
-    // the file still holds one.
-    Entries appliedTo(Entries fileEntries) const;
+    // Applies every addition and every removal to the entries of a file: an
+    // addition adds one occurrence, a removal takes one away when the file
+    // still holds one.
+    void applyTo(EntryList& fileEntries) const;
+    bool empty() const;
 
 private:
     std::map<std::string, long> count_; // net: more than 0 added, less than 0 removed

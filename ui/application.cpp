@@ -8,7 +8,6 @@
 #include "pictures.h"
 
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QTranslator>
 
 #include <csignal>
@@ -68,7 +67,7 @@ int runMainWindow(Application& app, const QString& file)
     app.setInteractions(&interactions);
     MainWindow window(interactions,
                 chooseListFolders(QApplication::applicationDirPath(),
-                                  QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+                                  userListFolder(),
                                   rememberedListFileNames()));
     window.show();
     if (!file.isEmpty())

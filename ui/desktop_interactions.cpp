@@ -63,6 +63,18 @@ void DesktopInteractions::showError(const QString& message)
     box.exec();
 }
 
+bool DesktopInteractions::askToQuitWithoutList(const QString& question)
+{
+    QMessageBox box(QMessageBox::Warning, applicationTitle_, question);
+    QPushButton* yes = box.addButton(QStringLiteral("&Oui"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("&Non"), QMessageBox::NoRole);
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    centreOnScreen(box);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
 void DesktopInteractions::beep() { QApplication::beep(); }
 
 void DesktopInteractions::openUrl(const QUrl& url) { QDesktopServices::openUrl(url); }

@@ -10,6 +10,7 @@ public:
     std::optional<QString> chooseFile(QWidget* owner, const QString& lastPath) override;
     bool askSaveTags() override;
     void showError(const QString& message) override;
+    bool askToQuitWithoutList(const QString& question) override;
     void beep() override;
     void openUrl(const QUrl& url) override;
 

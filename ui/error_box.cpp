@@ -12,8 +12,13 @@ QString withFinalPeriod(const QString& message)
     return message;
 }
 
-void showException(Interactions& interactions, const std::exception& error)
+QString errorText(const std::exception& error)
 {
     const auto* desktop = dynamic_cast<const DesktopError*>(&error);
-    interactions.showError(withFinalPeriod(desktop ? desktop->message() : fromCp1252(error.what())));
+    return desktop ? desktop->message() : fromCp1252(error.what());
+}
+
+void showException(Interactions& interactions, const std::exception& error)
+{
+    interactions.showError(withFinalPeriod(errorText(error)));
 }

@@ -12,6 +12,9 @@ class Interactions;
 // character whose code is at most that of ".".
 QString withFinalPeriod(const QString& message);
 
-// Shows an exception's message in the error box: the core's are bytes in the
-// code page in force, a DesktopError's is desktop text.
+// An exception's message: the core's are bytes in the code page in force, a
+// DesktopError's is desktop text.
+QString errorText(const std::exception& error);
+
+// Shows an exception's message in the error box.
 void showException(Interactions& interactions, const std::exception& error);

@@ -19,6 +19,9 @@ public:
     // "&Oui" answers true; "&Non", Escape and the close box false.
     virtual bool askSaveTags() = 0;
     virtual void showError(const QString& message) = 0;
+    // After a list failed to save twice: "&Oui" quits without it; "&Non",
+    // the default, keeps the window open.
+    virtual bool askToQuitWithoutList(const QString& question) = 0;
     virtual void beep() = 0;
     virtual void openUrl(const QUrl& url) = 0;
 };

@@ -2,6 +2,7 @@
 #include "list_file_io.h"
 
 #include "desktop_error.h"
+#include "entry_list.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,19 +18,30 @@ QString cannotCreate(const QString& path)
     return QStringLiteral("Impossible de créer le fichier %1").arg(QDir::toNativeSeparators(path));
 }
 
+QString writeError(const QString& path)
+{
+    return QStringLiteral("Erreur d'écriture dans le fichier %1").arg(QDir::toNativeSeparators(path));
+}
+
 } // namespace
 
-std::optional<std::string> readListFile(const QString& path, const QString& shownName)
+std::optional<std::string> readListFile(const QString& path)
 {
     if (!QFileInfo(path).isFile())
         return std::nullopt;
     QFile file(path);
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
-    if (!file.isOpen() || file.error() != QFileDevice::NoError)
-        fail(QStringLiteral("Impossible d'ouvrir le fichier %1").arg(shownName));
-    return bytes.toStdString();
+    std::string bytes;
+    if (file.open(QIODevice::ReadOnly) && file.size() <= static_cast<qint64>(EntryList::kMaxBytes)) {
+        // Read in place, with no second copy of a large list.
+        bytes.resize(static_cast<std::size_t>(file.size()));
+        const qint64 read = file.read(bytes.data(), file.size());
+        // A file may hold more than its size says, or refuse to be read.
+        const QByteArray rest = file.readAll();
+        bytes.append(rest.constData(), static_cast<std::size_t>(rest.size()));
+        if (read == file.size() && file.error() == QFileDevice::NoError && bytes.size() <= EntryList::kMaxBytes)
+            return bytes;
+    }
+    fail(QStringLiteral("Impossible d'ouvrir le fichier %1").arg(QDir::toNativeSeparators(path)));
 }
 
 void saveListFile(const QString& path, const std::string& bytes)
@@ -42,8 +54,7 @@ void saveListFile(const QString& path, const std::string& bytes)
     // full, so the flush is checked first.
     if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
         !file.flush())
-        fail(QStringLiteral("Erreur d'écriture dans le flux"));
+        fail(writeError(path));
     if (!file.commit())
-        fail(file.error() == QFileDevice::RenameError ? cannotCreate(path)
-                                                      : QStringLiteral("Erreur d'écriture dans le flux"));
+        fail(file.error() == QFileDevice::RenameError ? cannotCreate(path) : writeError(path));
 }

@@ -8,12 +8,12 @@
 #include <string>
 
 // The file's bytes; nullopt when there is no such file (a folder of that name
-// is none). Throws "Impossible d'ouvrir le fichier <shownName>" when it
-// exists but cannot be read.
-std::optional<std::string> readListFile(const QString& path, const QString& shownName);
+// is none). Throws "Impossible d'ouvrir le fichier <path>" when it exists but
+// cannot be read, or is larger than a list can be.
+std::optional<std::string> readListFile(const QString& path);
 
 // Creates the folder when needed, writes a temporary file beside the list
 // file, flushed, then renames it over the list: a failed save leaves the
 // former file whole. Throws "Impossible de créer le fichier <path>" or
-// "Erreur d'écriture dans le flux".
+// "Erreur d'écriture dans le fichier <path>".
 void saveListFile(const QString& path, const std::string& bytes);

@@ -25,6 +25,21 @@ bool canCreateFilesIn(const QDir& folder)
 
 } // namespace
 
+QString userListFolder()
+{
+#ifdef Q_OS_WIN
+    QString data = QDir::fromNativeSeparators(qEnvironmentVariable("APPDATA"));
+    if (data.isEmpty())
+        data = QDir::homePath() + QStringLiteral("/AppData/Roaming");
+#else
+    // The XDG base directories ignore a relative XDG_DATA_HOME.
+    QString data = qEnvironmentVariable("XDG_DATA_HOME");
+    if (!QDir::isAbsolutePath(data))
+        data = QDir::homePath() + QStringLiteral("/.local/share");
+#endif
+    return QDir(data).filePath(QStringLiteral("tagueur"));
+}
+
 ListFolders chooseListFolders(const QString& programFolder, const QString& userFolder, const QStringList& fileNames)
 {
     const QDir program(programFolder);

@@ -19,12 +19,14 @@
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 
 namespace {
 
@@ -132,11 +134,24 @@ MainWindow::MainWindow(Interactions& interactions, ListFolders listFolders)
     connectButtons();
     resize(layout_->scaled(QRect({}, design::kWindowSize)).size());
     child<QPushButton>("openButton")->setFocus();
+    canvas_->installEventFilter(this);
+}
 
-    runStep([this] {
-        for (RememberedListPanel* panel : rememberedLists_)
-            panel->list().load(listFolders_);
-    });
+// Once the first paint has reached the screen.
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == canvas_ && event->type() == QEvent::Paint && !listsLoaded_)
+        QTimer::singleShot(0, this, &MainWindow::loadRememberedLists);
+    return QScrollArea::eventFilter(watched, event);
+}
+
+void MainWindow::loadRememberedLists()
+{
+    if (listsLoaded_)
+        return;
+    listsLoaded_ = true;
+    for (RememberedListPanel* panel : rememberedLists_)
+        runStep([&] { panel->list().load(listFolders_); });
 }
 
 MainWindow::~MainWindow() = default;
@@ -335,13 +350,34 @@ void MainWindow::dropEvent(QDropEvent* event)
 // A failure keeps the window open.
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    const bool closed = runStep([this] {
-        session_.close();
-        for (RememberedListPanel* panel : rememberedLists_)
-            panel->list().save(listFolders_);
-    });
-    if (closed)
-        event->accept();
-    else
-        event->ignore();
+    event->setAccepted(runStep([this] { session_.close(); }) && saveRememberedLists());
+}
+
+// Every list is written. One that the user did not change loses nothing when
+// its write fails; one with changes keeps the window open, and when it fails
+// again the user may quit without it.
+bool MainWindow::saveRememberedLists()
+{
+    bool saved = true;
+    for (RememberedListPanel* panel : rememberedLists_) {
+        RememberedList& list = panel->list();
+        try {
+            list.save(listFolders_);
+            failedSaves_.erase(&list);
+        } catch (const std::exception& e) {
+            if (!list.hasChanges())
+                continue;
+            if (!failedSaves_.insert(&list).second) {
+                const QString question =
+                    QStringLiteral("%1\n\nQuitter sans enregistrer la liste %2 ?")
+                        .arg(withFinalPeriod(errorText(e)), QDir::toNativeSeparators(list.filePath(listFolders_)));
+                if (interactions_.askToQuitWithoutList(question))
+                    continue;
+            } else {
+                showException(interactions_, e);
+            }
+            saved = false;
+        }
+    }
+    return saved;
 }

@@ -12,12 +12,14 @@
 
 #include <array>
 #include <functional>
+#include <set>
 #include <vector>
 
 class DesignLayout;
 class Interactions;
 class QLabel;
 class QPushButton;
+class RememberedList;
 class RememberedListPanel;
 class TagEdit;
 
@@ -33,6 +35,10 @@ public:
     // The open flow on a file handed to the program rather than chosen in
     // the dialog, which starts there next time.
     void openFile(const QString& path);
+    // Reads the remembered lists, each on its own, once. The window does it
+    // just after its first paint, so that it shows at once however long the
+    // lists are.
+    void loadRememberedLists();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -40,6 +46,7 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createLabelsLinesAndButtons();
@@ -48,6 +55,7 @@ private:
     void arrangeStackingAndTabOrder();
     void connectButtons();
     bool runStep(const std::function<void()>& step);
+    bool saveRememberedLists();
     void showSession();
     void placeOnScreen();
     template <class Widget>
@@ -62,6 +70,9 @@ private:
     OpenFileDialog openDialog_;
     std::array<TagEdit*, kAllTagFields.size()> fields_{};
     std::vector<RememberedListPanel*> rememberedLists_;
+    bool listsLoaded_ = false;
+    // Lists with changes whose save failed at an earlier close.
+    std::set<const RememberedList*> failedSaves_;
     bool showingSession_ = false;
     bool placed_ = false;
 };

@@ -3,7 +3,7 @@
 
 #include "cp1252.h"
 
-QString fromCp1252(const std::string& bytes) { return QString::fromStdU16String(cp1252ToUtf16(bytes)); }
+QString fromCp1252(std::string_view bytes) { return QString::fromStdU16String(cp1252ToUtf16(bytes)); }
 
 std::string toCp1252(const QString& text)
 {

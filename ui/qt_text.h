@@ -6,8 +6,9 @@
 #include <QString>
 
 #include <string>
+#include <string_view>
 
-QString fromCp1252(const std::string& bytes);
+QString fromCp1252(std::string_view bytes);
 // A character that cp1252 cannot hold becomes "?".
 std::string toCp1252(const QString& text);
 

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "remembered_list.h"
 
+#include "desktop_error.h"
 #include "editing_session.h"
 #include "list_file_io.h"
 #include "sorted_combo_box.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 
 #include <functional>
 
@@ -19,12 +21,19 @@ std::optional<std::size_t> fingerprint(const std::optional<std::string>& bytes)
     return std::hash<std::string>{}(*bytes);
 }
 
+// Another window saving the same list holds the lock for a moment; one that
+// died holding it leaves it stale.
+constexpr int kLockWaitMs = 10000;
+constexpr int kStaleLockMs = 10000;
+
 } // namespace
 
 RememberedList::RememberedList(SortedComboBox* list, EditingSession& session, TagField field, QString fileName)
     : list_(list), session_(&session), field_(field), fileName_(std::move(fileName))
 {
 }
+
+QString RememberedList::filePath(const ListFolders& folders) const { return QDir(folders.folder).filePath(fileName_); }
 
 void RememberedList::pick() { session_->edit(field_, list_->entryAt(list_->currentIndex())); }
 
@@ -49,32 +58,34 @@ void RememberedList::remove()
 
 void RememberedList::load(const ListFolders& folders)
 {
-    const QString own = QDir(folders.folder).filePath(fileName_);
-    std::optional<std::string> bytes = readListFile(own, fileName_);
+    loaded_ = true;
+    std::optional<std::string> bytes = readListFile(filePath(folders));
     fileAsRead_ = fingerprint(bytes);
     if (!bytes && !folders.fallback.isEmpty())
-        bytes = readListFile(QDir(folders.fallback).filePath(fileName_), fileName_);
+        bytes = readListFile(QDir(folders.fallback).filePath(fileName_));
     if (bytes)
-        list_->setEntries(parseListFile(*bytes));
-    loaded_ = true;
+        list_->setEntries(EntryList::fromFile(std::move(*bytes)));
 }
 
 void RememberedList::save(const ListFolders& folders)
 {
-    const QString path = QDir(folders.folder).filePath(fileName_);
-    const QFileInfo there(path);
-    if (there.exists() && !there.isFile())
-        return;
-    std::optional<std::string> onDisk;
-    try {
-        onDisk = readListFile(path, fileName_);
-    } catch (const std::exception&) {
-        return;
+    const QString path = filePath(folders);
+    QDir().mkpath(folders.folder);
+    QLockFile lock(path + QStringLiteral(".lock"));
+    lock.setStaleLockTime(kStaleLockMs);
+    // Where no lock can be made, nothing can be written either: the write
+    // below says why.
+    if (!lock.tryLock(kLockWaitMs) && lock.error() == QLockFile::LockFailedError)
+        throw DesktopError(QStringLiteral("Impossible de créer le fichier %1").arg(QDir::toNativeSeparators(path)));
+    if (QFileInfo(path).exists() && !QFileInfo(path).isFile())
+        throw DesktopError(QStringLiteral("Impossible de créer le fichier %1").arg(QDir::toNativeSeparators(path)));
+    std::optional<std::string> onDisk = readListFile(path);
+    if (!loaded_ || fingerprint(onDisk) != fileAsRead_) {
+        EntryList merged = onDisk ? EntryList::fromFile(std::move(*onDisk)) : EntryList();
+        changes_.applyTo(merged);
+        list_->setEntries(std::move(merged));
     }
-    const bool asRead = loaded_ && fingerprint(onDisk) == fileAsRead_;
-    if (!asRead)
-        list_->setEntries(changes_.appliedTo(onDisk ? parseListFile(*onDisk) : Entries{}));
-    const std::string bytes = formatListFile(list_->entries());
+    std::string bytes = list_->entries().toFile();
     saveListFile(path, bytes);
     // Saved: a later save, after a failed close, starts from this file.
     loaded_ = true;

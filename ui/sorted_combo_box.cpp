@@ -2,31 +2,30 @@
 #include "sorted_combo_box.h"
 
 #include "qt_text.h"
-#include "entry_order.h"
 #include "row_height_delegate.h"
 
 #include <QListView>
 
-void SortedListModel::setEntries(Entries entries)
+void SortedListModel::setEntries(EntryList entries)
 {
-    sortEntries(entries);
     beginResetModel();
     entries_ = std::move(entries);
     endResetModel();
 }
 
-void SortedListModel::add(const std::string& entry)
+int SortedListModel::add(std::string_view entry)
 {
-    const int row = static_cast<int>(insertionIndex(entries_, entry));
+    const auto row = static_cast<int>(entries_.rowFor(entry));
     beginInsertRows({}, row, row);
-    entries_.insert(entries_.begin() + row, entry);
+    entries_.add(entry);
     endInsertRows();
+    return row;
 }
 
 void SortedListModel::removeAt(int row)
 {
     beginRemoveRows({}, row, row);
-    entries_.erase(entries_.begin() + row);
+    entries_.removeAt(static_cast<std::size_t>(row));
     endRemoveRows();
 }
 
@@ -56,7 +55,7 @@ SortedComboBox::SortedComboBox(int rowHeight, QWidget* parent)
     setModel(model_);
 }
 
-void SortedComboBox::setEntries(Entries entries)
+void SortedComboBox::setEntries(EntryList entries)
 {
     model_->setEntries(std::move(entries));
     setCurrentIndex(-1);
@@ -64,7 +63,7 @@ void SortedComboBox::setEntries(Entries entries)
 
 // Qt selects the first entry put into an empty list; a list control leaves
 // the selection as it was.
-void SortedComboBox::addEntry(const std::string& entry)
+void SortedComboBox::addEntry(std::string_view entry)
 {
     const bool noneSelected = currentIndex() < 0;
     model_->add(entry);
@@ -83,5 +82,5 @@ void SortedComboBox::removeEntry(int row)
 
 std::string SortedComboBox::entryAt(int row) const
 {
-    return row < 0 ? std::string() : model_->entries()[static_cast<std::size_t>(row)];
+    return row < 0 ? std::string() : std::string(model_->entries()[static_cast<std::size_t>(row)]);
 }

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A drop-down list without an edit field whose entries stay sorted as they
-// come in. Entries are cp1252 bytes, shown as Qt text only when painted, so a
-// list of many thousands costs little memory and loads in one step.
+// come in. Its model shows the entries of one EntryList, turned into Qt text
+// only when a row is painted, so that a list of a million entries costs
+// little more than its file and shows at once.
 #pragma once
 
-#include "list_file_format.h"
+#include "entry_list.h"
 
 #include <QAbstractListModel>
 #include <QComboBox>
@@ -13,16 +14,16 @@ class SortedListModel : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    const Entries& entries() const { return entries_; }
-    void setEntries(Entries entries);    // sorts once
-    void add(const std::string& entry);  // after the entries equal to it
+    const EntryList& entries() const { return entries_; }
+    void setEntries(EntryList entries);
+    int add(std::string_view entry); // after the entries equal to it
     void removeAt(int row);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
-    Entries entries_;
+    EntryList entries_;
 };
 
 class SortedComboBox : public QComboBox {
@@ -30,11 +31,11 @@ class SortedComboBox : public QComboBox {
 public:
     SortedComboBox(int rowHeight, QWidget* parent);
 
-    const Entries& entries() const { return model_->entries(); }
-    void setEntries(Entries entries);    // nothing selected afterwards
-    void addEntry(const std::string& entry);
+    const EntryList& entries() const { return model_->entries(); }
+    void setEntries(EntryList entries); // nothing selected afterwards
+    void addEntry(std::string_view entry);
     void removeEntry(int row);
-    std::string entryAt(int row) const;  // empty for -1
+    std::string entryAt(int row) const; // empty for -1
 
 private:
     SortedListModel* model_;

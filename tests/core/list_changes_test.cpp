@@ -10,24 +10,28 @@ TEST(ListChanges, AppliedToAnotherWindowsFile)
     const struct {
         const char* name;
         std::vector<std::pair<char, std::string>> steps; // '+' added, '-' removed
-        Entries file;
-        Entries saved;
+        EntryList file;
+        EntryList saved;
+        bool nothingToApply;
     } cases[] = {
-        {"nothing done", {}, {"b", "a"}, {"a", "b"}},
-        {"an addition joins the other's", {{'+', "x"}}, {"a", "y"}, {"a", "x", "y"}},
-        {"twice added, twice there", {{'+', "x"}, {'+', "x"}}, {"x"}, {"x", "x", "x"}},
-        {"a removal takes one occurrence", {{'-', "a"}}, {"a", "a", "b"}, {"a", "b"}},
-        {"removed there already", {{'-', "a"}}, {"b"}, {"b"}},
-        {"added then removed: nothing", {{'+', "x"}, {'-', "x"}}, {"b"}, {"b"}},
-        {"removed then added back: nothing", {{'-', "a"}, {'+', "a"}}, {"a", "b"}, {"a", "b"}},
-        {"exact bytes, not case", {{'-', "A"}}, {"a"}, {"a"}},
-        {"an empty entry counts", {{'+', ""}}, {"a"}, {"", "a"}},
+        {"nothing done", {}, {"b", "a"}, {"a", "b"}, true},
+        {"an addition joins the other's", {{'+', "x"}}, {"a", "y"}, {"a", "x", "y"}, false},
+        {"twice added, twice there", {{'+', "x"}, {'+', "x"}}, {"x"}, {"x", "x", "x"}, false},
+        {"a removal takes one occurrence", {{'-', "a"}}, {"a", "a", "b"}, {"a", "b"}, false},
+        {"removed there already", {{'-', "a"}}, {"b"}, {"b"}, false},
+        {"added then removed: nothing", {{'+', "x"}, {'-', "x"}}, {"b"}, {"b"}, true},
+        {"removed then added back: nothing", {{'-', "a"}, {'+', "a"}}, {"a", "b"}, {"a", "b"}, true},
+        {"exact bytes, not case", {{'-', "A"}}, {"a"}, {"a"}, false},
+        {"an empty entry counts", {{'+', ""}}, {"a"}, {"", "a"}, false},
     };
     for (const auto& c : cases) {
         ListChanges changes;
         for (const auto& [kind, entry] : c.steps)
             kind == '+' ? changes.added(entry) : changes.removed(entry);
-        EXPECT_EQ(changes.appliedTo(c.file), c.saved) << c.name;
+        EntryList file = c.file;
+        changes.applyTo(file);
+        EXPECT_EQ(file, c.saved) << c.name;
+        EXPECT_EQ(changes.empty(), c.nothingToApply) << c.name;
     }
 }
 

@@ -1,21 +1,47 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Any bytes as a list file: read without fault, and what is written back
-// reads as the same entries; sorting them gives an order without contradiction.
+// Any bytes as a list file: read without fault, in an order without
+// contradiction, and what is written back reads as the same entries, also
+// after additions and removals.
+#include "entry_list.h"
 #include "entry_order.h"
-#include "list_file_format.h"
 
 #include <cstdint>
 #include <cstdlib>
 
+namespace {
+
+void check(bool promise)
+{
+    if (!promise)
+        std::abort();
+}
+
+void checkOrder(const EntryList& list)
+{
+    for (std::size_t row = 1; row < list.size(); ++row)
+        check(!entryLess(list[row], list[row - 1]));
+}
+
+} // namespace
+
+// The first bytes also add and remove entries, as a user would.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    Entries entries = parseListFile(bytes);
-    if (parseListFile(formatListFile(entries)) != entries)
-        std::abort();
-    sortEntries(entries);
-    for (std::size_t i = 1; i < entries.size(); ++i)
-        if (entryLess(entries[i], entries[i - 1]))
-            std::abort();
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    EntryList list = EntryList::fromFile(bytes);
+    checkOrder(list);
+    check(EntryList::fromFile(list.toFile()) == list);
+    for (std::size_t i = 0; i + 1 < std::min<std::size_t>(size, 16); i += 2) {
+        const std::string entry = bytes.substr(i, data[i + 1] % 4);
+        if (data[i] & 1) {
+            const std::size_t row = list.add(entry);
+            check(list[row] == entry);
+        } else if (const auto row = list.find(entry)) {
+            check(list[*row] == entry);
+            list.removeAt(*row);
+        }
+        checkOrder(list);
+    }
+    check(EntryList::fromFile(list.toFile()) == list);
     return 0;
 }

@@ -4,7 +4,7 @@
 #include "side_panel.h"
 #include "list_folders.h"
 #include "list_box.h"
-#include "list_file_format.h"
+#include "entry_list.h"
 #include "sorted_combo_box.h"
 #include "tag_edit.h"
 #include "window_fixture.h"
@@ -145,7 +145,7 @@ private slots:
 
         QVERIFY(f.window.close());
         QCOMPARE(readBytes(dir.filePath("Artiste.txt")), QByteArray("a\r\nx\r\nz\r\n"));
-        QCOMPARE(parseListFile(readBytes(dir.filePath("Album.txt")).toStdString()).size(), 200u);
+        QCOMPARE(EntryList::fromFile(readBytes(dir.filePath("Album.txt")).toStdString()).size(), 200u);
 #endif
     }
 
@@ -264,7 +264,9 @@ private slots:
         QCOMPARE(readBytes(dir.filePath("Commentaire.txt")), longEntry + "\r\n");
     }
 
-    void anUnreadableFileStopsTheLoadingAndIsNeverReplaced()
+    // Each list loads on its own, and each failure names its file with
+    // its folder; a file that cannot be read is never replaced.
+    void anUnreadableFileIsReportedAndTheOthersStillLoad()
     {
 #ifdef _WIN32
         QSKIP("needs /proc");
@@ -276,17 +278,45 @@ private slots:
         QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), dir.filePath("Artiste.txt")));
         writeBytes(dir.filePath("Commentaire.txt"), "c\r\n");
         w.open(dir.path());
-        QCOMPARE(w.desktop->errors, QStringList{QStringLiteral("Impossible d'ouvrir le fichier Artiste.txt.")});
-        QCOMPARE(w.view().yearList()->count(), 101);         // the window still opens with what was done
-        QCOMPARE(w.view().commentList()->count(), 0);     // the lists after it are not loaded
+        QCOMPARE(w.desktop->errors, QStringList{QStringLiteral("Impossible d'ouvrir le fichier %1.")
+                                                    .arg(QDir::toNativeSeparators(dir.filePath("Artiste.txt")))});
+        QCOMPARE(shown(w.view().commentList()), QStringList{"c"});
         w.view().commentEdit()->setTextFromProgram(QStringLiteral("nouveau"));
         w.view().addCommentButton()->click();
-        QVERIFY(w.window->close());
+        QVERIFY(w.window->close()); // the two lists that failed hold nothing new
         QCOMPARE(QFileInfo(dir.filePath("Artiste.txt")).symLinkTarget(), QStringLiteral("/proc/self/mem"));
-        // The list whose load never ran keeps its file's entries and gains what was added.
         QCOMPARE(readBytes(dir.filePath("Commentaire.txt")), QByteArray("c\r\nnouveau\r\n"));
         QVERIFY(QFileInfo(dir.filePath("Album.txt")).isDir());
 #endif
+    }
+
+    // A list with changes and a folder in its file's place is not dropped in
+    // silence.
+    void aFolderInTheFilesPlaceIsReported()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Artiste.txt")));
+        w.open(dir.path());
+        w.view().artistEdit()->setTextFromProgram(QStringLiteral("Brel"));
+        w.view().addArtistButton()->click();
+        QVERIFY(!w.window->close());
+        QCOMPARE(w.desktop->errors, QStringList{QStringLiteral("Impossible de créer le fichier %1.")
+                                                    .arg(QDir::toNativeSeparators(dir.filePath("Artiste.txt")))});
+        QVERIFY(QFileInfo(dir.filePath("Artiste.txt")).isDir());
+        QVERIFY(QDir(dir.path()).rmdir(QStringLiteral("Artiste.txt"))); // the user mends it
+        QVERIFY(w.window->close());
+        QCOMPARE(readBytes(dir.filePath("Artiste.txt")), QByteArray("Brel\r\n"));
+    }
+
+    // A NUL in a list file costs only the rest of its line.
+    void aNulInAListFileLosesNothingAfterIt()
+    {
+        QTemporaryDir dir;
+        writeBytes(dir.filePath("Artiste.txt"), QByteArray("Abba\r\nBeatles\0junk\r\nCure\r\nDepeche Mode\r\n", 40));
+        w.open(dir.path());
+        QCOMPARE(shown(w.view().artistList()), (QStringList{"Abba", "Beatles", "Cure", "Depeche Mode"}));
+        QVERIFY(w.window->close());
+        QCOMPARE(readBytes(dir.filePath("Artiste.txt")), QByteArray("Abba\r\nBeatles\r\nCure\r\nDepeche Mode\r\n"));
     }
 
     void aDiskThatFillsLeavesTheOldFileWhole()
@@ -306,14 +336,17 @@ private slots:
             const FileSizeLimit limit(1000);
             QVERIFY(!f.window.close());
         }
-        QCOMPARE(w.desktop->errors, QStringList{QStringLiteral("Erreur d'écriture dans le flux.")});
+        QCOMPARE(w.desktop->errors, QStringList{QStringLiteral("Erreur d'écriture dans le fichier %1.")
+                                                     .arg(QDir::toNativeSeparators(w.path("Artiste.txt")))});
         QCOMPARE(readBytes(w.path("Artiste.txt")), old);
-        QCOMPARE(QDir(w.dir->path()).entryList(QDir::Files), QStringList{"Artiste.txt"}); // no leftovers
+        // No leftovers: no temporary file, no lock.
+        QCOMPARE(QDir(w.dir->path()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{"Album.txt", "Artiste.txt", "Commentaire.txt"}));
         QVERIFY(f.window.close());
         // The file appeared after the start: its entry is kept beside the 200 added.
-        const Entries entries = parseListFile(readBytes(w.path("Artiste.txt")).toStdString());
+        const EntryList entries = EntryList::fromFile(readBytes(w.path("Artiste.txt")).toStdString());
         QCOMPARE(entries.size(), 201u);
-        QCOMPARE(entries.front(), std::string("ancien"));
+        QCOMPARE(entries[0], std::string_view("ancien"));
 #endif
     }
 };

@@ -45,6 +45,19 @@ public:
         return answer;
     }
     void showError(const QString& message) override { errors << message; }
+    std::deque<bool> quitAnswers;
+    QStringList quitQuestions;
+    bool askToQuitWithoutList(const QString& question) override
+    {
+        quitQuestions << question;
+        if (quitAnswers.empty()) {
+            unexpected << QStringLiteral("quit question");
+            return false;
+        }
+        const bool answer = quitAnswers.front();
+        quitAnswers.pop_front();
+        return answer;
+    }
     void beep() override { ++beeps; }
     void openUrl(const QUrl& url) override { openedUrls << url; }
 };

@@ -102,6 +102,8 @@ public:
         if (folders.folder.isEmpty())
             folders.folder = dir->path();
         window = std::make_unique<MainWindow>(*desktop, folders);
+        // As after the first paint.
+        window->loadRememberedLists();
     }
     void open(const QString& listFolder) { open(ListFolders{listFolder, {}}); }
     void close()

@@ -328,26 +328,42 @@ private slots:
         QCOMPARE(withFinalPeriod(message), shown);
     }
 
-    void aFailingCloseKeepsTheWindowOpen()
+    // Where the lists cannot be written: a list the user did not change
+    // loses nothing and lets the window close; a changed one keeps it open
+    // with the error, then asks whether to quit without it, "Non" first.
+    void aListThatCannotBeWrittenNeverTrapsTheUser()
     {
         // A folder path that is a file: no one, root included, can write
         // there. Its name keeps letters that cp1252 lacks in the message.
         QTemporaryDir dir;
         const QString plain = dir.filePath(QStringLiteral("plain Пусть"));
         writeBytes(plain, "x");
+        const QString artists = QDir::toNativeSeparators(plain + QStringLiteral("/Artiste.txt"));
+        const QString error = QStringLiteral("Impossible de créer le fichier %1.").arg(artists);
+
+        w.open(plain);
+        w.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
+        QVERIFY(w.window->close()); // nothing changed
+        QVERIFY(w.desktop->errors.isEmpty());
+
         w.open(plain);
         const WindowView f = w.view();
         f.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.window));
-        for (int attempt = 1; attempt <= 2; ++attempt) {
-            QVERIFY(!f.window.close());
-            QVERIFY(f.window.isVisible());
-            QCOMPARE(w.desktop->errors.size(), attempt);
-            QCOMPARE(w.desktop->errors.last(),
-                     QStringLiteral("Impossible de créer le fichier %1.")
-                         .arg(QDir::toNativeSeparators(plain + QStringLiteral("/Artiste.txt"))));
-        }
-        QVERIFY(f.openButton()->isEnabled());
+        f.artistEdit()->setTextFromProgram(QStringLiteral("Brel"));
+        f.addArtistButton()->click();
+        QVERIFY(!f.window.close());
+        QCOMPARE(w.desktop->errors, QStringList{error});
+        QVERIFY(w.desktop->quitQuestions.isEmpty());
+        w.desktop->quitAnswers = {false, true};
+        QVERIFY(!f.window.close());
+        QVERIFY(f.window.isVisible());
+        QCOMPARE(w.desktop->errors.size(), 1); // asked, not told again
+        QCOMPARE(w.desktop->quitQuestions,
+                 QStringList{error + QStringLiteral("\n\nQuitter sans enregistrer la liste %1 ?").arg(artists)});
+        QVERIFY(f.window.close());
+        QCOMPARE(w.desktop->quitQuestions.size(), 2);
     }
 
     void panelDraggedOutFloatsAndComesBack()

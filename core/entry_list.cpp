@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "entry_list.h"
+
+#include "entry_order.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+EntryList::EntryList(std::initializer_list<std::string_view> entries)
+{
+    for (const std::string_view entry : entries)
+        add(entry);
+}
+
+EntryList EntryList::fromFile(std::string bytes)
+{
+    if (bytes.size() > kMaxBytes)
+        throw std::length_error("list file too large");
+    EntryList list;
+    list.file_ = std::move(bytes);
+    const std::string_view all = list.file_;
+    std::size_t pos = 0;
+    while (pos < all.size()) {
+        const std::size_t end = std::min(all.find_first_of("\r\n", pos), all.size());
+        const std::size_t length = std::min(all.find('\0', pos), end) - pos;
+        list.places_.push_back({static_cast<std::uint32_t>(pos), static_cast<std::uint32_t>(length)});
+        pos = end;
+        if (pos < all.size() && all[pos] == '\r')
+            ++pos;
+        if (pos < all.size() && all[pos] == '\n')
+            ++pos;
+    }
+    // The program writes its lists in order: most files need no sort.
+    const auto less = [all](Place a, Place b) {
+        return entryLess(all.substr(a.offset, a.length), all.substr(b.offset, b.length));
+    };
+    if (!std::is_sorted(list.places_.begin(), list.places_.end(), less))
+        std::stable_sort(list.places_.begin(), list.places_.end(), less);
+    return list;
+}
+
+std::string EntryList::toFile() const
+{
+    std::size_t size = 0;
+    for (const Place p : places_)
+        size += p.length + 2;
+    std::string bytes;
+    bytes.reserve(size);
+    for (std::size_t row = 0; row < places_.size(); ++row) {
+        bytes += (*this)[row];
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+std::string_view EntryList::operator[](std::size_t row) const
+{
+    const Place p = places_[row];
+    if (p.offset < file_.size())
+        return std::string_view(file_).substr(p.offset, p.length);
+    return std::string_view(added_).substr(p.offset - file_.size(), p.length);
+}
+
+std::size_t EntryList::lowerBound(std::string_view entry) const
+{
+    std::size_t first = 0, count = size();
+    while (count > 0) {
+        const std::size_t half = count / 2;
+        if (entryLess((*this)[first + half], entry)) {
+            first += half + 1;
+            count -= half + 1;
+        } else {
+            count = half;
+        }
+    }
+    return first;
+}
+
+std::size_t EntryList::rowFor(std::string_view entry) const
+{
+    std::size_t first = 0, count = size();
+    while (count > 0) {
+        const std::size_t half = count / 2;
+        if (!entryLess(entry, (*this)[first + half])) {
+            first += half + 1;
+            count -= half + 1;
+        } else {
+            count = half;
+        }
+    }
+    return first;
+}
+
+std::size_t EntryList::add(std::string_view entry)
+{
+    if (file_.size() + added_.size() + entry.size() > kMaxBytes)
+        throw std::length_error("list too large");
+    const std::size_t row = rowFor(entry);
+    const auto offset = static_cast<std::uint32_t>(file_.size() + added_.size());
+    added_ += entry;
+    places_.insert(places_.begin() + static_cast<std::ptrdiff_t>(row),
+                   Place{offset, static_cast<std::uint32_t>(entry.size())});
+    return row;
+}
+
+void EntryList::removeAt(std::size_t row) { places_.erase(places_.begin() + static_cast<std::ptrdiff_t>(row)); }
+
+std::optional<std::size_t> EntryList::find(std::string_view entry) const
+{
+    for (std::size_t row = lowerBound(entry), end = rowFor(entry); row < end; ++row)
+        if ((*this)[row] == entry)
+            return row;
+    return std::nullopt;
+}
+
+bool EntryList::operator==(const EntryList& other) const
+{
+    if (size() != other.size())
+        return false;
+    for (std::size_t row = 0; row < size(); ++row)
+        if ((*this)[row] != other[row])
+            return false;
+    return true;
+}

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A remembered list in its order, and its file: text in the code page in
+// force, one entry a line, no header. The entries stay in the bytes of the
+// file they were read from, with their places beside them, so that a list of
+// a million entries costs little more than its file.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class EntryList {
+public:
+    // The largest file a list is read from.
+    static constexpr std::size_t kMaxBytes = UINT32_MAX;
+
+    EntryList() = default;
+    // Entries given one by one, sorted.
+    EntryList(std::initializer_list<std::string_view> entries);
+
+    // A list file's bytes, at most kMaxBytes. CR LF, a lone CR and a lone LF
+    // each end a line; a last line without an end is still an entry; a NUL
+    // ends its entry and the rest of its line is dropped. Entries are kept
+    // byte for byte, whatever their length. Sorted only when the file is not
+    // in order already.
+    static EntryList fromFile(std::string bytes);
+    // Every entry followed by CR LF; no entries give no bytes.
+    std::string toFile() const;
+
+    std::size_t size() const { return places_.size(); }
+    bool empty() const { return places_.empty(); }
+    std::string_view operator[](std::size_t row) const;
+
+    // Where add puts an entry: after the entries equal to it.
+    std::size_t rowFor(std::string_view entry) const;
+    // Puts an entry at rowFor(entry), which it returns.
+    std::size_t add(std::string_view entry);
+    void removeAt(std::size_t row);
+    // The row of an entry with the same bytes; nullopt when there is none.
+    std::optional<std::size_t> find(std::string_view entry) const;
+
+    bool operator==(const EntryList& other) const;
+
+private:
+    struct Place {
+        std::uint32_t offset; // in the file's bytes, then in the added ones
+        std::uint32_t length;
+    };
+    std::size_t lowerBound(std::string_view entry) const;
+
+    std::string file_;
+    std::string added_;
+    std::vector<Place> places_;
+};

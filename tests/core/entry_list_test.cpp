@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "entry_list.h"
+#include "entry_order.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using namespace std::string_literals;
+
+std::vector<std::string> entriesOf(const EntryList& list)
+{
+    std::vector<std::string> entries;
+    for (std::size_t row = 0; row < list.size(); ++row)
+        entries.emplace_back(list[row]);
+    return entries;
+}
+
+TEST(EntryList, ReadsEveryKindOfLineEnd)
+{
+    const std::string big(5000, 'x');
+    const struct { std::string bytes; std::vector<std::string> entries; } cases[] = {
+        {"", {}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\rb\r", {"a", "b"}},
+        {"a\nb\n", {"a", "b"}},
+        {"a\n\rb", {"", "a", "b"}},            // LF then CR: two line ends (then sorted)
+        {"a\r\nb", {"a", "b"}},                // no end on the last line
+        {"\r\n\r\n", {"", ""}},                // empty lines are entries
+        {"a\r\n\r\nb\r\n", {"", "a", "b"}},
+        {" a \t\r\n", {" a \t"}},              // no trimming
+        {"\x80\xE9\xFF\r\n", {"\x80\xE9\xFF"}},
+        {big + "\r\n" + big, {big, big}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(entriesOf(EntryList::fromFile(c.bytes)), c.entries) << '"' << c.bytes.substr(0, 20) << '"';
+}
+
+// A NUL ends its entry, not the file: nothing after it is lost at the next save.
+TEST(EntryList, ANulEndsOnlyItsEntry)
+{
+    const struct { std::string bytes; std::vector<std::string> entries; } cases[] = {
+        {"Abba\r\nBeatles\0junk\r\nCure\r\nDepeche Mode\r\n"s, {"Abba", "Beatles", "Cure", "Depeche Mode"}},
+        {"\0a\r\nb"s, {"", "b"}},
+        {"a\0\r\n\0\0\r\n"s, {"", "a"}},
+    };
+    for (const auto& c : cases) {
+        const EntryList list = EntryList::fromFile(c.bytes);
+        EXPECT_EQ(entriesOf(list), c.entries);
+        EXPECT_EQ(EntryList::fromFile(list.toFile()), list);
+    }
+}
+
+TEST(EntryList, WritesCrLfAfterEveryEntry)
+{
+    EXPECT_EQ(EntryList().toFile(), "");
+    EXPECT_EQ(EntryList({""}).toFile(), "\r\n");
+    EXPECT_EQ(EntryList({"c", "A", "b"}).toFile(), "A\r\nb\r\nc\r\n");
+}
+
+TEST(EntryList, WhatIsWrittenReadsBackTheSame)
+{
+    const EntryList list = {"", " ", "\xE9t\xE9", std::string(5000, 'z'), "x"};
+    EXPECT_EQ(EntryList::fromFile(list.toFile()), list);
+}
+
+TEST(EntryList, AFileOutOfOrderIsSortedStably)
+{
+    EXPECT_EQ(entriesOf(EntryList::fromFile("b\r\nABC\r\na\r\nabc\r\nAbc\r\n")),
+              (std::vector<std::string>{"a", "ABC", "abc", "Abc", "b"}));
+}
+
+TEST(EntryList, AddsAfterEqualEntriesAndRemovesByRow)
+{
+    EntryList list = EntryList::fromFile("a\r\nABC\r\nabc\r\nb\r\n");
+    EXPECT_EQ(list.add("Abc"), 3u);
+    EXPECT_EQ(list.add(""), 0u);
+    EXPECT_EQ(list.add("z"), 6u);
+    EXPECT_EQ(entriesOf(list), (std::vector<std::string>{"", "a", "ABC", "abc", "Abc", "b", "z"}));
+    list.removeAt(2);
+    list.removeAt(0);
+    EXPECT_EQ(entriesOf(list), (std::vector<std::string>{"a", "abc", "Abc", "b", "z"}));
+    EXPECT_EQ(list.toFile(), "a\r\nabc\r\nAbc\r\nb\r\nz\r\n");
+}
+
+TEST(EntryList, FindsTheSameBytesAmongEqualEntries)
+{
+    const EntryList list = {"a", "ABC", "abc", "Abc", "b"};
+    EXPECT_EQ(list.find("abc"), 2u);
+    EXPECT_EQ(list.find("Abc"), 3u);
+    EXPECT_EQ(list.find("aBc"), std::nullopt); // equal in order, other bytes
+    EXPECT_EQ(list.find("c"), std::nullopt);
+    EXPECT_EQ(EntryList().find(""), std::nullopt);
+}
+
+} // namespace
