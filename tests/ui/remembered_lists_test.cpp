@@ -10,6 +10,7 @@
 #include "window_fixture.h"
 
 #include <QFileInfo>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -26,6 +27,14 @@
 class RememberedListsTest : public QObject {
     Q_OBJECT
     WindowFixture w;
+
+    static QStringList shown(const EntryList& list)
+    {
+        QStringList texts;
+        for (std::size_t row = 0; row < list.size(); ++row)
+            texts << QString::fromLatin1(list[row].data(), static_cast<qsizetype>(list[row].size()));
+        return texts;
+    }
 
     static QStringList shown(const SortedComboBox* list)
     {
@@ -79,6 +88,32 @@ private slots:
             }
             QCOMPARE(QDir(program).entryList(QDir::Files), c.programHolds ? QStringList{c.programHolds} : QStringList());
         }
+    }
+
+    void theUsersFolderIsAlwaysTagueur_data()
+    {
+        QTest::addColumn<QByteArray>("xdgDataHome");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("absolute") << QByteArray("/srv/data") << "/srv/data/tagueur";
+        QTest::newRow("relative, ignored") << QByteArray("data") << QDir::homePath() + "/.local/share/tagueur";
+        QTest::newRow("unset") << QByteArray() << QDir::homePath() + "/.local/share/tagueur";
+    }
+    void theUsersFolderIsAlwaysTagueur()
+    {
+#ifdef _WIN32
+        QSKIP("XDG folders are for other systems");
+#else
+        QFETCH(QByteArray, xdgDataHome);
+        QFETCH(QString, folder);
+        const QByteArray saved = qgetenv("XDG_DATA_HOME");
+        const QString savedName = QCoreApplication::applicationName();
+        QCoreApplication::setApplicationName(QStringLiteral("Tagueur-1")); // a renamed copy
+        xdgDataHome.isNull() ? qunsetenv("XDG_DATA_HOME") : qputenv("XDG_DATA_HOME", xdgDataHome);
+        const QString chosen = userListFolder();
+        qputenv("XDG_DATA_HOME", saved);
+        QCoreApplication::setApplicationName(savedName);
+        QCOMPARE(chosen, folder);
+#endif
     }
 
     void listsShippedBesideTheProgramAreReadThenSavedForTheUser()
@@ -317,6 +352,34 @@ private slots:
         QCOMPARE(shown(w.view().artistList()), (QStringList{"Abba", "Beatles", "Cure", "Depeche Mode"}));
         QVERIFY(w.window->close());
         QCOMPARE(readBytes(dir.filePath("Artiste.txt")), QByteArray("Abba\r\nBeatles\r\nCure\r\nDepeche Mode\r\n"));
+    }
+
+    // Two windows closing at the same moment: the second sees the first's
+    // save and merges, round after round.
+    void twoWindowsSavingAtOnceKeepBothAdditions()
+    {
+        QTemporaryDir dir;
+        QStringList expected;
+        for (int round = 0; round < 12; ++round) {
+            const QString go = dir.filePath(QStringLiteral("go%1").arg(round));
+            QProcess first, second;
+            for (QProcess* child : {&first, &second}) {
+                const QString entry = QStringLiteral("%1-%2").arg(child == &first ? u'a' : u'b').arg(round, 2, 10, QLatin1Char('0'));
+                expected << entry;
+                child->start(QStringLiteral(TAGUEUR_LIST_SAVING_CHILD), {dir.path(), entry, go});
+            }
+            for (QProcess* child : {&first, &second}) {
+                QVERIFY(child->waitForReadyRead(20000));
+                QCOMPARE(child->readLine().trimmed(), QByteArray("ready"));
+            }
+            writeBytes(go, "");
+            for (QProcess* child : {&first, &second}) {
+                QVERIFY(child->waitForFinished(20000));
+                QCOMPARE(child->exitCode(), 0);
+            }
+            expected.sort();
+            QCOMPARE(shown(EntryList::fromFile(readBytes(dir.filePath("Artiste.txt")).toStdString())), expected);
+        }
     }
 
     void aDiskThatFillsLeavesTheOldFileWhole()
