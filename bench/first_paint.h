@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Prints when the main window has painted for the first time, with the
-// process's peak memory, then ends the program: what the start-up benchmark reads.
+// process's peak memory, then ends the program: what the start-up benchmark
+// reads. With PROBE_AFTER_LISTS set, it waits for the remembered lists,
+// which the window reads just after its first paint.
 #pragma once
 
 #include <QApplication>
@@ -18,8 +20,14 @@ public:
         // Any widget of the window: Qt skips a window hidden behind opaque children.
         if (event->type() == QEvent::Paint && !seen_ && watched->isWidgetType()) {
             seen_ = true;
-            // After this paint has reached the screen.
-            QMetaObject::invokeMethod(qApp, [] { report(); }, Qt::QueuedConnection);
+            // After this paint has reached the screen, and, when asked,
+            // after what the window does next.
+            QMetaObject::invokeMethod(qApp, [] {
+                if (qEnvironmentVariableIsSet("PROBE_AFTER_LISTS"))
+                    QMetaObject::invokeMethod(qApp, [] { report(); }, Qt::QueuedConnection);
+                else
+                    report();
+            }, Qt::QueuedConnection);
         }
         return false;
     }

@@ -1,18 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Loads, shows, drops down and saves a remembered list of 1,000 to 100,000
-// entries through the real window (offscreen), and prints times and memory.
-// Each size runs in a process of its own so that memory figures do not mix.
+// The three remembered lists at 10,000 to 1,000,000 entries each, through
+// the real window (offscreen): their load after the first paint, the memory
+// they take beside their files' size, a pick, an addition and a removal, the
+// drop-down's opening, and the close that writes all three. Each size runs in
+// a process of its own so that memory figures do not mix.
 #include "application.h"
+#include "entry_list.h"
+#include "entry_order.h"
 #include "main_window.h"
 #include "scripted_interactions.h"
 #include "side_panel.h"
 #include "sorted_combo_box.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 #include <cstdio>
 #include <fstream>
 #include <random>
@@ -28,81 +38,141 @@ double residentMb()
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-// Entries of about 20 characters, in no order, some accented.
-void writeList(const QString& path, int count)
+double msSince(const QElapsedTimer& timer) { return static_cast<double>(timer.nsecsElapsed()) / 1e6; }
+
+// Entries of about 20 characters, some accented; in the program's order, as
+// it writes its files, unless told otherwise.
+std::string listFile(int count, bool inOrder, unsigned seed)
 {
-    std::mt19937 random(42);
+    std::mt19937 random(seed);
     const std::string letters = "abcdefghijklmnopqrstuvwxyz \xE9\xE8";
-    std::ofstream out(path.toStdString(), std::ios::binary);
-    for (int i = 0; i < count; ++i) {
-        std::string entry;
+    std::vector<std::string> entries(static_cast<std::size_t>(count));
+    for (std::string& entry : entries)
         for (int c = 0; c < 20; ++c)
             entry += letters[random() % letters.size()];
-        out << entry << "\r\n";
-    }
+    if (inOrder)
+        std::stable_sort(entries.begin(), entries.end(), entryLess);
+    std::string bytes;
+    for (const std::string& entry : entries)
+        bytes += entry + "\r\n";
+    return bytes;
 }
 
-double showWindow(const QString& folder, std::unique_ptr<MainWindow>& window, ScriptedInteractions& desktop)
+void writeFile(const QString& path, const std::string& bytes) { std::ofstream(path.toStdString(), std::ios::binary) << bytes; }
+
+template <class Step>
+double averageMs(int times, Step step)
 {
     QElapsedTimer timer;
     timer.start();
-    window = std::make_unique<MainWindow>(desktop, ListFolders{folder, {}});
-    window->findChild<SidePanel*>(QStringLiteral("artistPanel"))->setShown(true);
-    window->show();
-    QCoreApplication::processEvents();
-    window->grab();
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    for (int i = 0; i < times; ++i)
+        step(i);
+    return msSince(timer) / times;
 }
 
-void measure(int argc, char** argv, int count)
+// The files are written by the parent, so that the measuring process's
+// memory holds nothing but the window and its lists.
+void measure(int argc, char** argv, int count, const QString& folder, std::size_t filesBytes)
 {
     Application app(argc, argv);
     ScriptedInteractions desktop;
-    QTemporaryDir empty, full;
-    writeList(full.filePath(QStringLiteral("Artiste.txt")), count);
+    const double filesMb = static_cast<double>(filesBytes) / (1024.0 * 1024.0);
+    QElapsedTimer timer;
 
-    // The window alone, best of three, once fonts and styles are warm.
-    std::unique_ptr<MainWindow> window;
-    double baseMs = 1e9;
-    for (int i = 0; i < 4; ++i) {
-        baseMs = std::min(baseMs, showWindow(empty.path(), window, desktop));
-        window.reset();
-    }
-
+    auto window = std::make_unique<MainWindow>(desktop, ListFolders{folder, {}});
+    window->show();
+    QCoreApplication::processEvents();
     const double before = residentMb();
-    const double loadMs = showWindow(full.path(), window, desktop) - baseMs;
+    timer.restart();
+    window->loadRememberedLists();
+    const double loadMs = msSince(timer);
     const double memoryMb = residentMb() - before;
 
-    QElapsedTimer timer;
-    timer.start();
     auto* artists = window->findChild<SortedComboBox*>(QStringLiteral("artistList"));
+    auto* add = window->findChild<QPushButton*>(QStringLiteral("addArtistButton"));
+    auto* remove = window->findChild<QPushButton*>(QStringLiteral("removeArtistButton"));
+    window->findChild<SidePanel*>(QStringLiteral("artistPanel"))->setShown(true);
+    QCoreApplication::processEvents();
+    constexpr int times = 200;
+    const double pickMs = averageMs(times, [&](int i) {
+        const int row = static_cast<int>((static_cast<long long>(i) * 7919) % count);
+        artists->setCurrentIndex(row);
+        emit artists->activated(row);
+    });
+    const double addMs = averageMs(times, [&](int) { add->click(); }); // the picked entry again
+    const double removeMs = averageMs(times, [&](int i) {
+        artists->setCurrentIndex(static_cast<int>((static_cast<long long>(i) * 104729) % artists->count()));
+        remove->click();
+    });
+
+    timer.restart();
     artists->showPopup();
     QCoreApplication::processEvents();
-    const double popupMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    const double popupMs = msSince(timer);
+    timer.restart();
+    for (int step = 0; step < 20; ++step) { // page after page down the list
+        artists->view()->scrollTo(artists->model()->index(count / 20 * step, 0));
+        QCoreApplication::processEvents();
+    }
+    const double scrollMs = msSince(timer) / 20;
     artists->hidePopup();
 
     timer.restart();
     const bool closed = window->close();
-    const double saveMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    const double closeMs = msSince(timer);
 
-    std::printf("%7d entries: read, sorted and shown %7.1f ms; drop-down %6.1f ms; saved %6.1f ms; memory %5.1f MB%s\n",
-                count, loadMs, popupMs, saveMs, memoryMb, closed && artists->count() == count ? "" : " (FAILED)");
+    // A file out of order takes the sort; one in order does not.
+    const std::string unsorted = listFile(count, false, 99);
+    timer.restart();
+    const EntryList sortedOnLoad = EntryList::fromFile(unsorted);
+    const double unsortedMs = msSince(timer);
+
+    std::printf("%9d entries: load of 3 lists %7.1f ms, one list out of order %7.1f ms to sort; memory %6.1f MB for "
+                "%6.1f MB of files (x%.2f)\n",
+                count, loadMs, unsortedMs, memoryMb, filesMb, memoryMb / filesMb);
+    std::printf("%9s  pick %.3f ms, add %.3f ms, remove %.3f ms (goal < 1 ms each); drop-down opens in %.1f ms, "
+                "scrolls in %.1f ms a page; close writing 3 lists %.1f ms (goal < 1000 ms)%s\n",
+                "", pickMs, addMs, removeMs, popupMs, scrollMs, closeMs,
+                closed && desktop.errors.isEmpty() && sortedOnLoad.size() == static_cast<std::size_t>(count) ? ""
+                                                                                                           : " (FAILED)");
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    std::printf("Remembered list through the window (goals at 100,000: < 100 ms, < 150 ms, < 50 ms, < 12 MB)\n");
+    // The start-up benchmark's lists: FOLDER/tagueur/ holds the three files.
+    if (argc == 4 && std::string(argv[1]) == "--write") {
+        const QString folder = QString::fromLocal8Bit(argv[2]) + QStringLiteral("/tagueur");
+        QDir().mkpath(folder);
+        unsigned seed = 1;
+        for (const char* name : {"Artiste.txt", "Album.txt", "Commentaire.txt"})
+            writeFile(QDir(folder).filePath(QString::fromLatin1(name)), listFile(std::atoi(argv[3]), true, seed++));
+        return 0;
+    }
+    std::printf("Remembered lists through the window, three lists of N entries of about 20 characters\n");
     std::fflush(stdout);
-    for (const int count : {1000, 10000, 100000}) {
+    const auto inChild = [](auto work) {
         const pid_t child = fork();
         if (child == 0) {
-            measure(argc, argv, count);
+            work();
             std::fflush(stdout);
             _exit(0);
         }
         int status = 0;
         waitpid(child, &status, 0);
+    };
+    for (const int count : {10000, 100000, 1000000}) {
+        QTemporaryDir folder;
+        const QStringList names = {"Artiste.txt", "Album.txt", "Commentaire.txt"};
+        inChild([&] {
+            unsigned seed = 1;
+            for (const QString& name : names)
+                writeFile(folder.filePath(name), listFile(count, true, seed++));
+        });
+        std::size_t filesBytes = 0;
+        for (const QString& name : names)
+            filesBytes += static_cast<std::size_t>(QFileInfo(folder.filePath(name)).size());
+        inChild([&] { measure(argc, argv, count, folder.path(), filesBytes); });
     }
 }

@@ -22,7 +22,7 @@ EntryList EntryList::fromFile(std::string bytes)
     std::size_t pos = 0;
     while (pos < all.size()) {
         const std::size_t end = std::min(all.find_first_of("\r\n", pos), all.size());
-        const std::size_t length = std::min(all.find('\0', pos), end) - pos;
+        const std::size_t length = std::min(all.substr(pos, end - pos).find('\0'), end - pos);
         list.places_.push_back({static_cast<std::uint32_t>(pos), static_cast<std::uint32_t>(length)});
         pos = end;
         if (pos < all.size() && all[pos] == '\r')
