@@ -358,6 +358,9 @@ private slots:
     // save and merges, round after round.
     void twoWindowsSavingAtOnceKeepBothAdditions()
     {
+#ifdef _WIN32
+        QSKIP("the test's second program is started from POSIX paths");
+#endif
         QTemporaryDir dir;
         QStringList expected;
         for (int round = 0; round < 12; ++round) {
