@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editing_session.h"
 
-#include "cp1252.h"
+#include "code_page.h"
 #include "genres.h"
 #include "id3v2_header.h"
 #include "int_conversion.h"
@@ -43,7 +43,7 @@ void EditingSession::edit(TagField field, const std::string& text)
 
 void EditingSession::titleFromFileName()
 {
-    std::string title = utf16ToCp1252(utf8ToUtf16(fileNamePart()));
+    std::string title = utf16ToCodePage(utf8ToUtf16(fileNamePart()));
     title = title.substr(0, std::min(title.rfind('.'), title.size()));
     if (title.size() > kTitleFromFileNameLength)
         title.resize(kTitleFromFileNameLength);

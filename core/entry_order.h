@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The order of the remembered lists: alphabetical without regard to case, as
-// a Western European locale sorts: blanks, then punctuation and symbols, then
-// digits, then letters, an accented letter with its base letter (accents
-// decide only between otherwise equal texts), "æ" as "ae", "œ" as "oe" and
-// "ß" as "ss".
+// The order of the remembered lists, in the code page in force: alphabetical
+// without regard to case, as the usual collation tables sort: blanks, then
+// punctuation and symbols, then digits, then letters. A Latin letter with an
+// accent sorts with its base letter (accents decide only between otherwise
+// equal texts), "æ" as "ae", "œ" as "oe" and "ß" as "ss"; Greek and Cyrillic
+// letters follow the Latin ones, each in their alphabet's order.
 #pragma once
 
 #include <string_view>

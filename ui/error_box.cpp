@@ -15,7 +15,7 @@ QString withFinalPeriod(const QString& message)
 QString errorText(const std::exception& error)
 {
     const auto* desktop = dynamic_cast<const DesktopError*>(&error);
-    return desktop ? desktop->message() : fromCp1252(error.what());
+    return desktop ? desktop->message() : fromCodePage(error.what());
 }
 
 void showException(Interactions& interactions, const std::exception& error)

@@ -67,7 +67,7 @@ QStringList genres()
 {
     QStringList names;
     for (const std::string_view name : genreNames)
-        names << fromCp1252(std::string(name));
+        names << fromCodePage(std::string(name));
     return names;
 }
 
@@ -212,7 +212,7 @@ void MainWindow::createFields()
         connect(edit, &TagEdit::changed, this, [this, edit, field = d.field] {
             // The session already holds what it shows.
             if (!showingSession_)
-                runStep([&] { session_.edit(field, toCp1252(edit->text())); });
+                runStep([&] { session_.edit(field, toCodePage(edit->text())); });
         });
         // A key filter rather than a QValidator: a validator would also
         // refuse pasted text, which these fields take as it is.
@@ -287,8 +287,8 @@ void MainWindow::showSession()
 {
     const QScopedValueRollback showing(showingSession_, true);
     for (const TagField field : kAllTagFields)
-        fields_[static_cast<std::size_t>(field)]->setTextFromProgram(fromCp1252(session_.text(field)));
-    child<QLabel>("genreNameLabel")->setText(fromCp1252(session_.genreName()));
+        fields_[static_cast<std::size_t>(field)]->setTextFromProgram(fromCodePage(session_.text(field)));
+    child<QLabel>("genreNameLabel")->setText(fromCodePage(session_.genreName()));
     child<QLabel>("folderLabel")->setText(fromUtf8Path(session_.folderPart()));
     child<QLabel>("fileNameLabel")->setText(fromUtf8Path(session_.fileNamePart()));
     child<QPushButton>("writeButton")->setEnabled(session_.canWrite());

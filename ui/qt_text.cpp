@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt_text.h"
 
-#include "cp1252.h"
+#include "code_page.h"
 
-QString fromCp1252(std::string_view bytes) { return QString::fromStdU16String(cp1252ToUtf16(bytes)); }
+QString fromCodePage(std::string_view bytes) { return QString::fromStdU16String(codePageToUtf16(bytes)); }
 
-std::string toCp1252(const QString& text)
+std::string toCodePage(const QString& text)
 {
-    return utf16ToCp1252(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+    return utf16ToCodePage(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
                                              static_cast<std::size_t>(text.size())));
 }
 

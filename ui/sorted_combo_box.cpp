@@ -38,7 +38,7 @@ QVariant SortedListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::AccessibleTextRole))
         return {};
-    return fromCp1252(entries_[static_cast<std::size_t>(index.row())]);
+    return fromCodePage(entries_[static_cast<std::size_t>(index.row())]);
 }
 
 SortedComboBox::SortedComboBox(int rowHeight, QWidget* parent)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "entry_order.h"
 
+#include "code_page.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -94,6 +96,79 @@ TEST(EntryOrder, IsAStrictWeakOrderOnRandomTexts)
     for (int i = 0; i < 200000; ++i)
         expectStrictWeakOrder(text(), text(), text());
 }
+
+// The letters of each page: Latin letters with accents sort with their base
+// letters, Greek and Cyrillic ones follow the Latin ones in their alphabets'
+// order, and case never decides.
+struct PageCase {
+    int page;
+    const char* alphabet; // the letters that matter, for the order's laws
+    std::vector<std::pair<std::string, std::string>> inOrder;
+    std::vector<std::pair<std::string, std::string>> equal;
+};
+
+void PrintTo(const PageCase& c, std::ostream* os) { *os << "cp" << c.page; }
+
+class EntryOrderOfPage : public ::testing::TestWithParam<PageCase> {
+protected:
+    void SetUp() override { setCodePageInForce(GetParam().page); }
+    void TearDown() override { setCodePageInForce(1252); }
+};
+
+TEST_P(EntryOrderOfPage, PairsInOrder)
+{
+    for (const auto& [before, after] : GetParam().inOrder) {
+        EXPECT_TRUE(entryLess(before, after)) << before << " < " << after;
+        EXPECT_FALSE(entryLess(after, before)) << after << " !< " << before;
+    }
+    for (const auto& [a, b] : GetParam().equal)
+        EXPECT_TRUE(!entryLess(a, b) && !entryLess(b, a)) << a << " ~ " << b;
+}
+
+TEST_P(EntryOrderOfPage, IsAStrictWeakOrderOnEveryShortText)
+{
+    const std::string alphabet = GetParam().alphabet;
+    std::vector<std::string> texts = {""};
+    for (const char x : alphabet) {
+        texts.emplace_back(1, x);
+        for (const char y : alphabet)
+            texts.push_back({x, y});
+    }
+    for (const std::string& a : texts)
+        for (const std::string& b : texts)
+            for (const std::string& c : texts)
+                expectStrictWeakOrder(a, b, c);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryPage, EntryOrderOfPage,
+    ::testing::Values(
+        // ą ł Ł ś č é; Polish and Czech
+        PageCase{1250, "aA\xB9l\xB3\xA3s\x9C\xE8\xE9",
+                 {{"a", "\xB9"}, {"\xB9" "b", "ac"}, {"l", "\xB3"}, {"\xB3z", "m"}, {"\x9C" "a", "sb"},
+                  {"c", "\xE8"}, {"\xE8z", "d"}, {"\xFE" "a", "tb"}},
+                 {{"\xB9", "\xA5"}, {"\xB3", "\xA3"}}},
+        // Latin, then Cyrillic; ё with е; й, і, ї, ґ letters of their own
+        PageCase{1251, "zA\xE0\xE5\xB8\xE8\xE9\xB3\xBF\xB4",
+                 {{"z", "\xE0"}, {"\xE0", "\xE1"}, {"\xE5", "\xB8"}, {"\xB8\xE0", "\xE5\xE1"}, {"\xE8\xE1", "\xE9\xE0"},
+                  {"\xE8", "\xB3"}, {"\xB3", "\xBF"}, {"\xBF", "\xE9"}, {"\xE3", "\xB4"}, {"\xB4", "\xE4"},
+                  {"\xFE", "\xFF"}, {"9", "\xE0"}},
+                 {{"\xC0", "\xE0"}, {"\xA8", "\xB8"}, {"\xDF", "\xFF"}}},
+        // Latin, then Greek; accented vowels with their base; ς with σ
+        PageCase{1253, "zA\xE1\xDC\xC1\xF3\xF2\xE9\xDF\xC0",
+                 {{"z", "\xE1"}, {"\xE1", "\xE2"}, {"\xE1", "\xDC"}, {"\xDC\xE2", "\xE1\xE3"}, {"\xF2\xE1", "\xF3\xE2"},
+                  {"\xE9", "\xDF"}, {"\xF8", "\xF9"}},
+                 {{"\xC1", "\xE1"}, {"\xD3", "\xF3"}}},
+        // ğ ı İ ş ç
+        PageCase{1254, "gG\xF0iI\xFD\xDDs\xFE\xE7",
+                 {{"g", "\xF0"}, {"\xF0z", "h"}, {"i", "\xFD"}, {"\xFDz", "j"}, {"s", "\xFE"}, {"\xFE" "a", "sb"}},
+                 {{"\xF0", "\xD0"}, {"i", "I"}}},
+        // ą ē ģ ķ ļ ņ ū š
+        PageCase{1257, "aA\xE0\xE7\xEC\xED\xEF\xF2\xFB\xF0",
+                 {{"a", "\xE0"}, {"\xE0z", "b"}, {"e", "\xE7"}, {"g", "\xEC"}, {"k", "\xED"}, {"\xEFz", "m"},
+                  {"\xF2z", "o"}, {"u", "\xFB"}, {"\xF0" "a", "sb"}},
+                 {{"\xE0", "\xC0"}}}),
+    [](const ::testing::TestParamInfo<PageCase>& page) { return "cp" + std::to_string(page.param.page); });
 
 TEST(EntryOrder, LigaturesAndAccentsAreOrderedStepByStep)
 {

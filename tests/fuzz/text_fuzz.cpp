@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Any bytes through the text conversions: cp1252 comes back byte for byte,
-// UTF-8 decoding never leaves a lone surrogate, and any UTF-16 text turned
-// into cp1252 is then stable.
-#include "cp1252.h"
+// Any bytes through the text conversions, in a page the first byte picks:
+// the page's bytes come back byte for byte, UTF-8 decoding never leaves a
+// lone surrogate, and any UTF-16 text turned into the page is then stable.
+#include "code_page.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -29,8 +29,13 @@ bool hasLoneSurrogate(const std::u16string& text)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    if (size == 0)
+        return 0;
+    setCodePageInForce(kSupportedCodePages[data[0] % kSupportedCodePages.size()]);
+    ++data;
+    --size;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    if (utf16ToCp1252(cp1252ToUtf16(bytes)) != bytes)
+    if (utf16ToCodePage(codePageToUtf16(bytes)) != bytes)
         std::abort();
 
     const std::u16string decoded = utf8ToUtf16(bytes);
@@ -40,8 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::u16string wide(size / 2, u'\0');
     for (std::size_t i = 0; i < wide.size(); ++i)
         wide[i] = static_cast<char16_t>(data[2 * i] | (data[2 * i + 1] << 8));
-    const std::string narrow = utf16ToCp1252(wide);
-    if (narrow.size() > wide.size() || utf16ToCp1252(cp1252ToUtf16(narrow)) != narrow)
+    const std::string narrow = utf16ToCodePage(wide);
+    if (narrow.size() > wide.size() || utf16ToCodePage(codePageToUtf16(narrow)) != narrow)
         std::abort();
     return 0;
 }

@@ -1,0 +1,217 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "code_page.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <stdexcept>
+#include <unordered_map>
+#include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace {
+
+constexpr char16_t kReplacement = 0xFFFD;
+
+const CodePageTable* inForce = nullptr;
+
+const CodePageTable& tableOf(int page)
+{
+    for (const CodePageTable& table : codePageTables())
+        if (table.number == page)
+            return table;
+    throw std::invalid_argument("unsupported code page");
+}
+
+// The byte of each character the page holds, in each of its Unicode forms.
+struct Encoder {
+    std::unordered_map<char16_t, unsigned char> single;
+    std::vector<Composition> sequences; // longest first
+};
+
+const Encoder& encoderOf(const CodePageTable& table)
+{
+    static std::unordered_map<int, Encoder> encoders;
+    Encoder& encoder = encoders[table.number];
+    if (!encoder.single.empty())
+        return encoder;
+    for (unsigned byte = 0x80; byte < 0x100; ++byte)
+        encoder.single.emplace(table.upper[byte - 0x80], static_cast<unsigned char>(byte));
+    for (const Composition& c : table.compositions) {
+        if (c.text[1] == 0)
+            encoder.single.emplace(c.text[0], c.byte);
+        else
+            encoder.sequences.push_back(c);
+    }
+    std::stable_sort(encoder.sequences.begin(), encoder.sequences.end(),
+                     [](const Composition& a, const Composition& b) { return a.text[2] != 0 && b.text[2] == 0; });
+    return encoder;
+}
+
+bool isCombiningMark(char16_t c) { return c >= 0x0300 && c < 0x0370; }
+
+bool isHighSurrogate(char16_t c) { return c >= 0xD800 && c < 0xDC00; }
+bool isLowSurrogate(char16_t c) { return c >= 0xDC00 && c < 0xE000; }
+
+void appendCodePoint(std::u16string& out, char32_t cp)
+{
+    if (cp < 0x10000) {
+        out += static_cast<char16_t>(cp);
+        return;
+    }
+    cp -= 0x10000;
+    out += static_cast<char16_t>(0xD800 + (cp >> 10));
+    out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+}
+
+// The code point of the sequence at pos and its length; 0 for a length when
+// the bytes there are no valid sequence.
+std::pair<char32_t, std::size_t> decodeUtf8At(std::string_view s, std::size_t pos)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    const unsigned char lead = byte(pos);
+    std::size_t length;
+    char32_t cp;
+    char32_t least;
+    if (lead < 0x80)
+        return {lead, 1};
+    if (lead >= 0xC2 && lead < 0xE0)
+        length = 2, cp = lead & 0x1F, least = 0x80;
+    else if (lead >= 0xE0 && lead < 0xF0)
+        length = 3, cp = lead & 0x0F, least = 0x800;
+    else if (lead >= 0xF0 && lead < 0xF5)
+        length = 4, cp = lead & 0x07, least = 0x10000;
+    else
+        return {0, 0};
+    if (pos + length > s.size())
+        return {0, 0};
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(pos + i) & 0xC0) != 0x80)
+            return {0, 0};
+        cp = (cp << 6) | (byte(pos + i) & 0x3F);
+    }
+    if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp < 0xE000))
+        return {0, 0};
+    return {cp, length};
+}
+
+} // namespace
+
+bool isSupportedCodePage(int page)
+{
+    return std::find(kSupportedCodePages.begin(), kSupportedCodePages.end(), page) != kSupportedCodePages.end();
+}
+
+int codePageForLocale(std::string_view locale)
+{
+    const std::size_t end = std::min(locale.find_first_of("_.@"), locale.size());
+    std::string language(locale.substr(0, end));
+    for (char& c : language)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const bool latin = locale.find("@latin") != std::string_view::npos;
+    const bool cyrillic = locale.find("@cyrillic") != std::string_view::npos;
+    struct Language {
+        const char* name;
+        int page;
+    };
+    static constexpr Language kLanguages[] = {
+        {"pl", 1250}, {"cs", 1250}, {"sk", 1250}, {"hu", 1250}, {"sl", 1250}, {"hr", 1250}, {"ro", 1250},
+        {"sq", 1250}, {"bs", 1250}, {"ru", 1251}, {"uk", 1251}, {"be", 1251}, {"bg", 1251}, {"sr", 1251},
+        {"mk", 1251}, {"el", 1253}, {"tr", 1254}, {"az", 1254}, {"et", 1257}, {"lv", 1257}, {"lt", 1257},
+    };
+    for (const Language& l : kLanguages) {
+        if (language != l.name)
+            continue;
+        if (language == "sr" && latin)
+            return 1250;
+        if (language == "az" && cyrillic)
+            return 1251;
+        return l.page;
+    }
+    return 1252;
+}
+
+int systemCodePage()
+{
+#ifdef _WIN32
+    const int page = static_cast<int>(::GetACP());
+    return isSupportedCodePage(page) ? page : 1252;
+#else
+    for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"})
+        if (const char* value = std::getenv(variable); value && *value)
+            return codePageForLocale(value);
+    return 1252;
+#endif
+}
+
+void setCodePageInForce(int page) { inForce = &tableOf(page); }
+
+int codePageInForce() { return codePageTableInForce().number; }
+
+const CodePageTable& codePageTableInForce()
+{
+    if (!inForce)
+        inForce = &tableOf(1252);
+    return *inForce;
+}
+
+std::u16string codePageToUtf16(std::string_view bytes)
+{
+    const CodePageTable& table = codePageTableInForce();
+    std::u16string text(bytes.size(), u'\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        text[i] = byte < 0x80 ? byte : table.upper[byte - 0x80];
+    }
+    return text;
+}
+
+std::string utf16ToCodePage(std::u16string_view text)
+{
+    const Encoder& encoder = encoderOf(codePageTableInForce());
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (i + 1 < text.size() && isCombiningMark(text[i + 1])) {
+            const auto composed = std::find_if(encoder.sequences.begin(), encoder.sequences.end(), [&](const Composition& s) {
+                const std::size_t length = s.text[2] != 0 ? 3 : 2;
+                return text.substr(i, length) == std::u16string_view(s.text, length);
+            });
+            if (composed != encoder.sequences.end()) {
+                bytes += static_cast<char>(composed->byte);
+                i += composed->text[2] != 0 ? 2 : 1;
+                continue;
+            }
+        }
+        if (c < 0x80) {
+            bytes += static_cast<char>(c);
+            continue;
+        }
+        if (isHighSurrogate(c) && i + 1 < text.size() && isLowSurrogate(text[i + 1]))
+            ++i; // one character, one "?"
+        const auto found = encoder.single.find(c);
+        bytes += found != encoder.single.end() ? static_cast<char>(found->second) : '?';
+    }
+    return bytes;
+}
+
+std::u16string utf8ToUtf16(std::string_view bytes)
+{
+    std::u16string text;
+    text.reserve(bytes.size());
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        const auto [cp, length] = decodeUtf8At(bytes, pos);
+        if (length == 0) {
+            text += kReplacement;
+            ++pos;
+        } else {
+            appendCodePoint(text, cp);
+            pos += length;
+        }
+    }
+    return text;
+}

@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "code_page.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Each test sets the page it speaks of; the others find 1252, the default.
+class CodePage : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override { setCodePageInForce(GetParam()); }
+    void TearDown() override { setCodePageInForce(1252); }
+};
+
+TEST_P(CodePage, EveryByteGoesThereAndBack)
+{
+    std::string all;
+    for (int b = 0; b < 256; ++b)
+        all += static_cast<char>(b);
+    const std::u16string text = codePageToUtf16(all);
+    ASSERT_EQ(text.size(), 256u);
+    for (int b = 0; b < 0x80; ++b)
+        EXPECT_EQ(text[static_cast<std::size_t>(b)], static_cast<char16_t>(b));
+    EXPECT_EQ(utf16ToCodePage(text), all);
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySupportedPage, CodePage, ::testing::ValuesIn(kSupportedCodePages));
+
+// Some characters of each page, composed and decomposed.
+TEST(CodePages, KnownCharacters)
+{
+    const struct { int page; unsigned char byte; std::u16string unicode; std::u16string decomposed; } cases[] = {
+        {1252, 0x80, u"\u20AC", u""},        {1252, 0xE9, u"\u00E9", u"e\u0301"},
+        {1252, 0x9C, u"\u0153", u""},        {1252, 0x81, u"\u0081", u""}, // undefined: the C1 control
+        {1250, 0xB9, u"\u0105", u"a\u0328"}, {1250, 0xE8, u"\u010D", u"c\u030C"},
+        {1250, 0xB3, u"\u0142", u""},        {1250, 0xF5, u"\u0151", u"o\u030B"},
+        {1251, 0xC0, u"\u0410", u""},        {1251, 0xFF, u"\u044F", u""},
+        {1251, 0xA8, u"\u0401", u"\u0415\u0308"}, {1251, 0xE9, u"\u0439", u"\u0438\u0306"},
+        {1251, 0xB9, u"\u2116", u""},
+        {1253, 0xC1, u"\u0391", u""},        {1253, 0xF9, u"\u03C9", u""},
+        {1253, 0xDC, u"\u03AC", u"\u03B1\u0301"}, {1253, 0xC0, u"\u0390", u"\u03B9\u0308\u0301"},
+        {1253, 0xAA, u"\u00AA", u""},        // undefined: the character of the same value
+        {1254, 0xF0, u"\u011F", u"g\u0306"}, {1254, 0xDD, u"\u0130", u"I\u0307"},
+        {1254, 0xFD, u"\u0131", u""},
+        {1257, 0xE0, u"\u0105", u"a\u0328"}, {1257, 0xEB, u"\u0117", u"e\u0307"}, {1257, 0xEC, u"\u0123", u"g\u0327"},
+    };
+    for (const auto& c : cases) {
+        setCodePageInForce(c.page);
+        const std::string byte(1, static_cast<char>(c.byte));
+        EXPECT_EQ(codePageToUtf16(byte), c.unicode) << c.page << " " << int(c.byte);
+        EXPECT_EQ(utf16ToCodePage(c.unicode), byte) << c.page << " " << int(c.byte);
+        if (!c.decomposed.empty()) {
+            EXPECT_EQ(utf16ToCodePage(c.decomposed), byte) << c.page << " " << int(c.byte);
+            EXPECT_EQ(utf16ToCodePage(u"x" + c.decomposed + u"y"), "x" + byte + "y") << c.page;
+        }
+    }
+    setCodePageInForce(1252);
+}
+
+TEST(CodePages, WhatAPageCannotHoldBecomesAQuestionMark)
+{
+    EXPECT_EQ(codePageInForce(), 1252);
+    EXPECT_EQ(utf16ToCodePage(u"a\u0100b"), "a?b");
+    EXPECT_EQ(utf16ToCodePage(u"\u0080"), "?");         // a C1 character that cp1252 uses for the euro
+    EXPECT_EQ(utf16ToCodePage(u"x\U0001F3B5y"), "x?y"); // one character, one "?"
+    EXPECT_EQ(utf16ToCodePage(u"\xD800z"), "?z");       // a lone surrogate
+    EXPECT_EQ(utf16ToCodePage(u"\u041A\u0438\u043D\u043E"), "????");
+    EXPECT_EQ(utf16ToCodePage(u"n\u0306"), "n?");       // a mark the page has no letter for
+    EXPECT_EQ(utf16ToCodePage(u"\u212B"), "\xC5");      // the angstrom sign is the letter
+    setCodePageInForce(1251);
+    EXPECT_EQ(utf16ToCodePage(u"\u041A\u0438\u043D\u043E"), "\xCA\xE8\xED\xEE");
+    EXPECT_EQ(utf16ToCodePage(u"caf\u00E9"), "caf?");
+    setCodePageInForce(1252);
+}
+
+TEST(CodePages, TheOneWindowsGivesALanguage)
+{
+    const struct { const char* locale; int page; } cases[] = {
+        {"fr_FR.UTF-8", 1252}, {"de_DE", 1252}, {"en_US.UTF-8", 1252}, {"es_ES@euro", 1252}, {"it", 1252},
+        {"nl_NL", 1252}, {"pt_BR.UTF-8", 1252}, {"sv_SE", 1252}, {"da_DK", 1252}, {"fi_FI", 1252},
+        {"no_NO", 1252}, {"pl_PL.UTF-8", 1250}, {"cs_CZ", 1250}, {"sk_SK", 1250}, {"hu_HU", 1250},
+        {"sl_SI", 1250}, {"hr_HR", 1250}, {"ro_RO", 1250}, {"sq_AL", 1250}, {"ru_RU.UTF-8", 1251},
+        {"uk_UA", 1251}, {"be_BY", 1251}, {"bg_BG", 1251}, {"sr_RS", 1251}, {"sr_RS@latin", 1250},
+        {"mk_MK", 1251}, {"el_GR.UTF-8", 1253}, {"tr_TR", 1254}, {"az_AZ", 1254}, {"et_EE", 1257},
+        {"lv_LV", 1257}, {"lt_LT.UTF-8", 1257}, {"ja_JP.UTF-8", 1252}, {"zh_CN.GB18030", 1252},
+        {"he_IL", 1252}, {"C", 1252}, {"C.UTF-8", 1252}, {"POSIX", 1252}, {"", 1252}, {"RU_ru", 1251},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(codePageForLocale(c.locale), c.page) << c.locale;
+}
+
+TEST(Utf8, DecodesValidTextAndReplacesEachBadByte)
+{
+    const struct { std::string bytes; std::u16string text; } cases[] = {
+        {"", u""},
+        {"abc", u"abc"},
+        {"\xC3\xA9t\xC3\xA9", u"\u00E9t\u00E9"},
+        {"\xE2\x82\xAC", u"\u20AC"},
+        {"\xF0\x9F\x8E\xB5", u"\U0001F3B5"},
+        {"\xD0\x9F\xD1\x80", u"\u041F\u0440"},          // Cyrillic
+        {"a\xE9z", u"a\uFFFDz"},                        // cp1252, not UTF-8
+        {"\xC0\x80", u"\uFFFD\uFFFD"},                  // overlong NUL
+        {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},        // an encoded surrogate
+        {"\xE2\x82", u"\uFFFD\uFFFD"},                  // cut short
+        {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"}, // past U+10FFFF
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(utf8ToUtf16(c.bytes), c.text) << c.bytes;
+}
+
+} // namespace
