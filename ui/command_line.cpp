@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "command_line.h"
 
+#include "code_page.h"
+
 #include <QCommandLineParser>
 #include <QUrl>
 
@@ -8,12 +10,14 @@ namespace {
 
 const QCommandLineOption kHelp(QStringList{QStringLiteral("h"), QStringLiteral("help")});
 const QCommandLineOption kVersion(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+const QCommandLineOption kCodePage(QStringLiteral("code-page"), {}, QStringLiteral("N"));
 
 void addOptions(QCommandLineParser& parser)
 {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption(kHelp);
     parser.addOption(kVersion);
+    parser.addOption(kCodePage);
 }
 
 CommandLine::Action askedFor(const QCommandLineParser& parser)
@@ -60,6 +64,20 @@ CommandLine parseCommandLine(const QStringList& arguments)
         return line;
     }
     line.action = askedFor(parser);
+    if (parser.isSet(kCodePage)) {
+        bool number = false;
+        const int page = parser.value(kCodePage).toInt(&number);
+        if (!number || !isSupportedCodePage(page)) {
+            QStringList supported;
+            for (const int p : kSupportedCodePages)
+                supported << QString::number(p);
+            line.action = CommandLine::Action::Misuse;
+            line.problem = QStringLiteral("Page de code non prise en charge : %1 (pages possibles : %2)")
+                               .arg(parser.value(kCodePage), supported.join(QStringLiteral(", ")));
+            return line;
+        }
+        line.codePage = page;
+    }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
         line.action = CommandLine::Action::Misuse;
@@ -80,9 +98,11 @@ CommandLine parseCommandLine(const QStringList& arguments)
     return line;
 }
 
+int codePageToUse(const CommandLine& line) { return line.codePage.value_or(systemCodePage()); }
+
 QString usageText(const QString& program)
 {
-    return QStringLiteral("Utilisation : %1 [--help] [--version] [--] [FICHIER.mp3]\n").arg(program);
+    return QStringLiteral("Utilisation : %1 [--help] [--version] [--code-page=N] [--] [FICHIER.mp3]\n").arg(program);
 }
 
 QString helpText(const QString& program)
@@ -97,6 +117,10 @@ QString helpText(const QString& program)
                           "Options :\n"
                           "  -h, --help     affiche cette aide\n"
                           "  -v, --version  affiche la version du programme\n"
+                          "  --code-page=N  lit et écrit les tags et les listes dans la page de code\n"
+                          "                 Windows N (1250, 1251, 1252, 1253, 1254 ou 1257), pour un\n"
+                          "                 tag écrit sur un autre système ; par défaut, celle de la\n"
+                          "                 langue de l'utilisateur\n"
                           "  --             termine les options : ce qui suit est un fichier\n");
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "application.h"
+#include "code_page.h"
 #include "command_line.h"
 
 #include <QFileInfo>
@@ -37,5 +38,6 @@ int main(int argc, char** argv)
         print(stderr, program + QStringLiteral(" : ") + line.problem + u'\n' + usageText(program));
         return 2;
     }
+    setCodePageInForce(codePageToUse(line));
     return runMainWindow(app, line.file);
 }

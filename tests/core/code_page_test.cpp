@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 // Each test sets the page it speaks of; the others find 1252, the default.
@@ -87,6 +89,16 @@ TEST(CodePages, TheOneWindowsGivesALanguage)
     };
     for (const auto& c : cases)
         EXPECT_EQ(codePageForLocale(c.locale), c.page) << c.locale;
+}
+
+// Run with the system set to a language (LANG on Linux, which Wine also
+// turns into its ANSI code page) and the page it must give.
+TEST(SystemCodePage, IsTheOneOfTheSystemsLanguage)
+{
+    const char* expected = std::getenv("TAGUEUR_EXPECTED_CODE_PAGE");
+    if (!expected)
+        GTEST_SKIP() << "run by its own test entry, with a language set";
+    EXPECT_EQ(systemCodePage(), std::atoi(expected));
 }
 
 TEST(Utf8, DecodesValidTextAndReplacesEachBadByte)

@@ -336,6 +336,7 @@ TEST_F(Session, TitleFromTheFileName)
         {std::string(40, 'n') + ".mp3", std::string(30, 'n')},
         {".mp3", ""},
         {"\xC3\xA9t\xC3\xA9.mp3", "\xE9t\xE9"},                         // UTF-8 name, cp1252 title
+        {"Cafe\xCC\x81 de\xCC\x81ja\xCC\x80 vu.mp3", "Caf\xE9 d\xE9j\xE0 vu"}, // decomposed, as from macOS
         {"\xD0\x9F" + std::string(30, 'x') + ".mp3", "?" + std::string(29, 'x')}, // a letter cp1252 lacks
     };
     for (const auto& c : cases) {

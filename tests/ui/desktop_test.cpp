@@ -2,6 +2,7 @@
 // The program as the desktop meets it: its command line, files dropped on the
 // window, and Qt's own texts in French.
 #include "application.h"
+#include "code_page.h"
 #include "command_line.h"
 #include "open_file_dialog.h"
 #include "tag_edit.h"
@@ -15,6 +16,7 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTranslator>
 
 namespace {
@@ -84,6 +86,11 @@ private slots:
         row("a local file URL", {"file:///home/a/Caf%C3%A9%20d%C3%A9j%C3%A0.mp3"}, Action::Run, Action::Run,
             QStringLiteral("/home/a/Café déjà.mp3"));
         row("localhost", {"file://localhost/home/a/x.mp3"}, Action::Run, Action::Run, "/home/a/x.mp3");
+        row("a code page", {"--code-page=1251", "a.mp3"}, Action::Run, Action::Run, "a.mp3");
+        row("a code page it does not know", {"--code-page=1258"}, Action::Run, Action::Misuse, {},
+            QStringLiteral("Page de code non prise en charge : 1258 (pages possibles : 1250, 1251, 1252, 1253, 1254, 1257)"));
+        row("a code page that is no number", {"--code-page=cyr"}, Action::Run, Action::Misuse, {},
+            QStringLiteral("Page de code non prise en charge : cyr (pages possibles : 1250, 1251, 1252, 1253, 1254, 1257)"));
         row("another computer's file", {"file://otherhost/a/x.mp3"}, Action::Run, Action::Misuse, {},
             QStringLiteral("Seuls les fichiers de cet ordinateur s'ouvrent : file://otherhost/a/x.mp3"));
     }
@@ -110,10 +117,11 @@ private slots:
         QSKIP("a windowed program has no console streams on Windows");
 #else
         const struct { QStringList arguments; int code; const char* out; const char* err; } cases[] = {
-            {{"--help"}, 0, "Utilisation : tagueur [--help] [--version] [--] [FICHIER.mp3]", ""},
+            {{"--help"}, 0, "Utilisation : tagueur [--help] [--version] [--code-page=N] [--] [FICHIER.mp3]", ""},
             {{"--version"}, 0, "Tagueur 1.0", ""},
             {{"--bogus"}, 2, "", "tagueur : Option inconnue : --bogus"},
             {{"-x.mp3"}, 2, "", "tagueur : Option inconnue : -x.mp3"},
+            {{"--code-page=9"}, 2, "", "tagueur : Page de code non prise en charge : 9 (pages possibles : 1250, 1251"},
             {{"a.mp3", "b.mp3"}, 2, "", "tagueur : Un seul fichier à la fois."},
         };
         for (const auto& c : cases) {
@@ -148,6 +156,64 @@ private slots:
             QVERIFY2(program.exitCode() != 0, option);
         }
 #endif
+    }
+
+    // A tag written in the page of the user's language, or of the page asked
+    // for, shows its letters, and a letter typed is written as that page's byte.
+    void tagsInTheUsersCodePage_data()
+    {
+        QTest::addColumn<QByteArray>("lang");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("titleBytes");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("typedByte");
+        QTest::newRow("Russian") << QByteArray("ru_RU.UTF-8") << QStringList() << QByteArray("\xCA\xE8\xED\xEE")
+                                 << QStringLiteral("Кино") << QStringLiteral("Ж") << QByteArray("\xC6");
+        QTest::newRow("Polish") << QByteArray("pl_PL.UTF-8") << QStringList() << QByteArray("\xAF\xF3\xB3w")
+                                << QStringLiteral("Żółw") << QStringLiteral("ś") << QByteArray("\x9C");
+        QTest::newRow("Greek") << QByteArray("el_GR.UTF-8") << QStringList() << QByteArray("\xB9\xEB\xE9\xEF\xF2")
+                               << QStringLiteral("Ήλιος") << QStringLiteral("Ω") << QByteArray("\xD9");
+        QTest::newRow("French, asking for 1251")
+            << QByteArray("fr_FR.UTF-8") << QStringList{"--code-page=1251"} << QByteArray("\xCA\xE8\xED\xEE")
+            << QStringLiteral("Кино") << QStringLiteral("Ж") << QByteArray("\xC6");
+        QTest::newRow("French") << QByteArray("fr_FR.UTF-8") << QStringList() << QByteArray("\xCA\xE8\xED\xEE")
+                                << QStringLiteral("Êèíî") << QStringLiteral("é") << QByteArray("\xE9");
+    }
+    void tagsInTheUsersCodePage()
+    {
+        QFETCH(QByteArray, lang);
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, titleBytes);
+        QFETCH(QString, title);
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, typedByte);
+        const QByteArray savedAll = qgetenv("LC_ALL"), savedType = qgetenv("LC_CTYPE"), savedLang = qgetenv("LANG");
+        qunsetenv("LC_ALL");
+        qunsetenv("LC_CTYPE");
+        qputenv("LANG", lang);
+        const int page = codePageToUse(parseCommandLine(QStringList{"tagueur"} + arguments));
+        qputenv("LC_ALL", savedAll);
+        qputenv("LC_CTYPE", savedType);
+        qputenv("LANG", savedLang);
+        setCodePageInForce(page);
+        const auto backToTheDefault = qScopeGuard([] { setCodePageInForce(1252); });
+
+        const QString mp3 = w.path("page.mp3");
+        writeBytes(mp3, kMp3Audio + tag(titleBytes));
+        const WindowView f = w.view();
+        f.window.openFile(mp3);
+        QCOMPARE(f.titleEdit()->text(), title);
+        f.artistEdit()->setFocus();
+        f.artistEdit()->selectAll();
+        // Typed as a keyboard of that language would: a key giving that letter.
+        QTest::sendKeyEvent(QTest::Click, f.artistEdit(), Qt::Key_unknown, typed, Qt::NoModifier);
+        QCOMPARE(f.artistEdit()->text(), typed);
+        f.writeButton()->click();
+        QVERIFY(w.desktop->errors.isEmpty());
+        const QByteArray written = readBytes(mp3).mid(kMp3Audio.size());
+        QCOMPARE(written.mid(3, titleBytes.size()), titleBytes); // not edited: the same bytes
+        QCOMPARE(written.mid(33, 2), typedByte + ' ');
     }
 
     void aFileHandedToTheProgramOpensAsIfChosen()

@@ -327,6 +327,8 @@ private slots:
             {"xy", 1, "ab\ncd", "xaby", "xaby"},
             {"", 0, QString(40, u'L') + "\nz", QString(30, u'L'), QByteArray(30, 'L')},
             {"", 0, "\nab", "", ""},
+            // decomposed, as macOS writes: the page's letter, its byte
+            {"", 0, QStringLiteral("Cafe\u0301 de\u0301ja\u0300"), QStringLiteral("Café déjà"), "Caf\xE9 d\xE9j\xE0"},
         };
         for (const auto& c : cases) {
             f.commentEdit()->setTextFromProgram(c.before);
