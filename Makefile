@@ -5,6 +5,7 @@
 # make test-windows: cross-compile the program and its tests for Windows (Qt built
 #   once from Debian's source into ~/.cache/tagueur), run them and the real window under Wine.
 # make windows-package: the zip a Windows user unpacks and runs, checked under Wine.
+# make windows-installer: the MSI, installed, run, uninstalled and upgraded under Wine.
 # make package: build the Debian package with Debian's hardening flags and check it with lintian.
 
 JOBS ?= $(shell nproc)
@@ -14,7 +15,7 @@ TEST_FLAGS := -DCMAKE_BUILD_TYPE=$(if $(SANITIZE),RelWithDebInfo,Debug) $(if $(S
 
 FUZZ_SECONDS ?= 30
 
-.PHONY: deps release run test bench fuzz windows test-windows windows-package package clean
+.PHONY: deps release run test bench fuzz windows test-windows windows-package windows-installer package clean
 
 deps:
 	@./scripts/install-deps
@@ -60,6 +61,10 @@ windows-package: windows
 
 # Built apart with Debian's own compiler and linker flags (hardening, bindnow,
 # fortify), at the release build's optimisation.
+windows-installer: windows
+	cmake --build build/windows --target installer
+	./scripts/check-windows-installer build/windows/tagueur-*-windows-x64.msi build/windows/tagueur.exe
+
 package: deps
 	@./scripts/install-deps package
 	export DEB_BUILD_MAINT_OPTIONS=hardening=+all && \

@@ -188,6 +188,12 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, typed);
         QFETCH(QByteArray, typedByte);
+#ifdef _WIN32
+        // Windows gives the page of the system, not of LANG: the core's own
+        // test checks it under Wine's languages.
+        if (arguments.isEmpty())
+            QSKIP("the system's page, not the language's");
+#endif
         const QByteArray savedAll = qgetenv("LC_ALL"), savedType = qgetenv("LC_CTYPE"), savedLang = qgetenv("LANG");
         qunsetenv("LC_ALL");
         qunsetenv("LC_CTYPE");
