@@ -283,7 +283,7 @@ private slots:
             try {
                 session.write();
             } catch (const IoError& e) {
-                ::_exit(e.code() == 112 && session.isModified() ? 0 : 1);
+                ::_exit(e.code() == io_code::DiskFullRefused && session.isModified() ? 0 : 1);
             }
             ::_exit(2);
         }

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sorted_list_model.h"
+
+#include "qt_text.h"
+
+void SortedListModel::setEntries(EntryList entries)
+{
+    beginResetModel();
+    entries_ = std::move(entries);
+    endResetModel();
+}
+
+int SortedListModel::add(std::string_view entry)
+{
+    const auto row = static_cast<int>(entries_.rowFor(entry));
+    beginInsertRows({}, row, row);
+    entries_.add(entry);
+    endInsertRows();
+    return row;
+}
+
+void SortedListModel::removeAt(int row)
+{
+    beginRemoveRows({}, row, row);
+    entries_.removeAt(static_cast<std::size_t>(row));
+    endRemoveRows();
+}
+
+int SortedListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(entries_.size());
+}
+
+QVariant SortedListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::AccessibleTextRole))
+        return {};
+    return fromCodePage(entries_[static_cast<std::size_t>(index.row())]);
+}

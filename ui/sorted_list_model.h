@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The entries of one EntryList as a list model, turned into Qt text only when
+// a row is painted, so that a list of a million entries costs little more
+// than its file and shows at once.
+#pragma once
+
+#include "entry_list.h"
+
+#include <QAbstractListModel>
+
+class SortedListModel : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    const EntryList& entries() const { return entries_; }
+    void setEntries(EntryList entries);
+    int add(std::string_view entry); // after the entries equal to it
+    void removeAt(int row);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+private:
+    EntryList entries_;
+};
