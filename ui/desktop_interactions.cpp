@@ -19,6 +19,21 @@ void centreOnScreen(QWidget& box)
     box.move(screen.center() - box.rect().center());
 }
 
+enum class Answer { Yes, No };
+
+// "&Oui" answers true; "&Non", Escape and the close box false.
+bool askYesNo(QMessageBox::Icon icon, const QString& caption, const QString& question, Answer byDefault)
+{
+    QMessageBox box(icon, caption, question);
+    QPushButton* yes = box.addButton(QStringLiteral("&Oui"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("&Non"), QMessageBox::NoRole);
+    box.setDefaultButton(byDefault == Answer::Yes ? yes : no);
+    box.setEscapeButton(no);
+    centreOnScreen(box);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
 } // namespace
 
 DesktopInteractions::DesktopInteractions(QString applicationTitle)
@@ -45,15 +60,8 @@ std::optional<QString> DesktopInteractions::chooseFile(QWidget* owner, const QSt
 
 bool DesktopInteractions::askSaveTags()
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirmation"),
-                    QStringLiteral("Les tags ont été modifiés. Voulez-vous les enregistrer ?"));
-    QPushButton* yes = box.addButton(QStringLiteral("&Oui"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("&Non"), QMessageBox::NoRole);
-    box.setDefaultButton(yes);
-    box.setEscapeButton(no);
-    centreOnScreen(box);
-    box.exec();
-    return box.clickedButton() == yes;
+    return askYesNo(QMessageBox::Question, QStringLiteral("Confirmation"),
+                    QStringLiteral("Les tags ont été modifiés. Voulez-vous les enregistrer ?"), Answer::Yes);
 }
 
 void DesktopInteractions::showError(const QString& message)
@@ -65,14 +73,7 @@ void DesktopInteractions::showError(const QString& message)
 
 bool DesktopInteractions::askToQuitWithoutList(const QString& question)
 {
-    QMessageBox box(QMessageBox::Warning, applicationTitle_, question);
-    QPushButton* yes = box.addButton(QStringLiteral("&Oui"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("&Non"), QMessageBox::NoRole);
-    box.setDefaultButton(no);
-    box.setEscapeButton(no);
-    centreOnScreen(box);
-    box.exec();
-    return box.clickedButton() == yes;
+    return askYesNo(QMessageBox::Warning, applicationTitle_, question, Answer::No);
 }
 
 void DesktopInteractions::beep() { QApplication::beep(); }

@@ -66,9 +66,8 @@ void expectStrictWeakOrder(const std::string& a, const std::string& b, const std
 
 // Every triple of texts of up to two characters that expand, carry accents
 // or differ only in case.
-TEST(EntryOrder, IsAStrictWeakOrderOnEveryShortText)
+void expectStrictWeakOrderOnEveryShortText(const std::string& alphabet)
 {
-    const std::string alphabet = "eE\xE9o\xF8\x9C" "a\xE6s\xDF";
     std::vector<std::string> texts = {""};
     for (const char x : alphabet) {
         texts.emplace_back(1, x);
@@ -79,6 +78,11 @@ TEST(EntryOrder, IsAStrictWeakOrderOnEveryShortText)
         for (const std::string& b : texts)
             for (const std::string& c : texts)
                 expectStrictWeakOrder(a, b, c);
+}
+
+TEST(EntryOrder, IsAStrictWeakOrderOnEveryShortText)
+{
+    expectStrictWeakOrderOnEveryShortText("eE\xE9o\xF8\x9C" "a\xE6s\xDF");
 }
 
 // Longer random texts that also hold blanks, punctuation, digits and bytes
@@ -127,17 +131,7 @@ TEST_P(EntryOrderOfPage, PairsInOrder)
 
 TEST_P(EntryOrderOfPage, IsAStrictWeakOrderOnEveryShortText)
 {
-    const std::string alphabet = GetParam().alphabet;
-    std::vector<std::string> texts = {""};
-    for (const char x : alphabet) {
-        texts.emplace_back(1, x);
-        for (const char y : alphabet)
-            texts.push_back({x, y});
-    }
-    for (const std::string& a : texts)
-        for (const std::string& b : texts)
-            for (const std::string& c : texts)
-                expectStrictWeakOrder(a, b, c);
+    expectStrictWeakOrderOnEveryShortText(GetParam().alphabet);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -36,13 +36,7 @@ public:
     bool askSaveTags() override
     {
         ++saveQuestions;
-        if (saveAnswers.empty()) {
-            unexpected << QStringLiteral("save question");
-            return false;
-        }
-        const bool answer = saveAnswers.front();
-        saveAnswers.pop_front();
-        return answer;
+        return next(saveAnswers, QStringLiteral("save question"));
     }
     void showError(const QString& message) override { errors << message; }
     std::deque<bool> quitAnswers;
@@ -50,14 +44,21 @@ public:
     bool askToQuitWithoutList(const QString& question) override
     {
         quitQuestions << question;
-        if (quitAnswers.empty()) {
-            unexpected << QStringLiteral("quit question");
-            return false;
-        }
-        const bool answer = quitAnswers.front();
-        quitAnswers.pop_front();
-        return answer;
+        return next(quitAnswers, QStringLiteral("quit question"));
     }
     void beep() override { ++beeps; }
     void openUrl(const QUrl& url) override { openedUrls << url; }
+
+private:
+    // The answer given in advance; "&Non" to a question nobody expected.
+    bool next(std::deque<bool>& answers, const QString& question)
+    {
+        if (answers.empty()) {
+            unexpected << question;
+            return false;
+        }
+        const bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
 };
