@@ -4,6 +4,7 @@
 // after additions and removals.
 #include "entry_list.h"
 #include "entry_order.h"
+#include "single_line.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -32,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkOrder(list);
     check(EntryList::fromFile(list.toFile()) == list);
     for (std::size_t i = 0; i + 1 < std::min<std::size_t>(size, 16); i += 2) {
-        const std::string entry = bytes.substr(i, data[i + 1] % 4);
+        // What the program adds is a field's text: one line, no NUL.
+        const std::string entry = firstLine(bytes.substr(i, data[i + 1] % 4));
         if (data[i] & 1) {
             const std::size_t row = list.add(entry);
             check(list[row] == entry);
