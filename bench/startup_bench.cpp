@@ -113,7 +113,7 @@ int main(int argc, char** argv)
     const double t0 = median(ms[0]), t1 = median(ms[1]);
     const double m0 = static_cast<double>(median(kb[0])) / 1024.0, m1 = static_cast<double>(median(kb[1])) / 1024.0;
     std::printf("  time:        %s %.1f ms, %s %.1f ms, ratio %.2f\n", sides[0].name, t0, sides[1].name, t1, t0 / t1);
-    std::printf("  peak memory: %s %.1f MB, %s %.1f MB, difference %.1f MB\n", sides[0].name, m0, sides[1].name, m1,
-                m0 - m1);
+    std::printf("  peak memory: %s %.1f MB, %s %.1f MB, difference %.1f MB, ratio %.2f\n", sides[0].name, m0,
+                sides[1].name, m1, m0 - m1, m0 / m1);
     std::printf("  (medians of %d interleaved runs each)\n", runs);
 }
