@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pictures.h"
 
+#include "pictures/window_icon_pixels.h"
+
 #include <QImage>
 
 namespace {
@@ -22,13 +24,12 @@ QPixmap withBottomLeftTransparent(const char* const* xpm)
 
 } // namespace
 
-// Each size is read when the window system first asks for it.
 QIcon programIcon()
 {
     QIcon icon;
-    for (const int size : kProgramIconSizes)
-        if (size <= kLargestWindowIcon)
-            icon.addFile(QStringLiteral(":/icons/tagueur-%1.png").arg(size), QSize(size, size));
+    for (const WindowIconPixels& p : kWindowIconPixels)
+        icon.addPixmap(QPixmap::fromImage(
+            QImage(reinterpret_cast<const uchar*>(p.pixels), p.size, p.size, QImage::Format_ARGB32)));
     return icon;
 }
 

@@ -15,7 +15,7 @@ inline constexpr std::array<int, 7> kProgramIconSizes = {16, 24, 32, 48, 64, 128
 inline constexpr int kLargestWindowIcon = 48;
 inline const QList<int> kWindowsIconSizes = {16, 24, 32, 48, 256};
 
-// Drawn from the SVG source at build time, at the sizes up to kLargestWindowIcon.
+// Drawn from the SVG source, at the sizes up to kLargestWindowIcon.
 QIcon programIcon();
 
 // The glyph's bottom-left colour is drawn transparent, as picture buttons do.

@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The icon files kept beside the source are what the SVG draws, so that the
-// window, the desktop and Windows show one picture.
+// The icon pixels and files kept beside the source are what the SVG draws,
+// so that the window, the desktop and Windows show one picture.
 #include "icon_rendering.h"
 #include "pictures.h"
+#include "pictures/window_icon_pixels.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 #include <QTest>
 #include <QtEndian>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -24,17 +28,18 @@ class IconsTest : public QObject {
 private slots:
     void theWindowIconIsTheSvgAtEachSize()
     {
-        const QIcon icon = programIcon();
         QList<QSize> listed;
         for (const int size : kProgramIconSizes) {
             if (size > kLargestWindowIcon)
                 continue;
             listed << QSize(size, size);
-            const QImage shipped(QStringLiteral(":/icons/tagueur-%1.png").arg(size));
-            QCOMPARE(shipped.size(), QSize(size, size));
-            QCOMPARE(argb(shipped), renderIcon(kSvg, size));
+            const auto shipped = std::find_if(std::begin(kWindowIconPixels), std::end(kWindowIconPixels),
+                                              [size](const WindowIconPixels& p) { return p.size == size; });
+            QVERIFY(shipped != std::end(kWindowIconPixels));
+            const QImage pixels(reinterpret_cast<const uchar*>(shipped->pixels), size, size, QImage::Format_ARGB32);
+            QCOMPARE(pixels, renderIcon(kSvg, size));
         }
-        QCOMPARE(icon.availableSizes(), listed);
+        QCOMPARE(programIcon().availableSizes(), listed);
     }
 
     void theWindowsIconHoldsTheSvgAtItsSizes()
