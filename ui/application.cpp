@@ -5,6 +5,7 @@
 #include "desktop_interactions.h"
 #include "error_box.h"
 #include "main_window.h"
+#include "window_design.h"
 #include "pictures.h"
 
 #include <QFileInfo>
@@ -68,7 +69,7 @@ int runMainWindow(Application& app, const QString& file)
     MainWindow window(interactions,
                 chooseListFolders(QApplication::applicationDirPath(),
                                   userListFolder(),
-                                  rememberedListFileNames()));
+                                  design::rememberedListFileNames()));
     window.show();
     if (!file.isEmpty())
         window.openFile(QFileInfo(file).absoluteFilePath());

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "list_file_io.h"
 
-#include "desktop_error.h"
 #include "entry_list.h"
 
 #include <QDir>
@@ -12,11 +11,6 @@
 namespace {
 
 [[noreturn]] void fail(const QString& message) { throw DesktopError(message); }
-
-QString cannotCreate(const QString& path)
-{
-    return QStringLiteral("Impossible de créer le fichier %1").arg(QDir::toNativeSeparators(path));
-}
 
 QString writeError(const QString& path)
 {
@@ -46,15 +40,21 @@ std::optional<std::string> readListFile(const QString& path)
 
 void saveListFile(const QString& path, const std::string& bytes)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (QFileInfo(path).exists() && !QFileInfo(path).isFile())
+        throw cannotCreateError(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        fail(cannotCreate(path));
+        throw cannotCreateError(path);
     // commit() does not report a buffer that failed to reach the disk in
     // full, so the flush is checked first.
     if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
         !file.flush())
         fail(writeError(path));
     if (!file.commit())
-        fail(file.error() == QFileDevice::RenameError ? cannotCreate(path) : writeError(path));
+        throw file.error() == QFileDevice::RenameError ? cannotCreateError(path) : DesktopError(writeError(path));
+}
+
+DesktopError cannotCreateError(const QString& path)
+{
+    return DesktopError(QStringLiteral("Impossible de créer le fichier %1").arg(QDir::toNativeSeparators(path)));
 }

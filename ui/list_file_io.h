@@ -2,6 +2,8 @@
 // Reading and saving a remembered-list file, with the messages the user reads.
 #pragma once
 
+#include "desktop_error.h"
+
 #include <QString>
 
 #include <optional>
@@ -12,8 +14,11 @@
 // cannot be read, or is larger than a list can be.
 std::optional<std::string> readListFile(const QString& path);
 
-// Creates the folder when needed, writes a temporary file beside the list
-// file, flushed, then renames it over the list: a failed save leaves the
-// former file whole. Throws "Impossible de créer le fichier <path>" or
+// Writes a temporary file beside the list file, flushed, then renames it over
+// the list: a failed save leaves the former file whole. The folder must
+// exist. Throws cannotCreateError (also for a folder in the file's place) or
 // "Erreur d'écriture dans le fichier <path>".
 void saveListFile(const QString& path, const std::string& bytes);
+
+// "Impossible de créer le fichier <path>".
+DesktopError cannotCreateError(const QString& path);

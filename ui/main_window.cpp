@@ -95,14 +95,6 @@ std::optional<QString> droppedFile(const QMimeData* data)
 
 } // namespace
 
-QStringList rememberedListFileNames()
-{
-    QStringList names;
-    for (const design::RememberedList& list : design::rememberedLists())
-        names << QString::fromUtf8(list.fileName);
-    return names;
-}
-
 MainWindow::MainWindow(Interactions& interactions, ListFolders listFolders)
     : interactions_(interactions),
       listFolders_(std::move(listFolders)),

@@ -76,6 +76,3 @@ private:
     bool showingSession_ = false;
     bool placed_ = false;
 };
-
-// The names of the remembered lists' files.
-QStringList rememberedListFileNames();

@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "remembered_list.h"
 
-#include "desktop_error.h"
 #include "editing_session.h"
 #include "list_file_io.h"
 #include "sorted_combo_box.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QLockFile>
 
 #include <functional>
@@ -76,9 +74,7 @@ void RememberedList::save(const ListFolders& folders)
     // Where no lock can be made, nothing can be written either: the write
     // below says why.
     if (!lock.tryLock(kLockWaitMs) && lock.error() == QLockFile::LockFailedError)
-        throw DesktopError(QStringLiteral("Impossible de créer le fichier %1").arg(QDir::toNativeSeparators(path)));
-    if (QFileInfo(path).exists() && !QFileInfo(path).isFile())
-        throw DesktopError(QStringLiteral("Impossible de créer le fichier %1").arg(QDir::toNativeSeparators(path)));
+        throw cannotCreateError(path);
     std::optional<std::string> onDisk = readListFile(path);
     if (!loaded_ || fingerprint(onDisk) != fileAsRead_) {
         EntryList merged = onDisk ? EntryList::fromFile(std::move(*onDisk)) : EntryList();

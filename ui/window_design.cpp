@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window_design.h"
 
-#include <QStringList>
-
 namespace design {
 
 namespace {
@@ -129,6 +127,14 @@ std::span<const Line> lines() { return kLines; }
 std::span<const Field> fields() { return kFields; }
 std::span<const PickList> pickLists() { return kPickLists; }
 std::span<const RememberedList> rememberedLists() { return kRememberedLists; }
+QStringList rememberedListFileNames()
+{
+    QStringList names;
+    for (const RememberedList& list : kRememberedLists)
+        names << QString::fromUtf8(list.fileName);
+    return names;
+}
+
 std::span<const char* const> stackingOrder() { return kStackingOrder; }
 std::span<const char* const> tabOrder() { return kTabOrder; }
 

@@ -12,6 +12,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QStringList>
 
 #include <span>
 
@@ -119,6 +120,9 @@ std::span<const Line> lines();
 std::span<const Field> fields();
 std::span<const PickList> pickLists();
 std::span<const RememberedList> rememberedLists();
+
+// The names of the remembered lists' files.
+QStringList rememberedListFileNames();
 
 // Object names, back to front: where two controls overlap, the later covers
 // the other.

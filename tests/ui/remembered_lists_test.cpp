@@ -7,6 +7,7 @@
 #include "entry_list.h"
 #include "sorted_combo_box.h"
 #include "tag_edit.h"
+#include "window_design.h"
 #include "window_fixture.h"
 
 #include <QFileInfo>
@@ -49,7 +50,7 @@ private slots:
 
     void theListsLiveBesideTheProgramOnlyWhenTheyAlreadyDoAndMayBeWritten()
     {
-        const QStringList names = rememberedListFileNames();
+        const QStringList names = design::rememberedListFileNames();
         QCOMPARE(names, (QStringList{"Artiste.txt", "Album.txt", "Commentaire.txt"}));
         const struct {
             const char* name;
