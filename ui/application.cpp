@@ -62,7 +62,7 @@ bool Application::notify(QObject* receiver, QEvent* event)
     }
 }
 
-int runMainWindow(Application& app, const QString& file)
+int runMainWindow(Application& app, const std::string& file)
 {
     DesktopInteractions interactions(QApplication::applicationName());
     app.setInteractions(&interactions);
@@ -71,8 +71,8 @@ int runMainWindow(Application& app, const QString& file)
                                   userListFolder(),
                                   design::rememberedListFileNames()));
     window.show();
-    if (!file.isEmpty())
-        window.openFile(QFileInfo(file).absoluteFilePath());
+    if (!file.empty())
+        window.openFile(file);
     const int code = QApplication::exec();
     app.setInteractions(nullptr);
     return code;

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 
+#include <string>
+
 class Interactions;
 
 // The program file's name up to its first ".", its first character as it
@@ -28,6 +30,6 @@ private:
     Interactions* interactions_ = nullptr;
 };
 
-// Shows the main window, opens file when there is one, and runs the event
-// loop until the window is closed.
-int runMainWindow(Application& app, const QString& file = {});
+// Shows the main window, opens file when there is one (an absolute path, the
+// system's own bytes), and runs the event loop until the window is closed.
+int runMainWindow(Application& app, const std::string& file = {});

@@ -2,6 +2,7 @@
 #include "application.h"
 #include "code_page.h"
 #include "command_line.h"
+#include "qt_text.h"
 
 #include <QFileInfo>
 
@@ -39,5 +40,5 @@ int main(int argc, char** argv)
         return 2;
     }
     setCodePageInForce(codePageToUse(line));
-    return runMainWindow(app, line.file);
+    return runMainWindow(app, line.file.isEmpty() ? std::string() : toNativePath(QFileInfo(line.file).absoluteFilePath()));
 }

@@ -245,7 +245,7 @@ void MainWindow::connectButtons()
             session_.open([this]() -> std::optional<std::string> {
                 if (!openDialog_.execute())
                     return std::nullopt;
-                return toUtf8Path(openDialog_.fileName());
+                return toNativePath(openDialog_.fileName());
             });
         });
     });
@@ -281,8 +281,8 @@ void MainWindow::showSession()
     for (const TagField field : kAllTagFields)
         fields_[static_cast<std::size_t>(field)]->setTextFromProgram(fromCodePage(session_.text(field)));
     child<QLabel>("genreNameLabel")->setText(fromCodePage(session_.genreName()));
-    child<QLabel>("folderLabel")->setText(fromUtf8Path(session_.folderPart()));
-    child<QLabel>("fileNameLabel")->setText(fromUtf8Path(session_.fileNamePart()));
+    child<QLabel>("folderLabel")->setText(fromNativePath(session_.folderPart()));
+    child<QLabel>("fileNameLabel")->setText(fromNativePath(session_.fileNamePart()));
     child<QPushButton>("writeButton")->setEnabled(session_.canWrite());
     child<QLabel>("id3v2Notice")
         ->setText(session_.hasId3v2()
@@ -290,11 +290,12 @@ void MainWindow::showSession()
                       : QString());
 }
 
-void MainWindow::openFile(const QString& path)
+void MainWindow::openFile(const std::string& path)
 {
     runStep([&] {
-        openDialog_.setFileName(path);
-        session_.openFile(toUtf8Path(openDialog_.fileName()));
+        // Opened by its own bytes, which a name shown with U+FFFD would lose.
+        openDialog_.setFileName(fromNativePath(path));
+        session_.openFile(path);
     });
 }
 
@@ -336,7 +337,8 @@ void MainWindow::dropEvent(QDropEvent* event)
         return;
     }
     event->acceptProposedAction();
-    QMetaObject::invokeMethod(this, [this, path = *file] { openFile(path); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, path = toNativePath(QDir::toNativeSeparators(*file))] { openFile(path); }, Qt::QueuedConnection);
 }
 
 // A failure keeps the window open.

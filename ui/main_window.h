@@ -33,8 +33,8 @@ public:
     double scale() const { return scale_; }
 
     // The open flow on a file handed to the program rather than chosen in
-    // the dialog, which starts there next time.
-    void openFile(const QString& path);
+    // the dialog, which starts there next time. path: the system's own, absolute.
+    void openFile(const std::string& path);
     // Reads the remembered lists, each on its own, once. The window does it
     // just after its first paint, so that it shows at once however long the
     // lists are.

@@ -3,6 +3,8 @@
 
 #include "code_page.h"
 
+#include <QFile>
+
 QString fromCodePage(std::string_view bytes) { return QString::fromStdU16String(codePageToUtf16(bytes)); }
 
 std::string toCodePage(const QString& text)
@@ -11,6 +13,15 @@ std::string toCodePage(const QString& text)
                                              static_cast<std::size_t>(text.size())));
 }
 
-QString fromUtf8Path(const std::string& path) { return QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())); }
+#ifdef _WIN32
+QString fromNativePath(const std::string& path) { return QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())); }
 
-std::string toUtf8Path(const QString& path) { return path.toUtf8().toStdString(); }
+std::string toNativePath(const QString& path) { return path.toUtf8().toStdString(); }
+#else
+QString fromNativePath(const std::string& path)
+{
+    return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
+}
+
+std::string toNativePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+#endif

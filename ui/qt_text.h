@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's edge: the program's texts (bytes in the code page in force)
-// and paths (UTF-8) become Qt strings here, and Qt strings become them again.
+// and paths (the system's own: bytes on POSIX, UTF-8 on Windows) become Qt
+// strings here, and Qt strings become them again.
 #pragma once
 
 #include <QString>
@@ -12,5 +13,7 @@ QString fromCodePage(std::string_view bytes);
 // A character that the page cannot hold becomes "?".
 std::string toCodePage(const QString& text);
 
-QString fromUtf8Path(const std::string& path);
-std::string toUtf8Path(const QString& path);
+// For showing only: a byte that is no character of the system's encoding
+// shows as U+FFFD, while the path itself keeps it.
+QString fromNativePath(const std::string& path);
+std::string toNativePath(const QString& path);

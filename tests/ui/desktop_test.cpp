@@ -5,6 +5,7 @@
 #include "code_page.h"
 #include "command_line.h"
 #include "open_file_dialog.h"
+#include "qt_text.h"
 #include "tag_edit.h"
 #include "window_fixture.h"
 
@@ -208,7 +209,7 @@ private slots:
         const QString mp3 = w.path("page.mp3");
         writeBytes(mp3, kMp3Audio + tag(titleBytes));
         const WindowView f = w.view();
-        f.window.openFile(mp3);
+        f.window.openFile(toNativePath(mp3));
         QCOMPARE(f.titleEdit()->text(), title);
         f.artistEdit()->setFocus();
         f.artistEdit()->selectAll();
@@ -225,7 +226,7 @@ private slots:
     void aFileHandedToTheProgramOpensAsIfChosen()
     {
         const WindowView f = w.view();
-        f.window.openFile(w.path("first.mp3"));
+        f.window.openFile(toNativePath(w.path("first.mp3")));
         QCOMPARE(f.titleEdit()->text(), QStringLiteral("First"));
         QCOMPARE(f.fileNameLabel()->text(), QStringLiteral("first.mp3"));
         QVERIFY(f.writeButton()->isEnabled());
@@ -233,7 +234,7 @@ private slots:
         f.openButton()->click();
         QCOMPARE(w.desktop->dialogStartPaths, QStringList{QDir::toNativeSeparators(w.path("first.mp3"))});
 
-        f.window.openFile(w.path("missing.mp3"));
+        f.window.openFile(toNativePath(w.path("missing.mp3")));
         QCOMPARE(w.desktop->errors, QStringList{QStringLiteral("Fichier introuvable.")});
         QVERIFY(f.titleEdit()->text().isEmpty());
         QCOMPARE(f.fileNameLabel()->text(), QStringLiteral("missing.mp3"));
