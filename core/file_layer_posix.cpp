@@ -37,6 +37,8 @@ int windowsCode(int err)
     case EDQUOT:
     case EFBIG: return io_code::DiskFullRefused;
     case EBADF: return io_code::FileNotOpen;
+    case ENXIO: // what opening a socket, or a device with none behind it, says
+    case ENODEV: return io_code::NotARegularFile;
     default: return kUnmappedErrnoBit | err;
     }
 }
@@ -49,9 +51,24 @@ BinaryFile::BinaryFile(const std::string& path, Access access) : fd_(-1)
 {
     if (path.find('\0') != std::string::npos)
         throw IoError(io_code::PathNotFound);
-    fd_ = ::open(path.c_str(), (access == Access::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC);
+    // Without O_NONBLOCK a named pipe would hold the window until a writer
+    // comes; what was opened is checked after, so nothing can swap it between.
+    fd_ = ::open(path.c_str(), (access == Access::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK);
     if (fd_ < 0)
         throwErrno();
+    // The destructor does not run for a constructor that throws.
+    const auto refuse = [this](int code) {
+        ::close(fd_);
+        throw IoError(code);
+    };
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0)
+        refuse(windowsCode(errno));
+    // A folder is refused as Windows refuses it.
+    if (S_ISDIR(st.st_mode))
+        refuse(io_code::AccessDenied);
+    if (!S_ISREG(st.st_mode))
+        refuse(io_code::NotARegularFile);
 }
 
 BinaryFile::~BinaryFile()

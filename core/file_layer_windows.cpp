@@ -37,6 +37,11 @@ BinaryFile::BinaryFile(const std::string& path, Access access) : handle_(INVALID
                             FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle_ == INVALID_HANDLE_VALUE)
         throwLastError();
+    // A pipe or a device would hold the window on its first read.
+    if (::GetFileType(handle_) != FILE_TYPE_DISK) {
+        ::CloseHandle(handle_); // the destructor does not run for a constructor that throws
+        throw IoError(io_code::NotARegularFile);
+    }
 }
 
 BinaryFile::~BinaryFile()

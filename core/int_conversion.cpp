@@ -63,5 +63,5 @@ std::int32_t parseInteger(const std::string& text)
 {
     if (const auto value = Convert(text))
         return *value;
-    throw ConvertError("'" + text + "' n'est pas une valeur enti\xE8re correcte");
+    throw ConvertError(text);
 }

@@ -6,9 +6,15 @@
 #include <stdexcept>
 #include <string>
 
+// A text that is no whole number; the window says so, quoting it.
 class ConvertError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ConvertError(std::string text) : std::runtime_error("not a whole number"), text_(std::move(text)) {}
+    // In the code page in force, as the field held it.
+    const std::string& text() const { return text_; }
+
+private:
+    std::string text_;
 };
 
 // Leading spaces, an optional sign, then decimal digits or hexadecimal ones

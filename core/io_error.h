@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The I/O error of the file layer: a Windows error code on every system and
-// the message the user reads for it.
+// The I/O error of the file layer: a Windows error code on every system. The
+// window says what it means to the user.
 #pragma once
 
 #include <stdexcept>
@@ -17,6 +17,9 @@ constexpr int FileNotOpen = 103;  // the file layer's own
 constexpr int InvalidNumericInput = 106;
 constexpr int DiskFullRefused = 112;
 constexpr int NegativeSeek = 131;
+// The file layer's own: a pipe, a socket, a device or a folder, which the
+// program never waits on.
+constexpr int NotARegularFile = 0x20010000;
 } // namespace io_code
 
 class IoError : public std::runtime_error {
@@ -27,5 +30,3 @@ public:
 private:
     int code_;
 };
-
-std::string ioErrorMessage(int code);

@@ -2,6 +2,8 @@
 #include "error_box.h"
 
 #include "desktop_error.h"
+#include "int_conversion.h"
+#include "io_error.h"
 #include "interactions.h"
 #include "qt_text.h"
 
@@ -12,10 +14,33 @@ QString withFinalPeriod(const QString& message)
     return message;
 }
 
+// The texts, and which codes have one, are those users of the program have
+// always read; any other code shows as its number, even a common one.
+QString ioErrorText(int code)
+{
+    switch (code) {
+    case io_code::FileNotFound: return QStringLiteral("Fichier introuvable");
+    case io_code::PathNotFound: return QStringLiteral("Nom de fichier incorrect");
+    case io_code::TooManyOpenFiles: return QStringLiteral("Trop de fichiers ouverts");
+    case io_code::AccessDenied: return QStringLiteral("Accès au fichier refusé");
+    case io_code::ReadPastEnd: return QStringLiteral("Lecture au-delà de la fin de fichier");
+    case io_code::DiskFull: return QStringLiteral("Disque plein");
+    case io_code::InvalidNumericInput: return QStringLiteral("Saisie numérique incorrecte");
+    case io_code::NotARegularFile:
+        return QStringLiteral("Ce n'est pas un fichier ordinaire : un tube, un périphérique ou une socket ne s'ouvre pas");
+    default: return QStringLiteral("Erreur E/S %1").arg(code);
+    }
+}
+
 QString errorText(const std::exception& error)
 {
-    const auto* desktop = dynamic_cast<const DesktopError*>(&error);
-    return desktop ? desktop->message() : fromCodePage(error.what());
+    if (const auto* desktop = dynamic_cast<const DesktopError*>(&error))
+        return desktop->message();
+    if (const auto* io = dynamic_cast<const IoError*>(&error))
+        return ioErrorText(io->code());
+    if (const auto* convert = dynamic_cast<const ConvertError*>(&error))
+        return QStringLiteral("'%1' n'est pas une valeur entière correcte").arg(fromCodePage(convert->text()));
+    return QString::fromLocal8Bit(error.what());
 }
 
 void showException(Interactions& interactions, const std::exception& error)

@@ -12,8 +12,11 @@ class Interactions;
 // character whose code is at most that of ".".
 QString withFinalPeriod(const QString& message);
 
-// An exception's message: the core's are bytes in the code page in force, a
-// DesktopError's is desktop text.
+// What the user reads for an I/O error code of the file layer.
+QString ioErrorText(int code);
+
+// An exception's message: the core's errors carry codes and values, which
+// are said here in French; a DesktopError's is desktop text already.
 QString errorText(const std::exception& error);
 
 // Shows an exception's message in the error box.

@@ -269,7 +269,7 @@ TEST_F(Session, AReadOnlyFileIsShownAndItsWriteRefused)
             readOnly.write();
         } catch (const IoError& e) {
             return readOnly.genreName() == "Rock" && readOnly.isModified() &&
-                   std::string(e.what()) == "Acc\xE8s au fichier refus\xE9";
+                   e.code() == io_code::AccessDenied;
         }
         return false;
     }));
@@ -316,7 +316,7 @@ TEST_F(Session, AGenreThatIsNoNumberKeepsTheNameAndIsNoChange)
         session.edit(TagField::Genre, "1a");
         FAIL() << "no error";
     } catch (const ConvertError& e) {
-        EXPECT_STREQ(e.what(), "'1a' n'est pas une valeur enti\xE8re correcte");
+        EXPECT_EQ(e.text(), "1a");
     }
     EXPECT_EQ(session.text(TagField::Genre), ""); // refused whole: nothing stored
     EXPECT_EQ(session.genreName(), "Blues");

@@ -25,8 +25,7 @@ TEST(parseInteger, RefusesWithTheTextInTheMessage)
             parseInteger(text);
             ADD_FAILURE() << "accepted: " << text;
         } catch (const ConvertError& e) {
-            EXPECT_EQ(std::string(e.what()),
-                      std::string("'") + text + "' n'est pas une valeur enti\xE8re correcte");
+            EXPECT_EQ(e.text(), text);
         }
     }
 }

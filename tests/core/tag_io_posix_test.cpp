@@ -5,7 +5,34 @@
 #include "tag_io_fixture.h"
 #include "unprivileged_child.h"
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+
 namespace {
+
+// A pipe with no writer would hold a plain open() for good; a socket cannot
+// be opened at all. Both are refused at once, for reading and for writing.
+TEST_F(TagIo, FilesThatAreNoRegularFilesAreRefusedWithoutWaiting)
+{
+    const std::string fifo = dir.file("pipe.mp3");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string socketPath = dir.file("socket.mp3");
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    for (const std::string& path : {fifo, socketPath}) {
+        EXPECT_EQ(errorCodeOf([&] { readTag(path); }), io_code::NotARegularFile) << path;
+        EXPECT_EQ(errorCodeOf([&] { writeTag(path, textsWith("x")); }), io_code::NotARegularFile) << path;
+    }
+    ::close(listener);
+}
 
 TEST_F(TagIo, ReadOnlyFileIsReadButNotWritten)
 {
@@ -32,8 +59,6 @@ TEST_F(TagIo, AFailedAppendLeavesNoPartOfATag)
         EXPECT_EQ(code, c.code);
         EXPECT_EQ(readFile(mp3), kAudio);
     }
-    EXPECT_EQ(ioErrorMessage(io_code::DiskFull), "Disque plein");
-    EXPECT_EQ(ioErrorMessage(io_code::DiskFullRefused), "Erreur E/S 112");
 }
 
 } // namespace

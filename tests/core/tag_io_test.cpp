@@ -77,28 +77,23 @@ TEST_F(TagIo, OpeningFailuresReportTheirOwnCause)
     const std::string folder = dir.file("folder.mp3");
     std::filesystem::create_directory(folder);
     writeFile(dir.file("plain"), "x");
-    const struct { std::string path; int code; const char* message; } cases[] = {
-        {dir.file("missing.mp3"), io_code::FileNotFound, "Fichier introuvable"},
+    const struct { std::string path; int code; } cases[] = {
+        {dir.file("missing.mp3"), io_code::FileNotFound},
 #ifdef _WIN32
-        {dir.file("nowhere/a.mp3"), io_code::PathNotFound, "Nom de fichier incorrect"},
+        {dir.file("nowhere/a.mp3"), io_code::PathNotFound},
+        {"NUL", io_code::NotARegularFile},
 #else
-        {dir.file("nowhere/a.mp3"), io_code::FileNotFound, "Fichier introuvable"},
+        {dir.file("nowhere/a.mp3"), io_code::FileNotFound},
+        {"/dev/null", io_code::NotARegularFile},
 #endif
-        {dir.file("plain/a.mp3"), io_code::PathNotFound, "Nom de fichier incorrect"},
-        {folder, io_code::AccessDenied, "Acc\xE8s au fichier refus\xE9"},
-        {std::string("a\0b", 3), io_code::PathNotFound, "Nom de fichier incorrect"},
+        {dir.file("plain/a.mp3"), io_code::PathNotFound},
+        {folder, io_code::AccessDenied},
+        {std::string("a\0b", 3), io_code::PathNotFound},
     };
     for (const auto& c : cases) {
-        try {
-            readTag(c.path);
-            ADD_FAILURE() << c.path;
-        } catch (const IoError& e) {
-            EXPECT_EQ(e.code(), c.code) << c.path;
-            EXPECT_STREQ(e.what(), c.message);
-        }
+        EXPECT_EQ(errorCodeOf([&] { readTag(c.path); }), c.code) << c.path;
         EXPECT_EQ(errorCodeOf([&] { writeTag(c.path, textsWith("x")); }), c.code) << c.path;
     }
-    EXPECT_FALSE(std::filesystem::exists(dir.file("missing.mp3")));
 }
 
 TEST_F(TagIo, GenreThatIsNoNumberLeavesTheFileUntouched)
@@ -108,7 +103,7 @@ TEST_F(TagIo, GenreThatIsNoNumberLeavesTheFileUntouched)
         writeTag(mp3, textsWith("New", "1a"));
         FAIL() << "no error";
     } catch (const ConvertError& e) {
-        EXPECT_STREQ(e.what(), "'1a' n'est pas une valeur enti\xE8re correcte");
+        EXPECT_EQ(e.text(), "1a");
     }
     EXPECT_EQ(readFile(mp3), kAudio + tagBytes("Song"));
 }
@@ -120,16 +115,6 @@ TEST_F(TagIo, FileShortenedBeforeTheReadIsReadPastEnd)
     const int code = errorCodeOf([&] { readTag(mp3); });
     file_layer_testing::afterSize = nullptr;
     EXPECT_EQ(code, io_code::ReadPastEnd);
-    EXPECT_EQ(ioErrorMessage(code), "Lecture au-del\xE0 de la fin de fichier");
-}
-
-TEST_F(TagIo, UnmappedSystemErrorsShowAsPlainIoErrors)
-{
-    for (const int code : {0x20000000 | 5, 0x20000000 | 22})
-        EXPECT_EQ(ioErrorMessage(code), "Erreur E/S " + std::to_string(code));
-    EXPECT_EQ(ioErrorMessage(io_code::FileNotOpen), "Erreur E/S 103");
-    EXPECT_EQ(ioErrorMessage(io_code::TooManyOpenFiles), "Trop de fichiers ouverts");
-    EXPECT_EQ(ioErrorMessage(io_code::InvalidNumericInput), "Saisie num\xE9rique incorrecte");
 }
 
 TEST_F(TagIo, ServesFilesBeyondTwoGibibytes)

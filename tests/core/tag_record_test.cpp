@@ -125,7 +125,7 @@ TEST(TagRecord, GenreThatIsNoNumberFailsTheBuild)
         buildTag(t);
         FAIL() << "no error";
     } catch (const ConvertError& e) {
-        EXPECT_STREQ(e.what(), "'1a' n'est pas une valeur enti\xE8re correcte");
+        EXPECT_EQ(e.text(), "1a");
     }
 }
 

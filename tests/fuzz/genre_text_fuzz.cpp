@@ -56,9 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         value = parseInteger(text);
         converted = true;
     } catch (const ConvertError& e) {
-        // what() ends at a NUL the text may hold.
-        const std::string expected = "'" + text + "' n'est pas une valeur enti\xE8re correcte";
-        if (std::string(e.what()) != expected.substr(0, expected.find('\0')))
+        if (e.text() != text)
             std::abort();
     }
     if (isPlainDecimal(text)) {
