@@ -24,6 +24,7 @@
 #ifndef _WIN32
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -95,6 +96,25 @@ private slots:
         QCOMPARE(w.view().fileNameLabel()->text(), QStringLiteral("first.mp3"));
         QVERIFY(w.modified());
     }
+
+#ifndef _WIN32
+    // A named pipe would hold a plain open() until a writer came: it is
+    // refused at once, whether chosen in the dialog or handed to the program.
+    void aPipeIsRefusedAtOnce()
+    {
+        const WindowView f = w.view();
+        const QString pipe = w.path("pipe.mp3");
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        const QString refused =
+            QStringLiteral("Ce n'est pas un fichier ordinaire : un tube, un périphérique ou une socket ne s'ouvre pas.");
+        w.desktop->filesToChoose.push_back(pipe);
+        f.openButton()->click();
+        f.window.openFile(QFile::encodeName(pipe).toStdString());
+        QCOMPARE(w.desktop->errors, (QStringList{refused, refused}));
+        QVERIFY(!f.writeButton()->isEnabled());
+        QVERIFY(f.window.close());
+    }
+#endif
 
     void aFailedReadShowsTheErrorAndEmptyFieldsAndAsksNothingAtClose()
     {
