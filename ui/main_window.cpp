@@ -278,8 +278,14 @@ bool MainWindow::runStep(const std::function<void()>& step)
 void MainWindow::showSession()
 {
     const QScopedValueRollback showing(showingSession_, true);
-    for (const TagField field : kAllTagFields)
-        fields_[static_cast<std::size_t>(field)]->setTextFromProgram(fromCodePage(session_.text(field)));
+    for (const TagField field : kAllTagFields) {
+        TagEdit* edit = fields_[static_cast<std::size_t>(field)];
+        // A field that already says what the session holds keeps the user's
+        // own characters, cursor and undo, even where the page writes them
+        // otherwise.
+        if (toCodePage(edit->text()) != session_.text(field))
+            edit->setTextFromProgram(fromCodePage(session_.text(field)));
+    }
     child<QLabel>("genreNameLabel")->setText(fromCodePage(session_.genreName()));
     child<QLabel>("folderLabel")->setText(fromNativePath(session_.folderPart()));
     child<QLabel>("fileNameLabel")->setText(fromNativePath(session_.fileNamePart()));

@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tag_edit.h"
 
-#include "single_line.h"
+#include "insertion_validator.h"
 
 #include <QDragEnterEvent>
 #include <QKeyEvent>
 #include <QMimeData>
-
-#include <algorithm>
 
 namespace {
 
@@ -21,54 +19,43 @@ bool isTypedCharacter(const QKeyEvent* e)
 
 } // namespace
 
-TagEdit::TagEdit(int limit, QWidget* parent) : QLineEdit(parent), limit_(limit)
+TagEdit::TagEdit(int limitInBytes, QWidget* parent)
+    : QLineEdit(parent), validator_(new InsertionValidator(limitInBytes, this))
 {
-    setMaxLength(limit);
+    setValidator(validator_);
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (keepFirstLineOfInsertion(text))
-            return; // the text set in its place has reported the change
-        before_ = text;
-        fitLimitTo(text);
+        validator_->setTextBefore(text);
         emit changed();
     });
 }
 
-// Qt's limit also cuts what the program sets, so it follows a longer text
-// down until it is back at the user's limit.
-void TagEdit::fitLimitTo(const QString& text)
+// Every way the user inserts text runs through here: an insertion that the
+// validator refused, and that Qt therefore undid, goes in again fitted, as
+// an edit of its own that undo takes back.
+template <class Edit>
+void TagEdit::fittingInsertions(Edit edit)
 {
-    setMaxLength(std::max(limit_, static_cast<int>(text.size())));
-}
-
-// What came in, pasted or set, ends at its first line break, as in a
-// single-line edit control; the text around it stays. The insertion ends at
-// the cursor.
-bool TagEdit::keepFirstLineOfInsertion(const QString& text)
-{
-    const auto cursor = static_cast<qsizetype>(cursorPosition());
-    const qsizetype suffix = text.size() - cursor;
-    qsizetype start = 0;
-    const qsizetype prefixRoom = std::min(cursor, before_.size() - suffix);
-    while (start < prefixRoom && text[start] == before_[start])
-        ++start;
-    const std::u16string_view inserted(reinterpret_cast<const char16_t*>(text.utf16()) + start,
-                                       static_cast<std::size_t>(cursor - start));
-    const auto keep = static_cast<qsizetype>(firstLineEnd(inserted));
-    if (keep == static_cast<qsizetype>(inserted.size()))
-        return false;
-    const QString fixed = text.left(start + keep) + text.right(suffix);
-    setText(fixed);
-    setCursorPosition(static_cast<int>(start + keep));
-    return true;
+    const QString before = text();
+    validator_->takeFittedInsertion();
+    edit();
+    const std::optional<QString> fitted = validator_->takeFittedInsertion();
+    // Undo and redo are validated too, but never undone by Qt.
+    if (fitted && !fitted->isEmpty() && text() == before)
+        insert(*fitted);
 }
 
 void TagEdit::setTextFromProgram(const QString& text)
 {
     if (text == this->text())
         return;
-    if (text.size() > maxLength())
-        setMaxLength(static_cast<int>(text.size()));
+    validator_->setTakeAnything(true);
     setText(text);
+    validator_->setTakeAnything(false);
+}
+
+void TagEdit::paste()
+{
+    fittingInsertions([this] { QLineEdit::paste(); });
 }
 
 // A file dragged over a field is for the window, which opens it.
@@ -78,6 +65,27 @@ void TagEdit::dragEnterEvent(QDragEnterEvent* event)
         event->ignore();
     else
         QLineEdit::dragEnterEvent(event);
+}
+
+void TagEdit::dropEvent(QDropEvent* event)
+{
+    fittingInsertions([&] { QLineEdit::dropEvent(event); });
+}
+
+void TagEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    fittingInsertions([&] { QLineEdit::inputMethodEvent(event); });
+}
+
+// The middle button pastes the selection on X11.
+void TagEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    fittingInsertions([&] { QLineEdit::mouseReleaseEvent(event); });
+}
+
+void TagEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    fittingInsertions([&] { QLineEdit::contextMenuEvent(event); });
 }
 
 void TagEdit::keyPressEvent(QKeyEvent* event)
@@ -90,5 +98,5 @@ void TagEdit::keyPressEvent(QKeyEvent* event)
             return;
         }
     }
-    QLineEdit::keyPressEvent(event);
+    fittingInsertions([&] { QLineEdit::keyPressEvent(event); });
 }

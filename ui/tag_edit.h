@@ -1,18 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A single-line edit box as the program's fields need it: the character limit
-// bounds only what the user types or pastes, a text set by the program is
-// never cut by it, text that comes in holds no line break, and changed()
-// fires on every real change of the text.
+// A single-line edit box as the program's fields need it: the limit, in bytes
+// of the code page in force, bounds only what the user inserts, a text set by
+// the program is never cut by it, an insertion holds no line break and comes
+// in composed, and changed() fires on every real change of the text. Editing
+// is a plain Qt line edit's: the cursor, the selection and undo stay where
+// the user leaves them.
 #pragma once
 
 #include <QLineEdit>
 
 #include <functional>
 
+class InsertionValidator;
+
 class TagEdit : public QLineEdit {
     Q_OBJECT
 public:
-    TagEdit(int limit, QWidget* parent);
+    TagEdit(int limitInBytes, QWidget* parent);
 
     // Replaces the text only when it differs.
     void setTextFromProgram(const QString& text);
@@ -21,16 +25,23 @@ public:
     // drops it.
     std::function<void(QChar& key)> onKeyPress;
 
+    // QLineEdit's, with the insertion fitted to the field.
+    void paste();
+
 signals:
     void changed();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
-    void fitLimitTo(const QString& text);
-    bool keepFirstLineOfInsertion(const QString& text);
-    const int limit_;
-    QString before_;
+    template <class Edit>
+    void fittingInsertions(Edit edit);
+
+    InsertionValidator* validator_;
 };

@@ -40,6 +40,29 @@ QStringList fieldTexts(const WindowView& f)
     return texts;
 }
 
+// Plays a user's steps on a line edit: "@Left", "@Home", "@Backspace",
+// "@ShiftLeft", "@Undo", "@Redo", "@Paste=text"; anything else is typed one
+// character at a time, as a keyboard that has those letters would.
+void play(QLineEdit* edit, const QStringList& steps)
+{
+    static const QHash<QString, QPair<Qt::Key, Qt::KeyboardModifiers>> keys = {
+        {"@Left", {Qt::Key_Left, Qt::NoModifier}},      {"@Home", {Qt::Key_Home, Qt::NoModifier}},
+        {"@Backspace", {Qt::Key_Backspace, Qt::NoModifier}}, {"@ShiftLeft", {Qt::Key_Left, Qt::ShiftModifier}},
+        {"@Undo", {Qt::Key_Z, Qt::ControlModifier}},   {"@Redo", {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier}},
+    };
+    for (const QString& step : steps) {
+        if (step.startsWith(QLatin1String("@Paste="))) {
+            QApplication::clipboard()->setText(step.mid(7));
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        } else if (keys.contains(step)) {
+            QTest::keyClick(edit, keys[step].first, keys[step].second);
+        } else {
+            for (const QChar c : step)
+                QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+}
+
 } // namespace
 
 class EditingFlowTest : public QObject {
@@ -332,6 +355,81 @@ private slots:
         QCOMPARE(readBytes(first).mid(kMp3Audio.size() + 3, 9), QByteArray("Raccourci"));
         QCOMPARE(f.openButton()->text(), QStringLiteral("Ouvrir MP3")); // captions unchanged
         QCOMPARE(f.writeButton()->text(), QStringLiteral("Ecrire Tag"));
+    }
+
+    // Editing a field is editing a Qt line edit: the same steps on a plain
+    // QLineEdit leave the same text, cursor, selection and undo, whatever
+    // letters the code page writes otherwise.
+    void aFieldEditsAsAnyLineEdit_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("typing in the middle") << QStringList{"abc", "@Left", "XY"};
+        QTest::newRow("deleting in the middle") << QStringList{"abcdef", "@Left", "@Left", "@Left", "@Backspace", "@Backspace"};
+        QTest::newRow("letters the page lacks") << QStringList{"Łódź", "@Left", "@Left", "∞Ж"};
+        QTest::newRow("a decomposed letter") << QStringList{"cafe", "\u0301", "@Home", "X"};
+        QTest::newRow("a selection") << QStringList{"Łódź", "@ShiftLeft", "@ShiftLeft"};
+        QTest::newRow("undo and redo") << QStringList{"Łódź", "@Left", "∞", "@Undo"};
+        QTest::newRow("redo") << QStringList{"abc", "@Left", "X", "@Undo", "@Redo"};
+        QTest::newRow("a paste") << QStringList{"abc", "@Left", "@Paste=Ωmega", "@Undo"};
+    }
+    void aFieldEditsAsAnyLineEdit()
+    {
+        QFETCH(QStringList, steps);
+        openFirstAndEdit();
+        const WindowView f = w.view();
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.titleEdit()->setTextFromProgram({});
+        f.titleEdit()->setFocus();
+        QLineEdit plain;
+        plain.setMaxLength(30);
+        plain.show();
+        plain.setFocus();
+        play(f.titleEdit(), steps);
+        play(&plain, steps);
+        QCOMPARE(f.titleEdit()->text(), plain.text());
+        QCOMPARE(f.titleEdit()->cursorPosition(), plain.cursorPosition());
+        QCOMPARE(f.titleEdit()->selectedText(), plain.selectedText());
+        QCOMPARE(f.titleEdit()->isUndoAvailable(), plain.isUndoAvailable());
+        QCOMPARE(f.titleEdit()->isRedoAvailable(), plain.isRedoAvailable());
+    }
+
+    // The limit is 30 bytes of the code page, counted once the text is
+    // composed: a decomposed letter is one byte, and a cut keeps it whole.
+    void theLimitCountsTheBytesWritten_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("written");
+        const QString decomposed = QStringLiteral("e\u0301");
+        QTest::newRow("30 decomposed letters") << QStringList{"@Paste=" + decomposed.repeated(30)}
+                                               << QStringLiteral("é").repeated(30) << QByteArray(30, '\xE9');
+        QTest::newRow("a decomposed letter last") << QStringList{QString(29, u'a'), "@Paste=" + decomposed}
+                                                  << QString(29, u'a') + u'é' << QByteArray(29, 'a') + '\xE9';
+        QTest::newRow("a cut after it") << QStringList{QString(29, u'a'), "@Paste=" + decomposed + "xyz"}
+                                        << QString(29, u'a') + u'é' << QByteArray(29, 'a') + '\xE9';
+        QTest::newRow("typed past the limit") << QStringList{QString(28, u'a'), "bcd"}
+                                              << QString(28, u'a') + "bc" << QByteArray(28, 'a') + "bc";
+        QTest::newRow("a cut paste undone") << QStringList{"ab", "@Paste=" + QString(40, u'L'), "@Undo"}
+                                            << QStringLiteral("ab") << QByteArray("ab");
+        QTest::newRow("a cut paste kept") << QStringList{"ab", "@Home", "@Paste=" + QString(40, u'L')}
+                                          << QString(28, u'L') + "ab" << QByteArray(28, 'L') + "ab";
+    }
+    void theLimitCountsTheBytesWritten()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, shown);
+        QFETCH(QByteArray, written);
+        openFirstAndEdit();
+        const WindowView f = w.view();
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.titleEdit()->setTextFromProgram({});
+        f.titleEdit()->setFocus();
+        play(f.titleEdit(), steps);
+        QCOMPARE(f.titleEdit()->text(), shown);
+        f.writeButton()->click();
+        QCOMPARE(readBytes(first).mid(kMp3Audio.size() + 3, 30), written.leftJustified(30, ' '));
     }
 
     // A single-line field takes what is pasted up to its first line break;

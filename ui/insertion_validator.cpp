@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "insertion_validator.h"
+
+#include "qt_text.h"
+#include "single_line.h"
+
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+std::size_t bytesOf(const QString& text) { return toCodePage(text).size(); }
+
+// Where a cut leaves whole characters as the user sees them: a letter keeps
+// its accents, a surrogate pair its two halves.
+std::vector<qsizetype> characterBoundaries(const QString& text)
+{
+    std::vector<qsizetype> boundaries;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary())
+        boundaries.push_back(at);
+    return boundaries;
+}
+
+} // namespace
+
+InsertionValidator::InsertionValidator(int limitInBytes, QObject* parent) : QValidator(parent), limit_(limitInBytes) {}
+
+QValidator::State InsertionValidator::validate(QString& input, int& pos) const
+{
+    if (takeAnything_)
+        return Acceptable;
+    // The insertion ends at the cursor and what follows it is as it was.
+    const qsizetype suffix = input.size() - pos;
+    if (suffix < 0 || suffix > before_.size())
+        return Acceptable;
+    const qsizetype prefixRoom = std::min<qsizetype>(pos, before_.size() - suffix);
+    qsizetype start = 0;
+    while (start < prefixRoom && input[start] == before_[start])
+        ++start;
+    const QString inserted = input.mid(start, pos - start);
+    if (inserted.isEmpty())
+        return Acceptable; // a deletion is never refused
+    const QString fitted = fit(input.left(start), inserted, input.mid(pos));
+    if (fitted == inserted)
+        return Acceptable;
+    fitted_ = fitted;
+    return Invalid;
+}
+
+QString InsertionValidator::fit(const QString& before, const QString& inserted, const QString& after) const
+{
+    const std::u16string_view text(reinterpret_cast<const char16_t*>(inserted.utf16()),
+                                   static_cast<std::size_t>(inserted.size()));
+    const QString line = inserted.left(static_cast<qsizetype>(firstLineEnd(text))).normalized(QString::NormalizationForm_C);
+    const auto fits = [&](qsizetype length) {
+        return bytesOf(before + line.left(length) + after) <= static_cast<std::size_t>(limit_);
+    };
+    if (fits(line.size()))
+        return line;
+    // The longest whole-character start of the line that fits; the byte
+    // count grows with the length, so a binary search finds it.
+    const std::vector<qsizetype> boundaries = characterBoundaries(line);
+    const auto firstTooLong = std::partition_point(boundaries.begin(), boundaries.end(), fits);
+    return firstTooLong == boundaries.begin() ? QString() : line.left(*(firstTooLong - 1));
+}
+
+std::optional<QString> InsertionValidator::takeFittedInsertion() { return std::exchange(fitted_, std::nullopt); }

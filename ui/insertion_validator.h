@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a tag field takes of a text the user inserts, by typing, pasting,
+// dropping or composing: its first line, composed, and only as much as fits
+// the field's limit in bytes of the code page in force. An insertion that
+// needs fitting is refused whole, which Qt undoes, and its fitted form is
+// kept for the field to insert again: the user's undo steps stay intact.
+#pragma once
+
+#include <QValidator>
+
+#include <optional>
+
+class InsertionValidator : public QValidator {
+    Q_OBJECT
+public:
+    InsertionValidator(int limitInBytes, QObject* parent);
+
+    // The field's text before the change under validation.
+    void setTextBefore(const QString& text) { before_ = text; }
+    // A text the program sets is taken as it is, even beyond the limit.
+    void setTakeAnything(bool takeAnything) { takeAnything_ = takeAnything; }
+
+    State validate(QString& input, int& pos) const override;
+
+    // The fitted form of the last insertion refused; nullopt when none.
+    std::optional<QString> takeFittedInsertion();
+
+private:
+    QString fit(const QString& before, const QString& inserted, const QString& after) const;
+
+    const int limit_;
+    QString before_;
+    bool takeAnything_ = false;
+    mutable std::optional<QString> fitted_;
+};
