@@ -2,99 +2,204 @@
 #include "command_line.h"
 
 #include "code_page.h"
+#include "file_url.h"
+#include "qt_text.h"
 
-#include <QCommandLineParser>
+#include <QStringList>
 #include <QUrl>
+
+#include <charconv>
+#include <string_view>
 
 namespace {
 
-const QCommandLineOption kHelp(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-const QCommandLineOption kVersion(QStringList{QStringLiteral("v"), QStringLiteral("version")});
-const QCommandLineOption kCodePage(QStringLiteral("code-page"), {}, QStringLiteral("N"));
+struct QtOption {
+    std::string_view name;
+    bool takesValue;
+};
 
-void addOptions(QCommandLineParser& parser)
-{
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOption(kHelp);
-    parser.addOption(kVersion);
-    parser.addOption(kCodePage);
-}
+// The options Qt 6 takes out of argv itself, each as "-name" or "--name";
+// only -style, -stylesheet and -qmljsdebugger also take "=value", which is
+// handed on as a separate value all the same.
+constexpr QtOption kQtOptions[] = {
+    {"qmljsdebugger", true},
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"qwindowicon", true},
+    {"qwindowtitle", true},
+    {"reverse", false},
+    {"session", true},
+    {"testability", false},
+    {"style", true},
+    {"stylesheet", true},
+    {"widgetcount", false},
+#ifndef _WIN32
+    // The X11 platform's own, and the older names of -qwindow… that Qt
+    // keeps there.
+    {"display", true},
+    {"name", true},
+    {"visual", true},
+    {"nograb", false},
+    {"dograb", false},
+    {"geometry", true},
+    {"title", true},
+    {"icon", true},
+#endif
+};
 
-CommandLine::Action askedFor(const QCommandLineParser& parser)
+const QtOption* qtOption(std::string_view name)
 {
-    if (parser.isSet(kHelp))
-        return CommandLine::Action::Help;
-    if (parser.isSet(kVersion))
-        return CommandLine::Action::Version;
-    return CommandLine::Action::Run;
-}
-
-// The option as the user typed it: the first argument before "--" that
-// starts with "-" and that the parser did not know.
-QString typedOption(const QStringList& arguments, const QString& name)
-{
-    for (const QString& argument : arguments.mid(1)) {
-        if (argument == QLatin1String("--"))
-            break;
-        if (argument.startsWith(u'-') && argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1) == name)
-            return argument;
+    for (const QtOption& option : kQtOptions) {
+        if (option.name == name)
+            return &option;
     }
-    return name;
+    return nullptr;
+}
+
+QString shown(std::string_view argument) { return fromNativePath(std::string(argument)); }
+
+QString unknownOption(std::string_view argument)
+{
+    return QStringLiteral("Option inconnue : %1 (après « -- », un argument est un fichier)").arg(shown(argument));
+}
+
+QString missingValue(std::string_view option)
+{
+    return QStringLiteral("L'option %1 demande une valeur.").arg(shown(option));
+}
+
+std::optional<int> codePageNumber(std::string_view text)
+{
+    int page = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), page);
+    if (error != std::errc() || end != text.data() + text.size() || !isSupportedCodePage(page))
+        return std::nullopt;
+    return page;
+}
+
+QString unsupportedCodePage(std::string_view value)
+{
+    QStringList supported;
+    for (const int page : kSupportedCodePages)
+        supported << QString::number(page);
+    return QStringLiteral("Page de code non prise en charge : %1 (pages possibles : %2)")
+        .arg(shown(value), supported.join(QStringLiteral(", ")));
+}
+
+// The file an argument names, or why it names none.
+struct NamedFile {
+    std::string path;
+    QString problem;
+};
+
+NamedFile namedFile(const std::string& argument)
+{
+    if (argument.empty())
+        return {{}, QStringLiteral("Un argument vide ne nomme aucun fichier.")};
+    // What some launchers pass: a file: URL, taken for its path.
+    const std::optional<FileUrl> url = parseFileUrl(argument);
+    if (!url)
+        return {argument, {}};
+    if (!url->local)
+        return {{}, QStringLiteral("Seuls les fichiers de cet ordinateur s'ouvrent : %1").arg(shown(argument))};
+    if (url->path.empty())
+        return {{}, QStringLiteral("L'argument « %1 » ne nomme aucun fichier.").arg(shown(argument))};
+    return {url->path, {}};
 }
 
 } // namespace
 
-CommandLine::Action earlyAction(const QStringList& arguments)
+CommandLine parseCommandLine(const std::vector<std::string>& arguments)
 {
-    QCommandLineParser parser;
-    addOptions(parser);
-    parser.parse(arguments); // what it does not know is looked at later
-    return askedFor(parser);
-}
-
-CommandLine parseCommandLine(const QStringList& arguments)
-{
-    QCommandLineParser parser;
-    addOptions(parser);
     CommandLine line;
-    if (!parser.parse(arguments)) {
-        line.action = CommandLine::Action::Misuse;
-        line.problem = QStringLiteral("Option inconnue : %1 (après « -- », un argument est un fichier)")
-                           .arg(typedOption(arguments, parser.unknownOptionNames().value(0)));
-        return line;
-    }
-    line.action = askedFor(parser);
-    if (parser.isSet(kCodePage)) {
-        bool number = false;
-        const int page = parser.value(kCodePage).toInt(&number);
-        if (!number || !isSupportedCodePage(page)) {
-            QStringList supported;
-            for (const int p : kSupportedCodePages)
-                supported << QString::number(p);
-            line.action = CommandLine::Action::Misuse;
-            line.problem = QStringLiteral("Page de code non prise en charge : %1 (pages possibles : %2)")
-                               .arg(parser.value(kCodePage), supported.join(QStringLiteral(", ")));
-            return line;
+    // Qt needs a program name, even when the system gave none.
+    line.qtArguments.push_back(arguments.empty() ? std::string("tagueur") : arguments.front());
+    bool help = false;
+    bool version = false;
+    bool optionsEnded = false;
+    std::vector<std::string> files;
+    const auto misuse = [&line](const QString& problem) {
+        if (line.problem.isEmpty())
+            line.problem = problem;
+    };
+
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
+            files.push_back(argument);
+            continue;
         }
-        line.codePage = page;
+        if (argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        const std::string_view body = std::string_view(argument).substr(argument[1] == '-' ? 2 : 1);
+        const std::size_t equals = body.find('=');
+        const std::string_view name = body.substr(0, equals);
+        const std::string_view typedName = std::string_view(argument).substr(0, argument.size() - body.size() + name.size());
+
+        const QtOption* qt = qtOption(name);
+        const bool takesValue = name == "code-page" || (qt && qt->takesValue);
+        if (equals != std::string_view::npos && !takesValue) {
+            misuse(unknownOption(argument));
+            continue;
+        }
+        if (name == "h" || name == "help") {
+            help = true;
+            continue;
+        }
+        if (name == "v" || name == "version") {
+            version = true;
+            continue;
+        }
+        if (!qt && !takesValue) {
+            misuse(unknownOption(argument));
+            continue;
+        }
+        if (!takesValue) {
+            line.qtArguments.push_back(argument);
+            continue;
+        }
+        // The value follows "=" or is the next argument; "--" is never one,
+        // since what follows it is a file.
+        std::string_view value;
+        if (equals != std::string_view::npos)
+            value = body.substr(equals + 1);
+        else if (i + 1 < arguments.size() && arguments[i + 1] != "--")
+            value = arguments[++i];
+        if (value.empty()) {
+            misuse(missingValue(typedName));
+            continue;
+        }
+        if (qt) {
+            line.qtArguments.push_back("-" + std::string(name));
+            line.qtArguments.emplace_back(value);
+        } else if (const std::optional<int> page = codePageNumber(value)) {
+            line.codePage = page;
+        } else {
+            misuse(unsupportedCodePage(value));
+        }
     }
-    const QStringList files = parser.positionalArguments();
+
     if (files.size() > 1) {
-        line.action = CommandLine::Action::Misuse;
-        line.problem = QStringLiteral("Un seul fichier à la fois.");
-    } else if (!files.isEmpty()) {
-        line.file = files.constFirst();
-        // What some launchers pass: a file: URL, taken for its path.
-        const QUrl url(line.file);
-        if (url.scheme() == QLatin1String("file")) {
-            const std::optional<QString> path = localFilePath(url);
-            if (!path) {
-                line.action = CommandLine::Action::Misuse;
-                line.problem = QStringLiteral("Seuls les fichiers de cet ordinateur s'ouvrent : %1").arg(line.file);
-            }
-            line.file = path.value_or(QString());
-        }
+        misuse(QStringLiteral("Un seul fichier à la fois."));
+    } else if (!files.empty()) {
+        const NamedFile named = namedFile(files.front());
+        if (named.problem.isEmpty())
+            line.file = named.path;
+        else
+            misuse(named.problem);
     }
+
+    if (help)
+        line.action = CommandLine::Action::Help;
+    else if (version)
+        line.action = CommandLine::Action::Version;
+    else if (!line.problem.isEmpty())
+        line.action = CommandLine::Action::Misuse;
     return line;
 }
 
@@ -121,7 +226,9 @@ QString helpText(const QString& program)
                           "                 Windows N (1250, 1251, 1252, 1253, 1254 ou 1257), pour un\n"
                           "                 tag écrit sur un autre système ; par défaut, celle de la\n"
                           "                 langue de l'utilisateur\n"
-                          "  --             termine les options : ce qui suit est un fichier\n");
+                          "  --             termine les options : ce qui suit est un fichier\n"
+                          "\n"
+                          "Les options propres à Qt (-platform, -style…) se donnent avant « -- ».\n");
 }
 
 std::optional<QString> localFilePath(const QUrl& url)

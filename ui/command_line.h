@@ -1,29 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's command line: at most one MP3 file to open, --code-page,
-// --help and --version. Qt's own options (-platform, -style…) are Qt's.
+// The program's command line, read from the system's own arguments before Qt
+// sees any, so that a wrong line is told even where there is no display: at
+// most one MP3 file to open, --code-page, --help and --version. Qt's own
+// options (-platform, -style…) before "--" go to Qt; after "--" every
+// argument is a file.
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 struct CommandLine {
     enum class Action { Run, Help, Version, Misuse };
     Action action = Action::Run;
-    QString file;    // the file to open at start, as given; empty for none
+    // The file to open at start, as named: the system's bytes (UTF-8 on
+    // Windows), a file: URL decoded, a relative path still relative; empty
+    // for none.
+    std::string file;
     QString problem; // what is wrong, for Misuse
     // --code-page=N: the page of the tags and lists, for a tag written on
     // another system; the system's own when not given.
     std::optional<int> codePage;
+    // What QApplication is given: the program's name, then Qt's options that
+    // came before "--", each with its value.
+    std::vector<std::string> qtArguments;
 };
 
-// Only --help and --version, which need neither a window nor a display; any
-// other argument waits for parseCommandLine.
-CommandLine::Action earlyAction(const QStringList& arguments);
-
-// The whole line, once Qt has taken its own options out of it.
-CommandLine parseCommandLine(const QStringList& arguments);
+// arguments: the program's name, then its arguments, as the system gave them.
+CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
 class QUrl;
 // The path of a file: URL of this computer (no host, or "localhost");

@@ -2,43 +2,43 @@
 #include "application.h"
 #include "code_page.h"
 #include "command_line.h"
+#include "early_messages.h"
+#include "program_arguments.h"
 #include "qt_text.h"
 
 #include <QFileInfo>
 
-#include <cstdio>
-
-namespace {
-
-// False when the text did not reach the stream whole (a full disk, a closed pipe).
-bool print(std::FILE* stream, const QString& text)
-{
-    return std::fputs(text.toLocal8Bit().constData(), stream) >= 0 && std::fflush(stream) == 0;
-}
-
-} // namespace
-
 int main(int argc, char** argv)
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    const QString program = QFileInfo(arguments.value(0)).fileName();
-    switch (earlyAction(arguments)) {
+    // The whole line is read before Qt is: Qt would connect to the display
+    // first, and take its options even after "--".
+    const std::vector<std::string> arguments = programArguments(argc, argv);
+    const CommandLine line = parseCommandLine(arguments);
+    const QString programPath = fromNativePath(line.qtArguments.front());
+    const QString program = QFileInfo(programPath).fileName();
+    const QString title = applicationTitle(programPath);
+    switch (line.action) {
     case CommandLine::Action::Help:
-        return print(stdout, helpText(program)) ? 0 : 1;
+        return tellOnOutput(title, helpText(program)) ? 0 : 1;
     case CommandLine::Action::Version:
-        return print(stdout, versionText()) ? 0 : 1;
-    default:
+        return tellOnOutput(title, versionText()) ? 0 : 1;
+    case CommandLine::Action::Misuse:
+        tellUsageError(title, program + QStringLiteral(" : ") + line.problem + u'\n' + usageText(program));
+        return 2;
+    case CommandLine::Action::Run:
         break;
     }
 
-    Application app(argc, argv);
-    const CommandLine line = parseCommandLine(QCoreApplication::arguments());
-    if (line.action == CommandLine::Action::Misuse) {
-        print(stderr, program + QStringLiteral(" : ") + line.problem + u'\n' + usageText(program));
-        return 2;
-    }
     setCodePageInForce(codePageToUse(line));
-    return runMainWindow(app, line.file.isEmpty() ? std::string() : toNativePath(QFileInfo(line.file).absoluteFilePath()));
+    // Qt keeps argc and argv for the application's lifetime.
+    std::vector<std::string> qtArguments;
+    for (const std::string& argument : line.qtArguments)
+        qtArguments.push_back(argumentForQt(argument));
+    std::vector<char*> qtArgv;
+    for (std::string& argument : qtArguments)
+        qtArgv.push_back(argument.data());
+    qtArgv.push_back(nullptr);
+    int qtArgc = static_cast<int>(qtArguments.size());
+    Application app(qtArgc, qtArgv.data());
+    return runMainWindow(app, absolutePath(line.file));
 }
