@@ -18,7 +18,7 @@ FUZZ_SECONDS ?= 30
 .PHONY: deps release run test bench fuzz windows test-windows windows-package windows-installer package clean
 
 deps:
-	@./scripts/install-deps
+	@./scripts/install-deps run
 
 release: deps
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTAGUEUR_TESTS=OFF
@@ -27,12 +27,14 @@ release: deps
 run: release
 	./build/release/tagueur
 
-test: deps
+test:
+	@./scripts/install-deps test
 	cmake -S . -B $(TEST_DIR) $(TEST_FLAGS)
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-bench: deps
+bench:
+	@./scripts/install-deps bench
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DTAGUEUR_TESTS=OFF -DTAGUEUR_BENCH=ON
 	cmake --build build/bench -j $(JOBS)
 	./bench/run build/bench
@@ -65,7 +67,7 @@ windows-installer: windows
 	cmake --build build/windows --target installer
 	./scripts/check-windows-installer build/windows/tagueur-*-windows-x64.msi build/windows/tagueur.exe
 
-package: deps
+package:
 	@./scripts/install-deps package
 	export DEB_BUILD_MAINT_OPTIONS=hardening=+all && \
 	CXXFLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
