@@ -6,6 +6,8 @@
 
 #include <QListView>
 
+#include <algorithm>
+
 SortedComboBox::SortedComboBox(int rowHeight, QWidget* parent)
     : QComboBox(parent), model_(new SortedListModel(this))
 {
@@ -22,6 +24,7 @@ SortedComboBox::SortedComboBox(int rowHeight, QWidget* parent)
 
 void SortedComboBox::setEntries(EntryList entries)
 {
+    keyboardAnchor_ = QPersistentModelIndex();
     model_->setEntries(std::move(entries));
     setCurrentIndex(-1);
 }
@@ -36,13 +39,25 @@ void SortedComboBox::addEntry(std::string_view entry)
         setCurrentIndex(-1);
 }
 
-// A list control that loses its selected entry selects nothing.
+// A list control that loses its selected entry selects nothing, and its
+// keys go on from where that entry stood.
 void SortedComboBox::removeEntry(int row)
 {
     const bool wasCurrent = row == currentIndex();
     model_->removeAt(row);
-    if (wasCurrent)
+    if (wasCurrent) {
         setCurrentIndex(-1);
+        keyboardAnchor_ = model_->index(std::min(row, count() - 1), 0);
+    }
+}
+
+// Qt's list view moves any key to the first entry when it has no current
+// one: End would pick the first entry.
+void SortedComboBox::showPopup()
+{
+    QComboBox::showPopup();
+    if (currentIndex() < 0 && keyboardAnchor_.isValid())
+        view()->selectionModel()->setCurrentIndex(keyboardAnchor_, QItemSelectionModel::NoUpdate);
 }
 
 std::string SortedComboBox::entryAt(int row) const

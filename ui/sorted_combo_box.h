@@ -6,6 +6,7 @@
 #include "sorted_list_model.h"
 
 #include <QComboBox>
+#include <QPersistentModelIndex>
 
 class SortedComboBox : public QComboBox {
     Q_OBJECT
@@ -18,6 +19,11 @@ public:
     void removeEntry(int row);
     std::string entryAt(int row) const; // empty for -1
 
+    void showPopup() override;
+
 private:
     SortedListModel* model_;
+    // Where the keys of the open list start when no entry is selected: the
+    // place of the selected entry last removed.
+    QPersistentModelIndex keyboardAnchor_;
 };

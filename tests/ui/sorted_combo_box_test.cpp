@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The drop-down of a remembered list as the keyboard meets it.
+#include "sorted_combo_box.h"
+
+#include <QAbstractItemView>
+#include <QTest>
+
+class SortedComboBoxTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Once an entry is removed, the keys of the open list move from where
+    // the list now stands, as they did before the removal.
+    void keysMoveFromTheCurrentEntryAfterARemoval_data()
+    {
+        QTest::addColumn<int>("removed");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("picked");
+        // Deux Quatre Trois Un, less the removed entry.
+        QTest::newRow("End, the first removed") << 0 << int(Qt::Key_End) << "Un";
+        QTest::newRow("End, the second removed") << 1 << int(Qt::Key_End) << "Un";
+        QTest::newRow("End, the last removed") << 3 << int(Qt::Key_End) << "Trois";
+        QTest::newRow("Home, the second removed") << 1 << int(Qt::Key_Home) << "Deux";
+        QTest::newRow("Up, the second removed") << 1 << int(Qt::Key_Up) << "Deux";
+        QTest::newRow("Down, the second removed") << 1 << int(Qt::Key_Down) << "Un";
+    }
+    void keysMoveFromTheCurrentEntryAfterARemoval()
+    {
+        QFETCH(int, removed);
+        QFETCH(int, key);
+        QFETCH(QString, picked);
+        SortedComboBox box(14, nullptr);
+        box.setEntries(EntryList::fromFile("Un\r\nDeux\r\nTrois\r\nQuatre\r\n")); // Deux Quatre Trois Un
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        // Picked in the open list, as the user does before removing it.
+        box.showPopup();
+        QVERIFY(QTest::qWaitForWindowExposed(box.view()->window()));
+        for (int row = 0; row <= removed; ++row)
+            QTest::keyClick(box.view(), row == 0 ? Qt::Key_Home : Qt::Key_Down);
+        QTest::keyClick(box.view(), Qt::Key_Return);
+        QCOMPARE(box.currentIndex(), removed);
+        box.removeEntry(removed);
+        QCOMPARE(box.currentIndex(), -1);
+        box.showPopup();
+        QAbstractItemView* view = box.view();
+        QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+        QTest::keyClick(view, static_cast<Qt::Key>(key));
+        QTest::keyClick(view, Qt::Key_Return);
+        QCOMPARE(box.currentText(), picked);
+    }
+};
+
+QTEST_MAIN(SortedComboBoxTest)
+#include "sorted_combo_box_test.moc"
