@@ -25,6 +25,9 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <cstdio>
+#include <fstream>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -136,6 +139,32 @@ private slots:
         QCOMPARE(w.desktop->errors, (QStringList{refused, refused}));
         QVERIFY(!f.writeButton()->isEnabled());
         QVERIFY(f.window.close());
+    }
+
+    // A name that is not in the system's encoding opens by its own bytes and
+    // is written there; only what the window shows has U+FFFD for the byte.
+    void aFileNameThatIsNotUtf8OpensByItsBytes()
+    {
+        const QByteArray folder = QFile::encodeName(w.dir->path());
+        const std::string path = (folder + "/caf\xE9.mp3").toStdString();
+        {
+            std::ofstream out(path, std::ios::binary);
+            const QByteArray bytes = kMp3Audio + tag("Latin-1");
+            out.write(bytes.constData(), bytes.size());
+        }
+        const WindowView f = w.view();
+        f.window.openFile(path);
+        QVERIFY2(w.desktop->errors.isEmpty(), qPrintable(w.desktop->errors.join(", ")));
+        QCOMPARE(f.titleEdit()->text(), QStringLiteral("Latin-1"));
+        QCOMPARE(f.fileNameLabel()->text(), QStringLiteral("caf\uFFFD.mp3"));
+        f.titleEdit()->setTextFromProgram(QStringLiteral("Écrit"));
+        f.writeButton()->click();
+        QVERIFY(w.desktop->errors.isEmpty());
+        std::ifstream in(path, std::ios::binary);
+        const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        QCOMPARE(QByteArray::fromStdString(written).mid(kMp3Audio.size() + 3, 5), QByteArray("\xC9" "crit"));
+        // Qt could not remove it with the folder.
+        std::remove(path.c_str());
     }
 #endif
 
@@ -501,7 +530,7 @@ private slots:
     void theRealDialogsAnswer()
     {
         DesktopInteractions desktop(QStringLiteral("Tagueur"));
-        MainWindow window(desktop, ListFolders{w.dir->path(), {}});
+        MainWindow window(desktop, ListFolders{toNativePath(w.dir->path()), {}});
         const WindowView f(window);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
