@@ -8,6 +8,7 @@
 #include "entry_list.h"
 #include "entry_order.h"
 #include "main_window.h"
+#include "qt_text.h"
 #include "scripted_interactions.h"
 #include "side_panel.h"
 #include "sorted_combo_box.h"
@@ -79,7 +80,7 @@ void measure(int argc, char** argv, int count, const QString& folder, std::size_
     const double filesMb = static_cast<double>(filesBytes) / (1024.0 * 1024.0);
     QElapsedTimer timer;
 
-    auto window = std::make_unique<MainWindow>(desktop, ListFolders{folder, {}});
+    auto window = std::make_unique<MainWindow>(desktop, ListFolders{toNativePath(folder), {}});
     window->show();
     QCoreApplication::processEvents();
     const double before = residentMb();

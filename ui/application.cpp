@@ -67,7 +67,7 @@ int runMainWindow(Application& app, const std::string& file)
     DesktopInteractions interactions(QApplication::applicationName());
     app.setInteractions(&interactions);
     MainWindow window(interactions,
-                chooseListFolders(QApplication::applicationDirPath(),
+                chooseListFolders(programFolder(),
                                   userListFolder(),
                                   design::rememberedListFileNames()));
     window.show();

@@ -2,11 +2,12 @@
 #include "remembered_list.h"
 
 #include "editing_session.h"
+#include "entry_list.h"
+#include "list_file.h"
 #include "list_file_io.h"
+#include "list_file_lock.h"
+#include "qt_text.h"
 #include "sorted_combo_box.h"
-
-#include <QDir>
-#include <QLockFile>
 
 #include <functional>
 
@@ -20,18 +21,21 @@ std::optional<std::size_t> fingerprint(const std::optional<std::string>& bytes)
 }
 
 // Another window saving the same list holds the lock for a moment; one that
-// died holding it leaves it stale.
-constexpr int kLockWaitMs = 10000;
-constexpr int kStaleLockMs = 10000;
+// hangs holding it loses it.
+constexpr std::chrono::milliseconds kLockWait(10000);
+constexpr std::chrono::milliseconds kStaleLock(10000);
 
 } // namespace
 
 RememberedList::RememberedList(SortedComboBox* list, EditingSession& session, TagField field, QString fileName)
-    : list_(list), session_(&session), field_(field), fileName_(std::move(fileName))
+    : list_(list), session_(&session), field_(field), fileName_(toNativePath(fileName))
 {
 }
 
-QString RememberedList::filePath(const ListFolders& folders) const { return QDir(folders.folder).filePath(fileName_); }
+QString RememberedList::filePath(const ListFolders& folders) const
+{
+    return fromNativePath(pathInFolder(folders.folder, fileName_));
+}
 
 void RememberedList::pick() { session_->edit(field_, list_->entryAt(list_->currentIndex())); }
 
@@ -57,34 +61,41 @@ void RememberedList::remove()
 void RememberedList::load(const ListFolders& folders)
 {
     loaded_ = true;
-    std::optional<std::string> bytes = readListFile(filePath(folders));
-    fileAsRead_ = fingerprint(bytes);
-    if (!bytes && !folders.fallback.isEmpty())
-        bytes = readListFile(QDir(folders.fallback).filePath(fileName_));
-    if (bytes)
-        list_->setEntries(EntryList::fromFile(std::move(*bytes)));
+    try {
+        std::optional<std::string> bytes = readListFile(pathInFolder(folders.folder, fileName_), EntryList::kMaxBytes);
+        fileAsRead_ = fingerprint(bytes);
+        if (!bytes && !folders.fallback.empty())
+            bytes = readListFile(pathInFolder(folders.fallback, fileName_), EntryList::kMaxBytes);
+        if (bytes)
+            list_->setEntries(EntryList::fromFile(std::move(*bytes)));
+    } catch (const ListFileError& e) {
+        throw toDesktopError(e);
+    }
 }
 
 void RememberedList::save(const ListFolders& folders)
 {
-    const QString path = filePath(folders);
-    QDir().mkpath(folders.folder);
-    QLockFile lock(path + QStringLiteral(".lock"));
-    lock.setStaleLockTime(kStaleLockMs);
-    // Where no lock can be made, nothing can be written either: the write
-    // below says why.
-    if (!lock.tryLock(kLockWaitMs) && lock.error() == QLockFile::LockFailedError)
-        throw cannotCreateError(path);
-    std::optional<std::string> onDisk = readListFile(path);
-    if (!loaded_ || fingerprint(onDisk) != fileAsRead_) {
-        EntryList merged = onDisk ? EntryList::fromFile(std::move(*onDisk)) : EntryList();
-        changes_.applyTo(merged);
-        list_->setEntries(std::move(merged));
+    const std::string path = pathInFolder(folders.folder, fileName_);
+    try {
+        makeFolders(folders.folder);
+        const ListFileLock lock(path + ".lock", kLockWait, kStaleLock);
+        // Where no lock can be made, nothing can be written either: the
+        // write below says why.
+        if (lock.state() == ListFileLock::State::Busy)
+            throw ListFileError(ListFileError::Failure::CannotCreate, path);
+        std::optional<std::string> onDisk = readListFile(path, EntryList::kMaxBytes);
+        if (!loaded_ || fingerprint(onDisk) != fileAsRead_) {
+            EntryList merged = onDisk ? EntryList::fromFile(std::move(*onDisk)) : EntryList();
+            changes_.applyTo(merged);
+            list_->setEntries(std::move(merged));
+        }
+        std::string bytes = list_->entries().toFile();
+        writeListFile(path, bytes);
+        // Saved: a later save, after a failed close, starts from this file.
+        loaded_ = true;
+        fileAsRead_ = fingerprint(bytes);
+        changes_ = {};
+    } catch (const ListFileError& e) {
+        throw toDesktopError(e);
     }
-    std::string bytes = list_->entries().toFile();
-    saveListFile(path, bytes);
-    // Saved: a later save, after a failed close, starts from this file.
-    loaded_ = true;
-    fileAsRead_ = fingerprint(bytes);
-    changes_ = {};
 }

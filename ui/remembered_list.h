@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 
 class EditingSession;
 class SortedComboBox;
@@ -18,15 +19,16 @@ class RememberedList {
 public:
     RememberedList(SortedComboBox* list, EditingSession& session, TagField field, QString fileName);
 
-    // Where the list is written.
+    // Where the list is written, as the user reads it.
     QString filePath(const ListFolders& folders) const;
 
     void pick();   // the selected entry into the field
     void add();    // the field's text into the list, unless it is empty
     void remove(); // the selected entry out of the list; the field emptied
 
-    // From the list's file, when there is one. Throws "Impossible d'ouvrir le
-    // fichier <path>" when it exists but cannot be read; the list stays empty.
+    // From the list's file, when there is one. Throws a message naming the
+    // file when it exists but cannot be read, or is a pipe, a socket or a
+    // device; the list stays empty.
     void load(const ListFolders& folders);
     // The user added or removed entries that no file holds yet.
     bool hasChanges() const { return !changes_.empty(); }
@@ -34,14 +36,15 @@ public:
     // another window saved it meanwhile, or it was never read, this list's
     // own additions and removals are applied to it. Windows that save at the
     // same moment take turns. Throws a message naming the file and the cause
-    // when the file cannot be read again or written, or a folder has its place.
+    // when the file cannot be read again or written, a folder has its place,
+    // or it is no regular file.
     void save(const ListFolders& folders);
 
 private:
     SortedComboBox* list_;
     EditingSession* session_;
     TagField field_;
-    QString fileName_;
+    std::string fileName_; // the system's own
     bool loaded_ = false;
     // The list's file as it was read or saved: nullopt when there was none.
     std::optional<std::size_t> fileAsRead_;

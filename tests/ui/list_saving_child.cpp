@@ -5,6 +5,7 @@
 //
 // usage: list_saving_child FOLDER ENTRY GO
 #include "editing_session.h"
+#include "qt_text.h"
 #include "remembered_list.h"
 #include "sorted_combo_box.h"
 
@@ -20,7 +21,7 @@ int main(int argc, char** argv)
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() != 4)
         return 2;
-    const ListFolders folders{arguments[1], {}};
+    const ListFolders folders{toNativePath(arguments[1]), {}};
     EditingSession session([] { return false; });
     SortedComboBox box(14, nullptr);
     RememberedList list(&box, session, TagField::Artist, QStringLiteral("Artiste.txt"));

@@ -4,6 +4,7 @@
 #include "side_panel.h"
 #include "list_folders.h"
 #include "list_box.h"
+#include "qt_text.h"
 #include "entry_list.h"
 #include "sorted_combo_box.h"
 #include "tag_edit.h"
@@ -13,15 +14,23 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 #ifndef _WIN32
 #include "file_size_limit.h"
 #include "unprivileged_child.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <ftw.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstring>
 
 #endif
 
@@ -44,6 +53,46 @@ class RememberedListsTest : public QObject {
             texts << list->itemText(i);
         return texts;
     }
+
+#ifndef _WIN32
+    // By the system's own names, which QString may not hold.
+    static bool writeNative(const std::string& path, const QByteArray& bytes)
+    {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const bool written = fd >= 0 && ::write(fd, bytes.constData(), bytes.size()) == bytes.size();
+        return ::close(fd) == 0 && written;
+    }
+    static QByteArray readNative(const std::string& path)
+    {
+        QByteArray bytes;
+        const int fd = ::open(path.c_str(), O_RDONLY);
+        char buffer[4096];
+        for (ssize_t n; fd >= 0 && (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+            bytes.append(buffer, n);
+        if (fd >= 0)
+            ::close(fd);
+        return bytes;
+    }
+    static void removeTree(const std::string& folder)
+    {
+        ::nftw(
+            folder.c_str(), [](const char* path, const struct stat*, int, FTW*) { return ::remove(path); }, 8,
+            FTW_DEPTH | FTW_PHYS);
+    }
+    static QList<QByteArray> namesIn(const std::string& folder)
+    {
+        QList<QByteArray> names;
+        if (DIR* dir = ::opendir(folder.c_str())) {
+            while (const dirent* entry = ::readdir(dir)) {
+                if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                    names << QByteArray(entry->d_name);
+            }
+            ::closedir(dir);
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+#endif
 
 private slots:
     void cleanup() { w.close(); }
@@ -72,9 +121,10 @@ private slots:
                 writeBytes(QDir(program).filePath(c.programHolds), "x\r\n");
             if (c.userHolds)
                 writeBytes(QDir(user).filePath(c.userHolds), "x\r\n");
-            const ListFolders expected = c.portable ? ListFolders{program, {}} : ListFolders{user, program};
+            const ListFolders expected = c.portable ? ListFolders{toNativePath(program), {}}
+                                                    : ListFolders{toNativePath(user), toNativePath(program)};
             const auto chosen = [&] {
-                const ListFolders f = chooseListFolders(program, user, names);
+                const ListFolders f = chooseListFolders(toNativePath(program), toNativePath(user), names);
                 return f.folder == expected.folder && f.fallback == expected.fallback;
             };
             if (c.programWritable) {
@@ -91,13 +141,22 @@ private slots:
         }
     }
 
+    // The environment's bytes, kept: a byte of Latin-1 is no UTF-8.
     void theUsersFolderIsAlwaysTagueur_data()
     {
         QTest::addColumn<QByteArray>("xdgDataHome");
-        QTest::addColumn<QString>("folder");
-        QTest::newRow("absolute") << QByteArray("/srv/data") << "/srv/data/tagueur";
-        QTest::newRow("relative, ignored") << QByteArray("data") << QDir::homePath() + "/.local/share/tagueur";
-        QTest::newRow("unset") << QByteArray() << QDir::homePath() + "/.local/share/tagueur";
+        QTest::addColumn<QByteArray>("home");
+        QTest::addColumn<QByteArray>("folder");
+        QTest::newRow("absolute") << QByteArray("/srv/data") << QByteArray("/home/u") << QByteArray("/srv/data/tagueur");
+        QTest::newRow("ending with a slash") << QByteArray("/srv/data/") << QByteArray("/home/u")
+                                             << QByteArray("/srv/data/tagueur");
+        QTest::newRow("relative, ignored") << QByteArray("data") << QByteArray("/home/u")
+                                           << QByteArray("/home/u/.local/share/tagueur");
+        QTest::newRow("unset") << QByteArray() << QByteArray("/home/u") << QByteArray("/home/u/.local/share/tagueur");
+        QTest::newRow("Latin-1") << QByteArray("/srv/donn\xe9""es") << QByteArray("/home/u")
+                                 << QByteArray("/srv/donn\xe9""es/tagueur");
+        QTest::newRow("Latin-1 home") << QByteArray() << QByteArray("/home/h\xe9l\xe8ne")
+                                      << QByteArray("/home/h\xe9l\xe8ne/.local/share/tagueur");
     }
     void theUsersFolderIsAlwaysTagueur()
     {
@@ -105,23 +164,31 @@ private slots:
         QSKIP("XDG folders are for other systems");
 #else
         QFETCH(QByteArray, xdgDataHome);
-        QFETCH(QString, folder);
-        const QByteArray saved = qgetenv("XDG_DATA_HOME");
+        QFETCH(QByteArray, home);
+        QFETCH(QByteArray, folder);
+        const QByteArray savedXdg = qgetenv("XDG_DATA_HOME"), savedHome = qgetenv("HOME");
         const QString savedName = QCoreApplication::applicationName();
         QCoreApplication::setApplicationName(QStringLiteral("Tagueur-1")); // a renamed copy
         xdgDataHome.isNull() ? qunsetenv("XDG_DATA_HOME") : qputenv("XDG_DATA_HOME", xdgDataHome);
-        const QString chosen = userListFolder();
-        qputenv("XDG_DATA_HOME", saved);
+        qputenv("HOME", home);
+        const std::string chosen = userListFolder();
+        qputenv("XDG_DATA_HOME", savedXdg);
+        qputenv("HOME", savedHome);
         QCoreApplication::setApplicationName(savedName);
-        QCOMPARE(chosen, folder);
+        QCOMPARE(QByteArray::fromStdString(chosen), folder);
 #endif
+    }
+
+    void theProgramsFolderHoldsTheProgram()
+    {
+        QCOMPARE(fromNativePath(programFolder()), QCoreApplication::applicationDirPath());
     }
 
     void listsShippedBesideTheProgramAreReadThenSavedForTheUser()
     {
         QTemporaryDir program, user;
         writeBytes(program.filePath("Artiste.txt"), "Brel\r\n");
-        w.open(ListFolders{user.filePath("tagueur"), program.path()});
+        w.open(ListFolders{toNativePath(user.filePath("tagueur")), toNativePath(program.path())});
         QCOMPARE(shown(w.view().artistList()), QStringList{"Brel"});
         w.view().artistEdit()->setTextFromProgram(QStringLiteral("Barbara"));
         w.view().addArtistButton()->click();
@@ -342,6 +409,89 @@ private slots:
         QVERIFY(QDir(dir.path()).rmdir(QStringLiteral("Artiste.txt"))); // the user mends it
         QVERIFY(w.window->close());
         QCOMPARE(readBytes(dir.filePath("Artiste.txt")), QByteArray("Brel\r\n"));
+    }
+
+    // A folder whose name is not UTF-8 is the same folder from the
+    // environment to the disk: its lists are shown and the additions go
+    // there, with no second folder of another name.
+    void aDataFolderNamedInLatin1KeepsItsLists()
+    {
+#ifdef _WIN32
+        QSKIP("Windows names are UTF-16");
+#else
+        QTemporaryDir root;
+        const std::string data = toNativePath(root.path()) + "/donn\xe9" "es";
+        // QTemporaryDir cannot name what it holds.
+        const auto removeData = qScopeGuard([&] { removeTree(data); });
+        QVERIFY(::mkdir(data.c_str(), 0700) == 0 && ::mkdir((data + "/tagueur").c_str(), 0700) == 0);
+        const std::string artists = data + "/tagueur/Artiste.txt";
+        QVERIFY(writeNative(artists, "Brel\r\n"));
+        QTemporaryDir program;
+        const QByteArray saved = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data));
+        const ListFolders folders =
+            chooseListFolders(toNativePath(program.path()), userListFolder(), design::rememberedListFileNames());
+        qputenv("XDG_DATA_HOME", saved);
+
+        w.open(folders);
+        QCOMPARE(shown(w.view().artistList()), QStringList{"Brel"});
+        w.view().artistEdit()->setTextFromProgram(QStringLiteral("Barbara"));
+        w.view().addArtistButton()->click();
+        QVERIFY(w.window->close());
+        QVERIFY(w.desktop->errors.isEmpty());
+        QCOMPARE(readNative(artists), QByteArray("Barbara\r\nBrel\r\n"));
+        QCOMPARE(namesIn(toNativePath(root.path())), QList<QByteArray>{"donn\xe9" "es"});
+        QCOMPARE(namesIn(data + "/tagueur"), (QList<QByteArray>{"Album.txt", "Artiste.txt", "Commentaire.txt"}));
+#endif
+    }
+
+    // A pipe, a socket or a device in a list's place is named in the
+    // message at load and at save, and nothing waits on it.
+    void aListThatIsNoRegularFileIsRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("named pipe") << "pipe";
+        QTest::newRow("socket") << "socket";
+        QTest::newRow("device") << "device";
+    }
+    void aListThatIsNoRegularFileIsRefused()
+    {
+#ifdef _WIN32
+        QSKIP("made with POSIX calls");
+#else
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString artists = dir.filePath("Artiste.txt");
+        const std::string path = toNativePath(artists);
+        int listener = -1;
+        if (kind == "pipe") {
+            QVERIFY(::mkfifo(path.c_str(), 0600) == 0);
+        } else if (kind == "socket") {
+            listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            QVERIFY(path.size() < sizeof address.sun_path);
+            std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+            QVERIFY(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0);
+        } else {
+            QVERIFY(QFile::link(QStringLiteral("/dev/null"), artists));
+        }
+        writeBytes(dir.filePath("Album.txt"), "a\r\n");
+        const QString error =
+            QStringLiteral("Le fichier %1 n'est pas un fichier ordinaire.").arg(QDir::toNativeSeparators(artists));
+
+        w.open(dir.path());
+        QCOMPARE(w.desktop->errors, QStringList{error});
+        QCOMPARE(shown(w.view().albumList()), QStringList{"a"});
+        w.view().artistEdit()->setTextFromProgram(QStringLiteral("Brel"));
+        w.view().addArtistButton()->click();
+        QVERIFY(!w.window->close());
+        QCOMPARE(w.desktop->errors, (QStringList{error, error}));
+        struct stat st {};
+        QVERIFY(::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode));
+        if (listener >= 0)
+            ::close(listener);
+#endif
     }
 
     // A NUL in a list file costs only the rest of its line.

@@ -6,6 +6,7 @@
 
 #include "list_box.h"
 #include "main_window.h"
+#include "qt_text.h"
 #include "scripted_interactions.h"
 #include "side_panel.h"
 #include "sorted_combo_box.h"
@@ -99,13 +100,13 @@ public:
     {
         dir = std::make_unique<QTemporaryDir>();
         desktop = std::make_unique<ScriptedInteractions>();
-        if (folders.folder.isEmpty())
-            folders.folder = dir->path();
+        if (folders.folder.empty())
+            folders.folder = toNativePath(dir->path());
         window = std::make_unique<MainWindow>(*desktop, folders);
         // As after the first paint.
         window->loadRememberedLists();
     }
-    void open(const QString& listFolder) { open(ListFolders{listFolder, {}}); }
+    void open(const QString& listFolder) { open(ListFolders{toNativePath(listFolder), {}}); }
     void close()
     {
         window.reset();

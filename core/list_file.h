@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The remembered lists' files and folders, named by the system's own paths
+// (bytes on POSIX, UTF-8 on Windows) so that a name outside the system's
+// encoding is still the same file. Failures are ListFileErrors naming the
+// path; nothing here waits on a pipe or a device.
+#pragma once
+
+#include "list_file_error.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+enum class PathKind { Missing, RegularFile, Folder, Other };
+
+// What the path names, through any links.
+PathKind pathKind(const std::string& path);
+
+// name in folder.
+std::string pathInFolder(const std::string& folder, std::string_view name);
+
+// The file's bytes; nullopt when there is no such file (a folder of that name
+// is none). NotARegularFile for a pipe, a socket or a device; CannotOpen for
+// a file that cannot be read or holds more than maxBytes.
+std::optional<std::string> readListFile(const std::string& path, std::size_t maxBytes);
+
+// A temporary file beside the list, flushed to the disk, then renamed over
+// it: a failed write leaves the former file whole. A link keeps naming the
+// file it named, which is the one replaced. The folder must exist.
+// CannotCreate when the temporary file or the rename is refused, a folder
+// has the file's place or the file may not be written; NotARegularFile;
+// WriteFailed when the bytes do not all reach the disk.
+void writeListFile(const std::string& path, std::string_view bytes);
+
+// The folder and every missing folder above it; true when it exists after.
+bool makeFolders(const std::string& path);
+
+// Whether a file can be made in the folder now. Trying is the only answer
+// that holds for read-only mounts, folders shared with other rights and every
+// system alike.
+bool canCreateFilesIn(const std::string& folder);

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The lock beside a list file, which windows saving that list at the same
+// moment take in turns. It is a file held through the system, which lets go
+// of it when the process that held it ends: a lock left by a process that
+// died is free at once. A holder that hangs loses it once it is staleAfter
+// old. Released, its file is gone.
+#pragma once
+
+#include <chrono>
+#include <string>
+
+class ListFileLock {
+public:
+    enum class State {
+        Held,
+        Busy,        // another held it for the whole wait
+        Unavailable, // none can be made there: no rights, no folder, no file
+    };
+
+    // path: the system's own, as the list file's. Waits up to wait.
+    ListFileLock(std::string path, std::chrono::milliseconds wait, std::chrono::milliseconds staleAfter);
+    ~ListFileLock();
+    ListFileLock(const ListFileLock&) = delete;
+    ListFileLock& operator=(const ListFileLock&) = delete;
+
+    State state() const { return state_; }
+
+private:
+    std::string path_;
+    State state_ = State::Unavailable;
+#ifdef _WIN32
+    void* handle_ = nullptr;
+#else
+    int fd_ = -1;
+#endif
+};
