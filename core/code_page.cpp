@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "code_page.h"
 
+#include "locale_code_pages.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -26,7 +28,8 @@ const CodePageTable& tableOf(int page)
     throw std::invalid_argument("unsupported code page");
 }
 
-// The byte of each character the page holds, in each of its Unicode forms.
+// The byte of each character the page holds, in each of its Unicode forms,
+// and of each character Windows writes as one of them.
 struct Encoder {
     std::unordered_map<char16_t, unsigned char> single;
     std::vector<Composition> sequences; // longest first
@@ -46,9 +49,20 @@ const Encoder& encoderOf(const CodePageTable& table)
         else
             encoder.sequences.push_back(c);
     }
+    // After the page's own forms, which win over a look-alike.
+    for (const BestFit& fit : codePageBestFits(table.number))
+        encoder.single.emplace(fit.character, fit.byte);
     std::stable_sort(encoder.sequences.begin(), encoder.sequences.end(),
                      [](const Composition& a, const Composition& b) { return a.text[2] != 0 && b.text[2] == 0; });
     return encoder;
+}
+
+std::string inCase(std::string_view text, int (*change)(int))
+{
+    std::string changed(text);
+    for (char& c : changed)
+        c = static_cast<char>(change(static_cast<unsigned char>(c)));
+    return changed;
 }
 
 bool isCombiningMark(char16_t c) { return c >= 0x0300 && c < 0x0370; }
@@ -107,30 +121,18 @@ bool isSupportedCodePage(int page)
 
 int codePageForLocale(std::string_view locale)
 {
-    const std::size_t end = std::min(locale.find_first_of("_.@"), locale.size());
-    std::string language(locale.substr(0, end));
-    for (char& c : language)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const bool latin = locale.find("@latin") != std::string_view::npos;
-    const bool cyrillic = locale.find("@cyrillic") != std::string_view::npos;
-    struct Language {
-        const char* name;
-        int page;
-    };
-    static constexpr Language kLanguages[] = {
-        {"pl", 1250}, {"cs", 1250}, {"sk", 1250}, {"hu", 1250}, {"sl", 1250}, {"hr", 1250}, {"ro", 1250},
-        {"sq", 1250}, {"bs", 1250}, {"ru", 1251}, {"uk", 1251}, {"be", 1251}, {"bg", 1251}, {"sr", 1251},
-        {"mk", 1251}, {"el", 1253}, {"tr", 1254}, {"az", 1254}, {"et", 1257}, {"lv", 1257}, {"lt", 1257},
-    };
-    for (const Language& l : kLanguages) {
-        if (language != l.name)
-            continue;
-        if (language == "sr" && latin)
-            return 1250;
-        if (language == "az" && cyrillic)
-            return 1251;
-        return l.page;
-    }
+    // language[_TERRITORY][.codeset][@modifier], looked up from the most
+    // particular form to the language alone.
+    const std::size_t modifierAt = std::min(locale.find('@'), locale.size());
+    const std::string_view name = locale.substr(0, std::min(locale.find('.'), modifierAt));
+    const std::size_t territoryAt = std::min(name.find('_'), name.size());
+    const std::string language = inCase(name.substr(0, territoryAt), ::tolower);
+    const std::string territory = inCase(name.substr(territoryAt), ::toupper);
+    const std::string modifier = inCase(locale.substr(modifierAt), ::tolower);
+    for (const std::string& key : {language + territory + modifier, language + modifier, language + territory, language})
+        for (const LocaleCodePage& entry : localeCodePages())
+            if (entry.locale == key)
+                return entry.page;
     return 1252;
 }
 
@@ -163,8 +165,8 @@ std::u16string codePageToUtf16(std::string_view bytes)
     const CodePageTable& table = codePageTableInForce();
     std::u16string text(bytes.size(), u'\0');
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(bytes[i]);
-        text[i] = byte < 0x80 ? byte : table.upper[byte - 0x80];
+        const auto value = static_cast<unsigned char>(bytes[i]);
+        text[i] = value < 0x80 ? value : table.upper[value - 0x80];
     }
     return text;
 }

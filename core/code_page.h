@@ -27,13 +27,14 @@ void setCodePageInForce(int page);
 int codePageInForce();
 const CodePageTable& codePageTableInForce();
 
-// Byte for byte; a byte the page leaves undefined becomes the character of
-// the same value (a C1 control from 0x80 to 0x9F), as Windows does.
+// Byte for byte, as Windows reads them: a byte the page leaves undefined
+// becomes a C1 control from 0x80 to 0x9F, a private-use character above.
 std::u16string codePageToUtf16(std::string_view bytes);
 
-// The inverse. A letter that the page holds is written as its byte whatever
-// its Unicode form (composed or not); a character the page cannot hold
-// becomes "?", a surrogate pair one "?".
+// The inverse: every byte comes back. A letter that the page holds is written
+// as its byte whatever its Unicode form (composed, decomposed or partly
+// composed); another character as Windows writes it, its best fit ("Ł" as
+// "L", "∞" as "8") or else "?"; a surrogate pair as one "?".
 std::string utf16ToCodePage(std::u16string_view text);
 
 // A byte that is not part of valid UTF-8 becomes U+FFFD.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "code_page.h"
+#include "entry_order.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,9 @@ TEST(CodePages, KnownCharacters)
         {1251, 0xB9, u"\u2116", u""},
         {1253, 0xC1, u"\u0391", u""},        {1253, 0xF9, u"\u03C9", u""},
         {1253, 0xDC, u"\u03AC", u"\u03B1\u0301"}, {1253, 0xC0, u"\u0390", u"\u03B9\u0308\u0301"},
-        {1253, 0xAA, u"\u00AA", u""},        // undefined: the character of the same value
+        // undefined: the private-use character Windows reads
+        {1253, 0xAA, u"\uF8F9", u""},        {1253, 0xD2, u"\uF8FA", u""},   {1253, 0xFF, u"\uF8FB", u""},
+        {1257, 0xA1, u"\uF8FC", u""},        {1257, 0xA5, u"\uF8FD", u""},
         {1254, 0xF0, u"\u011F", u"g\u0306"}, {1254, 0xDD, u"\u0130", u"I\u0307"},
         {1254, 0xFD, u"\u0131", u""},
         {1257, 0xE0, u"\u0105", u"a\u0328"}, {1257, 0xEB, u"\u0117", u"e\u0307"}, {1257, 0xEC, u"\u0123", u"g\u0327"},
@@ -59,19 +62,77 @@ TEST(CodePages, KnownCharacters)
     setCodePageInForce(1252);
 }
 
-TEST(CodePages, WhatAPageCannotHoldBecomesAQuestionMark)
+// Other forms of the page's letters, composed or partly so, and characters
+// that compose to one (NFC): the letter's byte, where Windows writes "?".
+TEST(CodePages, EveryFormOfALetterIsItsByte)
 {
-    EXPECT_EQ(codePageInForce(), 1252);
-    EXPECT_EQ(utf16ToCodePage(u"a\u0100b"), "a?b");
-    EXPECT_EQ(utf16ToCodePage(u"\u0080"), "?");         // a C1 character that cp1252 uses for the euro
-    EXPECT_EQ(utf16ToCodePage(u"x\U0001F3B5y"), "x?y"); // one character, one "?"
-    EXPECT_EQ(utf16ToCodePage(u"\xD800z"), "?z");       // a lone surrogate
-    EXPECT_EQ(utf16ToCodePage(u"\u041A\u0438\u043D\u043E"), "????");
-    EXPECT_EQ(utf16ToCodePage(u"n\u0306"), "n?");       // a mark the page has no letter for
-    EXPECT_EQ(utf16ToCodePage(u"\u212B"), "\xC5");      // the angstrom sign is the letter
-    setCodePageInForce(1251);
-    EXPECT_EQ(utf16ToCodePage(u"\u041A\u0438\u043D\u043E"), "\xCA\xE8\xED\xEE");
-    EXPECT_EQ(utf16ToCodePage(u"caf\u00E9"), "caf?");
+    const struct { int page; std::u16string text; std::string bytes; } cases[] = {
+        {1252, u"\u212A", "K"},                   // the Kelvin sign
+        {1251, u"\u212A", "K"},
+        {1252, u"\u212B", "\xC5"},                // the angstrom sign
+        {1253, u"\u037E", ";"},                   // the Greek question mark
+        {1251, u"\u037E", ";"},
+        {1253, u"\u03CA\u0301", "\xC0"},          // "ϊ" and an acute: "ΐ"
+        {1253, u"\u03B9\u0344", "\xC0"},          // "ι" and a diaeresis with acute
+        {1253, u"x\u03CB\u0301y", "x\xE0y"},      // "ΰ"
+        {1252, u"e\u0341", "\xE9"},                // the acute tone mark
+        {1250, u"\u0041\u0340", "A?"},             // "À" is none of 1250's letters...
+        {1250, u"\u0041\u0341", "\xC1"},           // ..."Á" is
+    };
+    for (const auto& c : cases) {
+        setCodePageInForce(c.page);
+        EXPECT_EQ(utf16ToCodePage(c.text), c.bytes) << c.page << " " << testing::PrintToString(c.bytes);
+    }
+    setCodePageInForce(1252);
+}
+
+// What a page cannot hold is written as Windows writes it: its best fit,
+// else "?"; never a byte the page leaves undefined.
+TEST(CodePages, WhatAPageCannotHoldIsWrittenAsWindowsWritesIt)
+{
+    const struct { int page; std::u16string text; std::string bytes; } cases[] = {
+        {1252, u"\u221E", "8"},                              // ∞
+        {1252, u"\u0141\u00F3d\u017A", "L\xF3" "dz"},        // Łódź
+        {1252, u"a\u0100b", "aAb"},                          // Ā
+        {1252, u"\uFF21", "A"},                              // a fullwidth A
+        {1251, u"caf\u00E9", "cafe"},
+        {1257, u"\u0100\u0141", "\xC2\xD9"},                  // letters 1257 holds
+        // No best fit: "?"
+        {1253, u"\u00D2\u00AA\u00FF", "O?y"},                 // not 0xD2, 0xAA, 0xFF
+        {1257, u"\u00A1\u00A5", "??"},                        // not 0xA1, 0xA5
+        {1252, u"\u0080", "?"},                              // a C1 character that cp1252 uses for the euro
+        {1252, u"x\U0001F3B5y", "x?y"},                      // one character, one "?"
+        {1252, u"\xD800z", "?z"},                            // a lone surrogate
+        {1252, u"\u041A\u0438\u043D\u043E", "????"},
+        {1253, u"\u0416", "?"},
+        {1252, u"\u4E2D", "?"},
+        {1252, u"n\u0306", "n?"},                            // a mark the page has no letter for
+        {1251, u"\u041A\u0438\u043D\u043E", "\xCA\xE8\xED\xEE"},
+    };
+    for (const auto& c : cases) {
+        setCodePageInForce(c.page);
+        EXPECT_EQ(utf16ToCodePage(c.text), c.bytes) << c.page << " " << testing::PrintToString(c.bytes);
+    }
+    setCodePageInForce(1252);
+}
+
+// The private-use characters of the bytes a page leaves undefined sort among
+// the symbols, each in a place of its own: not as a letter, nor as controls.
+TEST(CodePages, UndefinedBytesSortAsSymbolsOfTheirOwn)
+{
+    const struct { int page; std::string bytes; } cases[] = {{1253, "\xAA\xD2\xFF"}, {1257, "\xA1\xA5"}};
+    for (const auto& c : cases) {
+        setCodePageInForce(c.page);
+        for (std::size_t i = 0; i < c.bytes.size(); ++i) {
+            const std::string byte = c.bytes.substr(i, 1);
+            EXPECT_TRUE(entryLess("\x01", byte)) << c.page << " " << i;
+            EXPECT_TRUE(entryLess("!", byte)) << c.page << " " << i;
+            EXPECT_TRUE(entryLess(byte, "0")) << c.page << " " << i;
+            if (i > 0) {
+                EXPECT_TRUE(entryLess(c.bytes.substr(i - 1, 1), byte)) << c.page << " " << i;
+            }
+        }
+    }
     setCodePageInForce(1252);
 }
 
@@ -86,6 +147,14 @@ TEST(CodePages, TheOneWindowsGivesALanguage)
         {"mk_MK", 1251}, {"el_GR.UTF-8", 1253}, {"tr_TR", 1254}, {"az_AZ", 1254}, {"et_EE", 1257},
         {"lv_LV", 1257}, {"lt_LT.UTF-8", 1257}, {"ja_JP.UTF-8", 1252}, {"zh_CN.GB18030", 1252},
         {"he_IL", 1252}, {"C", 1252}, {"C.UTF-8", 1252}, {"POSIX", 1252}, {"", 1252}, {"RU_ru", 1251},
+        // Languages written in Cyrillic, and Turkmen, Uzbek
+        {"ky_KG", 1251}, {"mn_MN.UTF-8", 1251}, {"tt_RU", 1251}, {"tg_TJ", 1251}, {"ba_RU", 1251},
+        {"sah_RU", 1251}, {"uz_UZ@cyrillic", 1251}, {"uz_UZ.UTF-8@cyrillic", 1251}, {"uz_UZ", 1254},
+        {"uz_UZ.UTF-8", 1254}, {"tk_TM", 1250}, {"sr_ME", 1251}, {"sr_RS.UTF-8@latin", 1250},
+        // In a script or a territory that Windows has no page of its own for
+        {"tt_RU@iqtelif", 1252}, {"be_BY@latin", 1252}, {"az_IR", 1252},
+        // Windows writes them only in Unicode, or in a page the program lacks
+        {"kk_KZ", 1252}, {"vi_VN", 1252}, {"hy_AM", 1252}, {"ar_EG", 1252},
     };
     for (const auto& c : cases)
         EXPECT_EQ(codePageForLocale(c.locale), c.page) << c.locale;
