@@ -125,7 +125,7 @@ MainWindow::MainWindow(Interactions& interactions, ListFolders listFolders)
     arrangeStackingAndTabOrder();
     connectButtons();
     resize(layout_->scaled(QRect({}, design::kWindowSize)).size());
-    child<QPushButton>("openButton")->setFocus();
+    controls_.openButton->setFocus();
     canvas_->installEventFilter(this);
 }
 
@@ -148,16 +148,10 @@ void MainWindow::loadRememberedLists()
 
 MainWindow::~MainWindow() = default;
 
-template <class Widget>
-Widget* MainWindow::child(const char* name) const
-{
-    return canvas_->findChild<Widget*>(QString::fromUtf8(name));
-}
-
 void MainWindow::createLabelsLinesAndButtons()
 {
     for (const design::Label& d : design::labels()) {
-        auto* label = new FitLabel(QString::fromUtf8(d.text), canvas_);
+        auto* label = controls_.*d.control = new FitLabel(QString::fromUtf8(d.text), canvas_);
         label->setObjectName(QString::fromUtf8(d.name));
         if (d.style == design::LabelStyle::Bold) {
             QFont bold = label->font();
@@ -168,18 +162,18 @@ void MainWindow::createLabelsLinesAndButtons()
         layout_->placeFitted(label, d.at);
     }
     for (const design::Line& d : design::lines()) {
-        auto* line = new EtchedLine(canvas_);
+        auto* line = controls_.*d.control = new EtchedLine(canvas_);
         line->setObjectName(QString::fromUtf8(d.name));
         layout_->place(line, d.at, AnchorLeft | AnchorTop | AnchorRight);
     }
     for (const design::Button& d : design::buttons()) {
-        auto* button = new PushButton(QString::fromUtf8(d.text), canvas_);
+        auto* button = controls_.*d.control = new PushButton(QString::fromUtf8(d.text), canvas_);
         button->setObjectName(QString::fromUtf8(d.name));
         setHint(button, d.hint);
         layout_->place(button, d.at);
     }
     for (const design::PictureButton& d : design::pictureButtons()) {
-        auto* button = new PushButton({}, canvas_);
+        auto* button = controls_.*d.control = new PushButton({}, canvas_);
         button->setObjectName(QString::fromUtf8(d.name));
         setHint(button, d.hint);
         const QPixmap glyph = glyphOf(d.glyph);
@@ -187,16 +181,16 @@ void MainWindow::createLabelsLinesAndButtons()
         button->setIconSize(glyph.size() * scale_);
         layout_->place(button, QRect(d.at, QSize(48, 48)));
     }
-    child<QPushButton>("writeButton")->setEnabled(false);
+    controls_.writeButton->setEnabled(false);
 }
 
 void MainWindow::createFields()
 {
     for (const design::Field& d : design::fields()) {
-        auto* caption = new FitLabel(QString::fromUtf8(d.caption), canvas_);
+        auto* caption = controls_.*d.captionControl = new FitLabel(QString::fromUtf8(d.caption), canvas_);
         caption->setObjectName(QString::fromUtf8(d.captionName));
         layout_->placeFittedRightAligned(caption, {design::kFieldCaptionsRight, d.captionTop});
-        auto* edit = new TagEdit(d.limit, canvas_);
+        auto* edit = controls_.*d.control = new TagEdit(d.limit, canvas_);
         edit->setObjectName(QString::fromUtf8(d.name));
         layout_->place(edit, d.at);
         caption->setBuddy(edit);
@@ -222,24 +216,27 @@ void MainWindow::createSidePanels()
 {
     const StepRunner run = [this](const std::function<void()>& step) { return runStep(step); };
     for (const design::PickList& d : design::pickLists())
-        new PickListPanel(d, *layout_, d.field == TagField::Year ? years() : genres(), session_, run);
+        controls_.*d.control = new PickListPanel(d, *layout_, controls_.*d.panel.toggleButton,
+                                                 d.field == TagField::Year ? years() : genres(), session_, run);
     for (const design::RememberedList& d : design::rememberedLists())
-        rememberedLists_.push_back(new RememberedListPanel(d, *layout_, session_, run));
+        rememberedLists_.push_back(controls_.*d.control = new RememberedListPanel(
+                                       d, *layout_, controls_.*d.panel.toggleButton, controls_.*d.addButton,
+                                       controls_.*d.removeButton, session_, run));
 }
 
 void MainWindow::arrangeStackingAndTabOrder()
 {
-    for (const char* name : design::stackingOrder())
-        child<QWidget>(name)->raise();
-    const auto order = design::tabOrder();
+    for (QWidget* control : design::stackingOrder(controls_))
+        control->raise();
+    const std::vector<QWidget*> order = design::tabOrder(controls_);
     for (std::size_t i = 0; i + 1 < order.size(); ++i)
-        QWidget::setTabOrder(child<QWidget>(order[i]), child<QWidget>(order[i + 1]));
+        QWidget::setTabOrder(order[i], order[i + 1]);
 }
 
 void MainWindow::connectButtons()
 {
-    auto* open = child<QPushButton>("openButton");
-    auto* write = child<QPushButton>("writeButton");
+    PushButton* open = controls_.openButton;
+    PushButton* write = controls_.writeButton;
     connect(open, &QPushButton::clicked, this, [this] {
         runStep([this] {
             session_.open([this]() -> std::optional<std::string> {
@@ -253,11 +250,11 @@ void MainWindow::connectButtons()
     // The keys of the two buttons; clicking a disabled button does nothing.
     connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, open, &QPushButton::click);
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, write, &QPushButton::click);
-    connect(child<QPushButton>("titleFromFileButton"), &QPushButton::clicked, this,
+    connect(controls_.titleFromFileButton, &QPushButton::clicked, this,
             [this] { runStep([this] { session_.titleFromFileName(); }); });
-    connect(child<QPushButton>("webPageButton"), &QPushButton::clicked, this,
+    connect(controls_.webPageButton, &QPushButton::clicked, this,
             [this] { interactions_.openUrl(QUrl(kMakerWebPage)); });
-    connect(child<QPushButton>("mailButton"), &QPushButton::clicked, this,
+    connect(controls_.mailButton, &QPushButton::clicked, this,
             [this] { interactions_.openUrl(QUrl(kMakerMail)); });
 }
 
@@ -286,12 +283,11 @@ void MainWindow::showSession()
         if (toCodePage(edit->text()) != session_.text(field))
             edit->setTextFromProgram(fromCodePage(session_.text(field)));
     }
-    child<QLabel>("genreNameLabel")->setText(fromCodePage(session_.genreName()));
-    child<QLabel>("folderLabel")->setText(fromNativePath(session_.folderPart()));
-    child<QLabel>("fileNameLabel")->setText(fromNativePath(session_.fileNamePart()));
-    child<QPushButton>("writeButton")->setEnabled(session_.canWrite());
-    child<QLabel>("id3v2Notice")
-        ->setText(session_.hasId3v2()
+    controls_.genreNameLabel->setText(fromCodePage(session_.genreName()));
+    controls_.folderLabel->setText(fromNativePath(session_.folderPart()));
+    controls_.fileNameLabel->setText(fromNativePath(session_.fileNamePart()));
+    controls_.writeButton->setEnabled(session_.canWrite());
+    controls_.id3v2Notice->setText(session_.hasId3v2()
                       ? QStringLiteral("Ce fichier a aussi un tag ID3v2, que la plupart des lecteurs affichent à la place de celui-ci.")
                       : QString());
 }

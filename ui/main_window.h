@@ -7,6 +7,7 @@
 #include "editing_session.h"
 #include "list_folders.h"
 #include "open_file_dialog.h"
+#include "window_controls.h"
 
 #include <QScrollArea>
 
@@ -58,8 +59,6 @@ private:
     bool saveRememberedLists();
     void showSession();
     void placeOnScreen();
-    template <class Widget>
-    Widget* child(const char* name) const;
 
     Interactions& interactions_;
     const ListFolders listFolders_;
@@ -67,6 +66,7 @@ private:
     EditingSession session_;
     QWidget* canvas_;
     DesignLayout* layout_;
+    WindowControls controls_;
     OpenFileDialog openDialog_;
     std::array<TagEdit*, kAllTagFields.size()> fields_{};
     std::vector<RememberedListPanel*> rememberedLists_;

@@ -10,9 +10,9 @@
 
 #include <stdexcept>
 
-PickListPanel::PickListPanel(const design::PickList& design, DesignLayout& canvasLayout, const QStringList& entries,
-                             EditingSession& session, StepRunner run)
-    : SidePanel(design.panel, canvasLayout), design_(design), session_(session)
+PickListPanel::PickListPanel(const design::PickList& design, DesignLayout& canvasLayout, QPushButton* toggle,
+                             const QStringList& entries, EditingSession& session, StepRunner run)
+    : SidePanel(design.panel, canvasLayout, toggle), design_(design), session_(session)
 {
     setMaximumWidth(canvasLayout.scaled(design.maxWidth));
     list_ = new ListBox(this);
@@ -28,6 +28,8 @@ PickListPanel::PickListPanel(const design::PickList& design, DesignLayout& canva
     list_->setAccessibleName(title()->text());
     connect(list_, &ListBox::clicked, this, [this, run] { run([this] { pick(); }); });
 }
+
+QWidget* PickListPanel::tabStop() const { return list_; }
 
 void PickListPanel::pick()
 {

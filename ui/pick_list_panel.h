@@ -12,8 +12,11 @@ class ListBox;
 class PickListPanel : public SidePanel {
     Q_OBJECT
 public:
-    PickListPanel(const design::PickList& design, DesignLayout& canvasLayout, const QStringList& entries,
-                  EditingSession& session, StepRunner run);
+    PickListPanel(const design::PickList& design, DesignLayout& canvasLayout, QPushButton* toggle,
+                  const QStringList& entries, EditingSession& session, StepRunner run);
+
+    // Where the Tab key stops in the panel.
+    QWidget* tabStop() const;
 
 private:
     void pick();

@@ -8,22 +8,22 @@
 #include <QPushButton>
 
 RememberedListPanel::RememberedListPanel(const design::RememberedList& design, DesignLayout& canvasLayout,
+                                         QPushButton* toggle, QPushButton* add, QPushButton* remove,
                                          EditingSession& session, StepRunner run)
-    : SidePanel(design.panel, canvasLayout)
+    : SidePanel(design.panel, canvasLayout, toggle)
 {
-    auto* box = new SortedComboBox(inside().scaled(14), this);
-    box->setObjectName(QString::fromUtf8(design.listName));
-    box->setFixedHeight(inside().scaled(design::kRememberedListAt.height()));
-    inside().place(box, design::kRememberedListAt, AnchorLeft | AnchorTop | AnchorBottom);
-    title()->setBuddy(box);
-    list_ = std::make_unique<RememberedList>(box, session, design.field, QString::fromUtf8(design.fileName));
+    box_ = new SortedComboBox(inside().scaled(14), this);
+    box_->setObjectName(QString::fromUtf8(design.listName));
+    box_->setFixedHeight(inside().scaled(design::kRememberedListAt.height()));
+    inside().place(box_, design::kRememberedListAt, AnchorLeft | AnchorTop | AnchorBottom);
+    title()->setBuddy(box_);
+    list_ = std::make_unique<RememberedList>(box_, session, design.field, QString::fromUtf8(design.fileName));
 
-    QWidget* canvas = canvasLayout.parentWidget();
-    const auto button = [canvas](const char* name) { return canvas->findChild<QPushButton*>(QString::fromUtf8(name)); };
-    connect(box, &QComboBox::activated, this, [this, run] { run([this] { list_->pick(); }); });
-    connect(button(design.addButton), &QPushButton::clicked, this, [this, run] { run([this] { list_->add(); }); });
-    connect(button(design.removeButton), &QPushButton::clicked, this,
-            [this, run] { run([this] { list_->remove(); }); });
+    connect(box_, &QComboBox::activated, this, [this, run] { run([this] { list_->pick(); }); });
+    connect(add, &QPushButton::clicked, this, [this, run] { run([this] { list_->add(); }); });
+    connect(remove, &QPushButton::clicked, this, [this, run] { run([this] { list_->remove(); }); });
 }
 
 RememberedListPanel::~RememberedListPanel() = default;
+
+QWidget* RememberedListPanel::tabStop() const { return box_; }

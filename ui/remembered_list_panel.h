@@ -10,16 +10,21 @@
 #include <memory>
 
 class EditingSession;
+class SortedComboBox;
 
 class RememberedListPanel : public SidePanel {
     Q_OBJECT
 public:
-    RememberedListPanel(const design::RememberedList& design, DesignLayout& canvasLayout, EditingSession& session,
-                        StepRunner run);
+    RememberedListPanel(const design::RememberedList& design, DesignLayout& canvasLayout, QPushButton* toggle,
+                        QPushButton* add, QPushButton* remove, EditingSession& session, StepRunner run);
     ~RememberedListPanel() override;
+
+    // Where the Tab key stops in the panel.
+    QWidget* tabStop() const;
 
     RememberedList& list() { return *list_; }
 
 private:
+    SortedComboBox* box_;
     std::unique_ptr<RememberedList> list_;
 };

@@ -15,7 +15,7 @@ const QColor kActiveCaption(153, 180, 209);
 
 } // namespace
 
-SidePanel::SidePanel(const design::SidePanel& design, DesignLayout& canvasLayout)
+SidePanel::SidePanel(const design::SidePanel& design, DesignLayout& canvasLayout, QPushButton* toggle)
     : QFrame(canvasLayout.parentWidget())
 {
     QWidget* canvas = canvasLayout.parentWidget();
@@ -40,7 +40,6 @@ SidePanel::SidePanel(const design::SidePanel& design, DesignLayout& canvasLayout
     title_->setPalette(titlePalette);
     inside_->placeFitted(title_, design.titleAt);
 
-    auto* toggle = canvas->findChild<QPushButton*>(QString::fromUtf8(design.toggleButton));
     connect(toggle, &QPushButton::clicked, this, [this] { setShown(!isShown()); });
 }
 

@@ -23,9 +23,8 @@ class QPushButton;
 class SidePanel : public QFrame {
     Q_OBJECT
 public:
-    // Placed on the window's canvas by its layout; the toggle button is found
-    // there by its name.
-    SidePanel(const design::SidePanel& design, DesignLayout& canvasLayout);
+    // Placed on the window's canvas by its layout; toggle shows and hides it.
+    SidePanel(const design::SidePanel& design, DesignLayout& canvasLayout, QPushButton* toggle);
 
     // Shown or hidden wherever the panel is: in the window, or floating.
     bool isShown() const;

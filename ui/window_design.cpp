@@ -1,6 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window_design.h"
 
+#include "etched_line.h"
+#include "fit_label.h"
+#include "pick_list_panel.h"
+#include "push_button.h"
+#include "remembered_list_panel.h"
+#include "tag_edit.h"
+
 namespace design {
 
 namespace {
@@ -17,84 +24,65 @@ QFont fontOf(const QStringList& families, int pixelSize, double scale, bool bold
 // The hints keep their spellings: "lListe des genres" and "Mises à jours"
 // are the program's own.
 const Label kLabels[] = {
-    {"fileNameLabel", {86, 25}, "", LabelStyle::Plain, "Cliquer pour choisir le titre"},
-    {"fileNameCaption", {26, 25}, "Morceau :", LabelStyle::Bold, nullptr},
-    {"folderCaption", {5, 7}, "Dossier : ", LabelStyle::Bold, nullptr},
-    {"folderLabel", {57, 7}, "", LabelStyle::Plain, nullptr},
-    {"genreNameLabel", {234, 333}, "", LabelStyle::Plain, nullptr},
-    {"id3v2Notice", {8, 436}, "", LabelStyle::Plain, nullptr},
+    {&WindowControls::fileNameLabel, "fileNameLabel", {86, 25}, "", LabelStyle::Plain, "Cliquer pour choisir le titre"},
+    {&WindowControls::fileNameCaption, "fileNameCaption", {26, 25}, "Morceau :", LabelStyle::Bold, nullptr},
+    {&WindowControls::folderCaption, "folderCaption", {5, 7}, "Dossier : ", LabelStyle::Bold, nullptr},
+    {&WindowControls::folderLabel, "folderLabel", {57, 7}, "", LabelStyle::Plain, nullptr},
+    {&WindowControls::genreNameLabel, "genreNameLabel", {234, 333}, "", LabelStyle::Plain, nullptr},
+    {&WindowControls::id3v2Notice, "id3v2Notice", {8, 436}, "", LabelStyle::Plain, nullptr},
 };
 
 const Button kButtons[] = {
-    {"openButton", {531, 142, 75, 25}, "Ouvrir MP3", nullptr},
-    {"writeButton", {531, 219, 75, 25}, "Ecrire Tag", nullptr},
-    {"genreListButton", {180, 332, 18, 18}, "", "lListe des genres"},
-    {"titleFromFileButton", {4, 23, 18, 18}, "", "Met le titre"},
-    {"artistListButton", {180, 119, 18, 18}, "", "Liste des artistes"},
-    {"yearListButton", {180, 225, 18, 18}, "", "Liste des années"},
-    {"albumListButton", {180, 173, 18, 18}, "", "Liste des albums"},
-    {"commentListButton", {180, 278, 18, 18}, "", "Liste des commentaires"},
-    {"addArtistButton", {485, 109, 22, 18}, "A", "Ajoute cet artiste à la liste"},
-    {"removeArtistButton", {485, 131, 22, 18}, "S", "Supprime l'artiste sélectionné dans la liste"},
-    {"addAlbumButton", {485, 162, 22, 18}, "A", "Ajoute cet album à la liste"},
-    {"removeAlbumButton", {485, 184, 22, 18}, "S", "Supprime l'album sélectionné de la liste"},
-    {"addCommentButton", {484, 267, 22, 18}, "A", "Ajoute ce commentaire à la liste"},
-    {"removeCommentButton", {484, 289, 22, 18}, "S", "Supprime le commentaire sélectionné de la liste"},
+    {&WindowControls::openButton, "openButton", {531, 142, 75, 25}, "Ouvrir MP3", nullptr},
+    {&WindowControls::writeButton, "writeButton", {531, 219, 75, 25}, "Ecrire Tag", nullptr},
+    {&WindowControls::genreListButton, "genreListButton", {180, 332, 18, 18}, "", "lListe des genres"},
+    {&WindowControls::titleFromFileButton, "titleFromFileButton", {4, 23, 18, 18}, "", "Met le titre"},
+    {&WindowControls::artistListButton, "artistListButton", {180, 119, 18, 18}, "", "Liste des artistes"},
+    {&WindowControls::yearListButton, "yearListButton", {180, 225, 18, 18}, "", "Liste des années"},
+    {&WindowControls::albumListButton, "albumListButton", {180, 173, 18, 18}, "", "Liste des albums"},
+    {&WindowControls::commentListButton, "commentListButton", {180, 278, 18, 18}, "", "Liste des commentaires"},
+    {&WindowControls::addArtistButton, "addArtistButton", {485, 109, 22, 18}, "A", "Ajoute cet artiste à la liste"},
+    {&WindowControls::removeArtistButton, "removeArtistButton", {485, 131, 22, 18}, "S", "Supprime l'artiste sélectionné dans la liste"},
+    {&WindowControls::addAlbumButton, "addAlbumButton", {485, 162, 22, 18}, "A", "Ajoute cet album à la liste"},
+    {&WindowControls::removeAlbumButton, "removeAlbumButton", {485, 184, 22, 18}, "S", "Supprime l'album sélectionné de la liste"},
+    {&WindowControls::addCommentButton, "addCommentButton", {484, 267, 22, 18}, "A", "Ajoute ce commentaire à la liste"},
+    {&WindowControls::removeCommentButton, "removeCommentButton", {484, 289, 22, 18}, "S", "Supprime le commentaire sélectionné de la liste"},
 };
 
 // The envelope's hint says "Ecrire": it writes a mail, not the tag.
 const PictureButton kPictureButtons[] = {
-    {"webPageButton", {240, 384}, Glyph::Globe, "Mises à jours"},
-    {"mailButton", {351, 384}, Glyph::Envelope, "Ecrire"},
+    {&WindowControls::webPageButton, "webPageButton", {240, 384}, Glyph::Globe, "Mises à jours"},
+    {&WindowControls::mailButton, "mailButton", {351, 384}, Glyph::Envelope, "Ecrire"},
 };
 
 const Line kLines[] = {
-    {"topLine", {-8, 48, 639, 9}},
-    {"bottomLine", {-7, 368, 639, 9}},
+    {&WindowControls::topLine, "topLine", {-8, 48, 639, 9}},
+    {&WindowControls::bottomLine, "bottomLine", {-7, 368, 639, 9}},
 };
 
 const Field kFields[] = {
-    {TagField::Title, "titleEdit", {201, 62, 277, 22}, 30, false, "titleCaption", "Titre", 70},
-    {TagField::Artist, "artistEdit", {201, 116, 277, 22}, 30, false, "artistCaption", "Artiste", 121},
-    {TagField::Album, "albumEdit", {201, 169, 277, 22}, 30, false, "albumCaption", "Album", 174},
-    {TagField::Year, "yearEdit", {201, 223, 42, 22}, 4, true, "yearCaption", "Année", 228},
-    {TagField::Comment, "commentEdit", {201, 274, 277, 22}, 30, false, "commentCaption", "Commentaire", 282},
-    {TagField::Genre, "genreEdit", {201, 330, 30, 22}, 3, true, "genreCaption", "Genre", 333},
+    {TagField::Title, &WindowControls::titleEdit, "titleEdit", {201, 62, 277, 22}, 30, false, &WindowControls::titleCaption, "titleCaption", "Titre", 70},
+    {TagField::Artist, &WindowControls::artistEdit, "artistEdit", {201, 116, 277, 22}, 30, false, &WindowControls::artistCaption, "artistCaption", "Artiste", 121},
+    {TagField::Album, &WindowControls::albumEdit, "albumEdit", {201, 169, 277, 22}, 30, false, &WindowControls::albumCaption, "albumCaption", "Album", 174},
+    {TagField::Year, &WindowControls::yearEdit, "yearEdit", {201, 223, 42, 22}, 4, true, &WindowControls::yearCaption, "yearCaption", "Année", 228},
+    {TagField::Comment, &WindowControls::commentEdit, "commentEdit", {201, 274, 277, 22}, 30, false, &WindowControls::commentCaption, "commentCaption", "Commentaire", 282},
+    {TagField::Genre, &WindowControls::genreEdit, "genreEdit", {201, 330, 30, 22}, 3, true, &WindowControls::genreCaption, "genreCaption", "Genre", 333},
 };
 
 const PickList kPickLists[] = {
-    {{"yearPanel", {1, 56, 57, 330}, PanelColour::ActiveCaption, "Année", {9, 2}, "yearListButton", false, Qt::red},
+    {&WindowControls::yearPanel, {"yearPanel", {1, 56, 57, 330}, PanelColour::ActiveCaption, "Année", {9, 2}, &WindowControls::yearListButton, false, Qt::red},
      TagField::Year, Picked::ItemText, "yearList", {1, 16, 55, 313}, 60},
-    {{"genrePanel", {7, 111, 169, 321}, PanelColour::Highlight, "Genre", {62, 1}, "genreListButton", false},
+    {&WindowControls::genrePanel, {"genrePanel", {7, 111, 169, 321}, PanelColour::Highlight, "Genre", {62, 1}, &WindowControls::genreListButton, false},
      TagField::Genre, Picked::RowNumber, "genreList", {1, 15, 167, 305}, 175},
 };
 
 const RememberedList kRememberedLists[] = {
-    {{"artistPanel", {338, 329, 219, 40}, PanelColour::Highlight, "Artiste", {84, 1}, "artistListButton", true},
-     TagField::Artist, "artistList", "Artiste.txt", "addArtistButton", "removeArtistButton"},
-    {{"albumPanel", {274, 362, 219, 40}, PanelColour::Highlight, "Album", {90, 1}, "albumListButton", true},
-     TagField::Album, "albumList", "Album.txt", "addAlbumButton", "removeAlbumButton"},
-    {{"commentPanel", {402, 307, 219, 40}, PanelColour::Highlight, "Commentaire", {71, 1}, "commentListButton", true},
-     TagField::Comment, "commentList", "Commentaire.txt", "addCommentButton", "removeCommentButton"},
-};
-
-const char* const kStackingOrder[] = {
-    "titleCaption", "artistCaption", "albumCaption", "yearCaption", "commentCaption", "genreCaption",
-    "fileNameLabel", "fileNameCaption", "folderCaption", "folderLabel", "genreNameLabel", "id3v2Notice",
-    "topLine", "bottomLine", "webPageButton", "mailButton", "openButton", "writeButton",
-    "titleEdit", "artistEdit", "albumEdit", "yearEdit", "commentEdit", "genreEdit",
-    "genreListButton", "titleFromFileButton", "yearPanel", "artistPanel", "addArtistButton",
-    "removeArtistButton", "genrePanel", "artistListButton", "yearListButton", "addAlbumButton",
-    "removeAlbumButton", "addCommentButton", "removeCommentButton", "albumListButton", "commentListButton",
-    "albumPanel", "commentPanel",
-};
-
-const char* const kTabOrder[] = {
-    "openButton", "writeButton", "titleEdit", "artistEdit", "albumEdit", "yearEdit", "commentEdit",
-    "genreEdit", "yearList", "genreList", "genreListButton", "titleFromFileButton", "artistList",
-    "addArtistButton", "removeArtistButton", "artistListButton", "yearListButton", "addAlbumButton",
-    "removeAlbumButton", "addCommentButton", "removeCommentButton", "albumListButton", "commentListButton",
-    "albumList", "commentList", "webPageButton", "mailButton",
+    {&WindowControls::artistPanel, {"artistPanel", {338, 329, 219, 40}, PanelColour::Highlight, "Artiste", {84, 1}, &WindowControls::artistListButton, true},
+     TagField::Artist, "artistList", "Artiste.txt", &WindowControls::addArtistButton, &WindowControls::removeArtistButton},
+    {&WindowControls::albumPanel, {"albumPanel", {274, 362, 219, 40}, PanelColour::Highlight, "Album", {90, 1}, &WindowControls::albumListButton, true},
+     TagField::Album, "albumList", "Album.txt", &WindowControls::addAlbumButton, &WindowControls::removeAlbumButton},
+    {&WindowControls::commentPanel, {"commentPanel", {402, 307, 219, 40}, PanelColour::Highlight, "Commentaire", {71, 1}, &WindowControls::commentListButton, true},
+     TagField::Comment, "commentList", "Commentaire.txt", &WindowControls::addCommentButton, &WindowControls::removeCommentButton},
 };
 
 } // namespace
@@ -135,7 +123,28 @@ QStringList rememberedListFileNames()
     return names;
 }
 
-std::span<const char* const> stackingOrder() { return kStackingOrder; }
-std::span<const char* const> tabOrder() { return kTabOrder; }
+std::vector<QWidget*> stackingOrder(const WindowControls& c)
+{
+    return {c.titleCaption,    c.artistCaption,     c.albumCaption,     c.yearCaption,        c.commentCaption,
+            c.genreCaption,    c.fileNameLabel,     c.fileNameCaption,  c.folderCaption,      c.folderLabel,
+            c.genreNameLabel,  c.id3v2Notice,       c.topLine,          c.bottomLine,         c.webPageButton,
+            c.mailButton,      c.openButton,        c.writeButton,      c.titleEdit,          c.artistEdit,
+            c.albumEdit,       c.yearEdit,          c.commentEdit,      c.genreEdit,          c.genreListButton,
+            c.titleFromFileButton, c.yearPanel,     c.artistPanel,      c.addArtistButton,    c.removeArtistButton,
+            c.genrePanel,      c.artistListButton,  c.yearListButton,   c.addAlbumButton,     c.removeAlbumButton,
+            c.addCommentButton, c.removeCommentButton, c.albumListButton, c.commentListButton, c.albumPanel,
+            c.commentPanel};
+}
+
+std::vector<QWidget*> tabOrder(const WindowControls& c)
+{
+    return {c.openButton,          c.writeButton,        c.titleEdit,           c.artistEdit,
+            c.albumEdit,           c.yearEdit,           c.commentEdit,         c.genreEdit,
+            c.yearPanel->tabStop(), c.genrePanel->tabStop(), c.genreListButton,  c.titleFromFileButton,
+            c.artistPanel->tabStop(), c.addArtistButton,  c.removeArtistButton,  c.artistListButton,
+            c.yearListButton,      c.addAlbumButton,     c.removeAlbumButton,   c.addCommentButton,
+            c.removeCommentButton, c.albumListButton,    c.commentListButton,   c.albumPanel->tabStop(),
+            c.commentPanel->tabStop(), c.webPageButton,  c.mailButton};
+}
 
 } // namespace design

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "tag_fields.h"
+#include "window_controls.h"
 
 #include <QColor>
 #include <QFont>
@@ -15,6 +16,9 @@
 #include <QStringList>
 
 #include <span>
+#include <vector>
+
+class QWidget;
 
 namespace design {
 
@@ -31,6 +35,7 @@ QFont panelTitleFont(double scale);
 
 enum class LabelStyle { Plain, Bold };
 struct Label {
+    FitLabel* WindowControls::*control;
     const char* name;
     QPoint at;
     const char* text;
@@ -41,6 +46,7 @@ struct Label {
 // Buttons without words say what they do in their hints, which also name
 // them to screen readers.
 struct Button {
+    PushButton* WindowControls::*control;
     const char* name;
     QRect at;
     const char* text;
@@ -49,6 +55,7 @@ struct Button {
 
 enum class Glyph { Globe, Envelope };
 struct PictureButton {
+    PushButton* WindowControls::*control;
     const char* name;
     QPoint at;
     Glyph glyph;
@@ -57,6 +64,7 @@ struct PictureButton {
 
 // An etched line that stretches with the window.
 struct Line {
+    EtchedLine* WindowControls::*control;
     const char* name;
     QRect at;
 };
@@ -64,10 +72,12 @@ struct Line {
 // An edit box for one tag field, with its caption, whose right edges line up.
 struct Field {
     TagField field;
+    TagEdit* WindowControls::*control;
     const char* name;
     QRect at;
     int limit;
     bool digitsOnly;
+    FitLabel* WindowControls::*captionControl;
     const char* captionName;
     const char* caption;
     int captionTop;
@@ -83,7 +93,7 @@ struct SidePanel {
     PanelColour colour;
     const char* title;
     QPoint titleAt;
-    const char* toggleButton;
+    PushButton* WindowControls::*toggleButton;
     // Grows with the window in both directions, or keeps its size.
     bool stretches;
     // Asked of the title's font; its embossed drawing never shows it.
@@ -93,6 +103,7 @@ struct SidePanel {
 // The years and the genres: a list in a side panel that fills a field.
 enum class Picked { ItemText, RowNumber };
 struct PickList {
+    PickListPanel* WindowControls::*control;
     SidePanel panel;
     TagField field;
     Picked picked;
@@ -104,12 +115,13 @@ struct PickList {
 // The artists, albums and comments: a sorted drop-down list in a side panel,
 // the field it fills, the file that keeps it between runs, and its two buttons.
 struct RememberedList {
+    RememberedListPanel* WindowControls::*control;
     SidePanel panel;
     TagField field;
     const char* listName;
     const char* fileName;
-    const char* addButton;
-    const char* removeButton;
+    PushButton* WindowControls::*addButton;
+    PushButton* WindowControls::*removeButton;
 };
 inline constexpr QRect kRememberedListAt(1, 17, 218, 22);
 
@@ -124,9 +136,8 @@ std::span<const RememberedList> rememberedLists();
 // The names of the remembered lists' files.
 QStringList rememberedListFileNames();
 
-// Object names, back to front: where two controls overlap, the later covers
-// the other.
-std::span<const char* const> stackingOrder();
-std::span<const char* const> tabOrder();
+// Back to front: where two controls overlap, the later covers the other.
+std::vector<QWidget*> stackingOrder(const WindowControls& controls);
+std::vector<QWidget*> tabOrder(const WindowControls& controls);
 
 } // namespace design

@@ -64,7 +64,12 @@ private slots:
         f.window.show();
         QVERIFY(QTest::qWaitForWindowActive(&f.window));
         QList<QWidget*> designed;
-        for (const char* name : design::tabOrder())
+        for (const char* name :
+             {"openButton", "writeButton", "titleEdit", "artistEdit", "albumEdit", "yearEdit", "commentEdit",
+              "genreEdit", "yearList", "genreList", "genreListButton", "titleFromFileButton", "artistList",
+              "addArtistButton", "removeArtistButton", "artistListButton", "yearListButton", "addAlbumButton",
+              "removeAlbumButton", "addCommentButton", "removeCommentButton", "albumListButton", "commentListButton",
+              "albumList", "commentList", "webPageButton", "mailButton"})
             designed << f.find(name);
         for (QWidget* child : f.window.findChildren<QWidget*>())
             if (child->focusPolicy() & Qt::TabFocus && child->isVisibleTo(&f.window) && !child->inherits("QScrollBar") &&

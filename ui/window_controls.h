@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every control of the main window, by its type: the design table names
+// these members, the window creates them and wires them by signals.
+#pragma once
+
+class EtchedLine;
+class FitLabel;
+class PickListPanel;
+class PushButton;
+class RememberedListPanel;
+class TagEdit;
+
+struct WindowControls {
+    FitLabel* fileNameCaption = nullptr;
+    FitLabel* fileNameLabel = nullptr;
+    FitLabel* folderCaption = nullptr;
+    FitLabel* folderLabel = nullptr;
+    FitLabel* genreNameLabel = nullptr;
+    FitLabel* id3v2Notice = nullptr;
+
+    FitLabel* titleCaption = nullptr;
+    FitLabel* artistCaption = nullptr;
+    FitLabel* albumCaption = nullptr;
+    FitLabel* yearCaption = nullptr;
+    FitLabel* commentCaption = nullptr;
+    FitLabel* genreCaption = nullptr;
+
+    TagEdit* titleEdit = nullptr;
+    TagEdit* artistEdit = nullptr;
+    TagEdit* albumEdit = nullptr;
+    TagEdit* yearEdit = nullptr;
+    TagEdit* commentEdit = nullptr;
+    TagEdit* genreEdit = nullptr;
+
+    EtchedLine* topLine = nullptr;
+    EtchedLine* bottomLine = nullptr;
+
+    PushButton* openButton = nullptr;
+    PushButton* writeButton = nullptr;
+    PushButton* titleFromFileButton = nullptr;
+    PushButton* yearListButton = nullptr;
+    PushButton* genreListButton = nullptr;
+    PushButton* artistListButton = nullptr;
+    PushButton* albumListButton = nullptr;
+    PushButton* commentListButton = nullptr;
+    PushButton* addArtistButton = nullptr;
+    PushButton* removeArtistButton = nullptr;
+    PushButton* addAlbumButton = nullptr;
+    PushButton* removeAlbumButton = nullptr;
+    PushButton* addCommentButton = nullptr;
+    PushButton* removeCommentButton = nullptr;
+    PushButton* webPageButton = nullptr;
+    PushButton* mailButton = nullptr;
+
+    PickListPanel* yearPanel = nullptr;
+    PickListPanel* genrePanel = nullptr;
+    RememberedListPanel* artistPanel = nullptr;
+    RememberedListPanel* albumPanel = nullptr;
+    RememberedListPanel* commentPanel = nullptr;
+};
