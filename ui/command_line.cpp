@@ -200,6 +200,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments)
         line.action = CommandLine::Action::Version;
     else if (!line.problem.isEmpty())
         line.action = CommandLine::Action::Misuse;
+    if (line.action != CommandLine::Action::Run)
+        line.file.clear();
     return line;
 }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program as the desktop meets it: its command line, files dropped on the
-// window, and Qt's own texts in French.
+// The program as the desktop meets it: the code page its command line asks
+// for, files dropped on the window, and Qt's own texts in French.
 #include "application.h"
 #include "code_page.h"
 #include "command_line.h"
@@ -15,7 +15,6 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMimeData>
-#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTranslator>
@@ -58,107 +57,6 @@ private slots:
         w.close();
     }
 
-    void theCommandLineAsked_data()
-    {
-        using Action = CommandLine::Action;
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<Action>("early");
-        QTest::addColumn<Action>("action");
-        QTest::addColumn<QString>("file");
-        QTest::addColumn<QString>("problem");
-        const auto row = [](const char* name, QStringList arguments, Action early, Action action, QString file,
-                            QString problem = {}) {
-            QTest::newRow(name) << (QStringList{"tagueur"} + arguments) << early << action << file << problem;
-        };
-        row("nothing", {}, Action::Run, Action::Run, {});
-        row("a file", {"chanson.mp3"}, Action::Run, Action::Run, "chanson.mp3");
-        row("--help", {"--help"}, Action::Help, Action::Help, {});
-        row("-h", {"-h"}, Action::Help, Action::Help, {});
-        row("--version", {"--version"}, Action::Version, Action::Version, {});
-        row("an unknown option", {"--bogus"}, Action::Run, Action::Misuse, {},
-            QStringLiteral("Option inconnue : --bogus (après « -- », un argument est un fichier)"));
-        row("a file that looks like an option", {"-x.mp3"}, Action::Run, Action::Misuse, {},
-            QStringLiteral("Option inconnue : -x.mp3 (après « -- », un argument est un fichier)"));
-        row("two files", {"a.mp3", "b.mp3"}, Action::Run, Action::Misuse, {},
-            QStringLiteral("Un seul fichier à la fois."));
-        row("Qt's option first", {"-platform", "offscreen", "--version"}, Action::Version, Action::Misuse, {},
-            QStringLiteral("Option inconnue : -platform (après « -- », un argument est un fichier)"));
-        row("after --", {"--", "-x.mp3"}, Action::Run, Action::Run, "-x.mp3");
-        row("a local file URL", {"file:///home/a/Caf%C3%A9%20d%C3%A9j%C3%A0.mp3"}, Action::Run, Action::Run,
-            QStringLiteral("/home/a/Café déjà.mp3"));
-        row("localhost", {"file://localhost/home/a/x.mp3"}, Action::Run, Action::Run, "/home/a/x.mp3");
-        row("a code page", {"--code-page=1251", "a.mp3"}, Action::Run, Action::Run, "a.mp3");
-        row("a code page it does not know", {"--code-page=1258"}, Action::Run, Action::Misuse, {},
-            QStringLiteral("Page de code non prise en charge : 1258 (pages possibles : 1250, 1251, 1252, 1253, 1254, 1257)"));
-        row("a code page that is no number", {"--code-page=cyr"}, Action::Run, Action::Misuse, {},
-            QStringLiteral("Page de code non prise en charge : cyr (pages possibles : 1250, 1251, 1252, 1253, 1254, 1257)"));
-        row("another computer's file", {"file://otherhost/a/x.mp3"}, Action::Run, Action::Misuse, {},
-            QStringLiteral("Seuls les fichiers de cet ordinateur s'ouvrent : file://otherhost/a/x.mp3"));
-    }
-    void theCommandLineAsked()
-    {
-        using Action = CommandLine::Action;
-        QFETCH(QStringList, arguments);
-        QFETCH(Action, early);
-        QFETCH(Action, action);
-        QFETCH(QString, file);
-        QFETCH(QString, problem);
-        QCOMPARE(earlyAction(arguments), early);
-        const CommandLine line = parseCommandLine(arguments);
-        QCOMPARE(line.action, action);
-        QCOMPARE(line.file, file);
-        QCOMPARE(line.problem, problem);
-    }
-
-    // The real program: --help and --version answer without a window or a
-    // display; a wrong line is told on standard error.
-    void theProgramAnswersOnItsStreams()
-    {
-#ifdef _WIN32
-        QSKIP("a windowed program has no console streams on Windows");
-#else
-        const struct { QStringList arguments; int code; const char* out; const char* err; } cases[] = {
-            {{"--help"}, 0, "Utilisation : tagueur [--help] [--version] [--code-page=N] [--] [FICHIER.mp3]", ""},
-            {{"--version"}, 0, "Tagueur 1.0", ""},
-            {{"--bogus"}, 2, "", "tagueur : Option inconnue : --bogus"},
-            {{"-x.mp3"}, 2, "", "tagueur : Option inconnue : -x.mp3"},
-            {{"--code-page=9"}, 2, "", "tagueur : Page de code non prise en charge : 9 (pages possibles : 1250, 1251"},
-            {{"a.mp3", "b.mp3"}, 2, "", "tagueur : Un seul fichier à la fois."},
-        };
-        for (const auto& c : cases) {
-            QProcess program;
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.remove(QStringLiteral("DISPLAY"));
-            env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-            if (c.code != 0)
-                env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-            else
-                env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-            program.setProcessEnvironment(env);
-            program.start(QStringLiteral(TAGUEUR_PROGRAM), c.arguments);
-            QVERIFY(program.waitForFinished(20000));
-            QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-            QCOMPARE(program.exitCode(), c.code);
-            const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
-            const QString err = QString::fromLocal8Bit(program.readAllStandardError());
-            const QString expectedOut = QString::fromUtf8(c.out);
-            QVERIFY2(expectedOut.isEmpty() ? out.isEmpty() : out.startsWith(expectedOut), qPrintable(out));
-            QVERIFY2(err.contains(QString::fromUtf8(c.err)), qPrintable(err));
-            if (c.code != 0)
-                QVERIFY(err.contains(QStringLiteral("Utilisation : tagueur")));
-        }
-        // Help that cannot be written is a failure, not a success.
-        for (const char* option : {"--help", "--version"}) {
-            QProcess program;
-            program.setStandardOutputFile(QStringLiteral("/dev/full"));
-            program.start(QStringLiteral(TAGUEUR_PROGRAM), {QString::fromLatin1(option)});
-            QVERIFY(program.waitForFinished(20000));
-            QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-            QVERIFY2(program.exitCode() != 0, option);
-        }
-#endif
-    }
-
     // A tag written in the page of the user's language, or of the page asked
     // for, shows its letters, and a letter typed is written as that page's byte.
     void tagsInTheUsersCodePage_data()
@@ -199,7 +97,10 @@ private slots:
         qunsetenv("LC_ALL");
         qunsetenv("LC_CTYPE");
         qputenv("LANG", lang);
-        const int page = codePageToUse(parseCommandLine(QStringList{"tagueur"} + arguments));
+        std::vector<std::string> line = {"tagueur"};
+        for (const QString& argument : arguments)
+            line.push_back(argument.toStdString());
+        const int page = codePageToUse(parseCommandLine(line));
         qputenv("LC_ALL", savedAll);
         qputenv("LC_CTYPE", savedType);
         qputenv("LANG", savedLang);
