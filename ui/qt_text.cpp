@@ -9,8 +9,11 @@ QString fromCodePage(std::string_view bytes) { return QString::fromStdU16String(
 
 std::string toCodePage(const QString& text)
 {
-    return utf16ToCodePage(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                                             static_cast<std::size_t>(text.size())));
+    // Composed first (NFC): a letter typed or pasted in any of its Unicode
+    // forms is the page's letter, the Kelvin sign a K.
+    const QString composed = text.normalized(QString::NormalizationForm_C);
+    return utf16ToCodePage(std::u16string_view(reinterpret_cast<const char16_t*>(composed.utf16()),
+                                             static_cast<std::size_t>(composed.size())));
 }
 
 #ifdef _WIN32

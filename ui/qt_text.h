@@ -10,7 +10,8 @@
 #include <string_view>
 
 QString fromCodePage(std::string_view bytes);
-// A character that the page cannot hold becomes "?".
+// Composed (NFC), then as utf16ToCodePage writes it: a character that the
+// page cannot hold as Windows writes it, its best fit or "?".
 std::string toCodePage(const QString& text);
 
 // For showing only: a byte that is no character of the system's encoding
