@@ -53,42 +53,19 @@ std::string EntryList::toFile() const
     return bytes;
 }
 
-std::string_view EntryList::operator[](std::size_t row) const
+std::string_view EntryList::operator[](std::size_t row) const { return text(places_[row]); }
+
+std::string_view EntryList::text(Place p) const
 {
-    const Place p = places_[row];
     if (p.offset < file_.size())
         return std::string_view(file_).substr(p.offset, p.length);
     return std::string_view(added_).substr(p.offset - file_.size(), p.length);
 }
 
-std::size_t EntryList::lowerBound(std::string_view entry) const
-{
-    std::size_t first = 0, count = size();
-    while (count > 0) {
-        const std::size_t half = count / 2;
-        if (entryLess((*this)[first + half], entry)) {
-            first += half + 1;
-            count -= half + 1;
-        } else {
-            count = half;
-        }
-    }
-    return first;
-}
-
 std::size_t EntryList::rowFor(std::string_view entry) const
 {
-    std::size_t first = 0, count = size();
-    while (count > 0) {
-        const std::size_t half = count / 2;
-        if (!entryLess(entry, (*this)[first + half])) {
-            first += half + 1;
-            count -= half + 1;
-        } else {
-            count = half;
-        }
-    }
-    return first;
+    const auto found = std::ranges::upper_bound(places_, entry, entryLess, [this](Place p) { return text(p); });
+    return static_cast<std::size_t>(found - places_.begin());
 }
 
 std::size_t EntryList::add(std::string_view entry)
@@ -107,10 +84,12 @@ void EntryList::removeAt(std::size_t row) { places_.erase(places_.begin() + stat
 
 std::optional<std::size_t> EntryList::find(std::string_view entry) const
 {
-    for (std::size_t row = lowerBound(entry), end = rowFor(entry); row < end; ++row)
-        if ((*this)[row] == entry)
-            return row;
-    return std::nullopt;
+    // Entries equal in order may differ in case or accents.
+    const auto equal = std::ranges::equal_range(places_, entry, entryLess, [this](Place p) { return text(p); });
+    const auto same = std::ranges::find(equal, entry, [this](Place p) { return text(p); });
+    if (same == equal.end())
+        return std::nullopt;
+    return static_cast<std::size_t>(same - places_.begin());
 }
 
 bool EntryList::operator==(const EntryList& other) const

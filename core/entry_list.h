@@ -49,7 +49,7 @@ private:
         std::uint32_t offset; // in the file's bytes, then in the added ones
         std::uint32_t length;
     };
-    std::size_t lowerBound(std::string_view entry) const;
+    std::string_view text(Place p) const;
 
     std::string file_;
     std::string added_;

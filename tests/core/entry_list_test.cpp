@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -93,6 +95,34 @@ TEST(EntryList, FindsTheSameBytesAmongEqualEntries)
     EXPECT_EQ(list.find("aBc"), std::nullopt); // equal in order, other bytes
     EXPECT_EQ(list.find("c"), std::nullopt);
     EXPECT_EQ(EntryList().find(""), std::nullopt);
+}
+
+// Runs of entries equal in order, some with the same bytes, all through a
+// long list: each search agrees with a walk over every row.
+TEST(EntryList, SearchesALongListAsAWalkWould)
+{
+    std::string file;
+    std::vector<std::string> probes;
+    for (int n = 0; n < 200; ++n) {
+        const std::string name = "k" + std::to_string(n * 7 % 200);
+        const std::string variants[] = {name, "K" + name.substr(1), name};
+        for (int copy = 0; copy < n % 4; ++copy)
+            file += variants[copy] + "\r\n";
+        probes.insert(probes.end(), std::begin(variants), std::end(variants));
+    }
+    const EntryList list = EntryList::fromFile(file);
+    for (const std::string& probe : probes) {
+        std::optional<std::size_t> same;
+        std::size_t after = 0;
+        for (std::size_t row = list.size(); row-- > 0;) {
+            if (list[row] == probe)
+                same = row;
+            if (after == 0 && !entryLess(probe, list[row]))
+                after = row + 1;
+        }
+        EXPECT_EQ(list.find(probe), same) << probe;
+        EXPECT_EQ(list.rowFor(probe), after) << probe;
+    }
 }
 
 } // namespace
