@@ -5,9 +5,12 @@
 #include "genres.h"
 #include "id3v2_header.h"
 #include "int_conversion.h"
+#include "io_error.h"
 #include "path_parts.h"
 #include "single_line.h"
 #include "tag_io.h"
+#include "tag_record.h"
+#include "track_number.h"
 
 #include <algorithm>
 
@@ -21,13 +24,40 @@ std::string nameOfGenre(const std::string& number)
     return std::string(genreName(parseInteger(number)).value_or(std::string_view()));
 }
 
+ModificationTime modificationTimeRule(bool keep) { return keep ? ModificationTime::Keep : ModificationTime::Update; }
+
 } // namespace
 
-EditingSession::EditingSession(SaveQuestion askSaveTags) : askSaveTags_(std::move(askSaveTags)) {}
+EditingSession::EditingSession(SaveQuestion askSaveTags)
+    : EditingSession(Questions{std::move(askSaveTags), {}, {}, {}})
+{
+}
+
+EditingSession::EditingSession(Questions questions) : questions_(std::move(questions))
+{
+    if (!questions_.saveTags)
+        questions_.saveTags = [] { return false; };
+    if (!questions_.removeTag)
+        questions_.removeTag = [] { return false; };
+    if (!questions_.changedFile)
+        questions_.changedFile = [](FileOperation) { return ChangedFileAnswer::Cancel; };
+    if (!questions_.trackConflict)
+        questions_.trackConflict = [](const TrackConflict&) { return TrackConflictAnswer::Undecided; };
+}
 
 std::string EditingSession::folderPart() const { return ::folderPart(filePath_); }
 
 std::string EditingSession::fileNamePart() const { return ::fileNamePart(filePath_); }
+
+std::size_t EditingSession::commentLimit() const
+{
+    return parseTrack(track_) != 0 ? kCommentWidthWithTrack : kCommentWidth;
+}
+
+bool EditingSession::hasTrackConflict() const
+{
+    return trackAndCommentConflict(texts_[TagField::Comment], parseTrack(track_));
+}
 
 void EditingSession::edit(TagField field, const std::string& text)
 {
@@ -39,6 +69,52 @@ void EditingSession::edit(TagField field, const std::string& text)
         genreName_ = nameOfGenre(line);
     texts_[field] = std::move(line);
     modified_ = true;
+    if (field == TagField::Comment)
+        askAboutNewTrackConflict();
+}
+
+void EditingSession::editTrack(const std::string& text)
+{
+    std::string line = firstLine(text);
+    if (line == track_)
+        return;
+    parseTrack(line); // refused whole, as a genre that is no number
+    track_ = std::move(line);
+    modified_ = true;
+    askAboutNewTrackConflict();
+}
+
+// Once for each conflict: the keys typed while it lasts ask nothing more.
+void EditingSession::askAboutNewTrackConflict()
+{
+    if (!hasTrackConflict()) {
+        trackConflictAsked_ = false;
+        return;
+    }
+    if (trackConflictAsked_)
+        return;
+    trackConflictAsked_ = true;
+    settleTrackConflict();
+}
+
+// True when no conflict is left.
+bool EditingSession::settleTrackConflict()
+{
+    if (!hasTrackConflict())
+        return true;
+    const std::string& comment = texts_[TagField::Comment];
+    switch (questions_.trackConflict({comment.substr(kCommentWidthWithTrack), track_})) {
+    case TrackConflictAnswer::ShortenComment:
+        texts_[TagField::Comment].resize(kCommentWidthWithTrack);
+        break;
+    case TrackConflictAnswer::DropTrack:
+        track_.clear();
+        break;
+    case TrackConflictAnswer::Undecided:
+        return false;
+    }
+    trackConflictAsked_ = false;
+    return true;
 }
 
 void EditingSession::titleFromFileName()
@@ -50,34 +126,31 @@ void EditingSession::titleFromFileName()
     edit(TagField::Title, title);
 }
 
-void EditingSession::askToSave()
+bool EditingSession::askToSave()
 {
-    if (filePath_.empty())
-        return;
-    if (askSaveTags_()) {
-        writeTag(filePath_, texts_);
-        modified_ = false;
-    }
+    if (filePath_.empty() || !questions_.saveTags())
+        return true;
+    return write();
 }
 
 void EditingSession::open(const PathChooser& choosePath)
 {
-    if (modified_)
-        askToSave();
+    if (modified_ && !askToSave())
+        return;
     const std::optional<std::string> path = choosePath();
     if (!path)
         return;
     // Asked a second time on purpose: the dialog stood between the two
     // questions, and a "&Non" before it may have been a mistake.
-    if (modified_)
-        askToSave();
+    if (modified_ && !askToSave())
+        return;
     read(*path);
 }
 
 void EditingSession::openFile(const std::string& path)
 {
-    if (modified_)
-        askToSave();
+    if (modified_ && !askToSave())
+        return;
     read(path);
 }
 
@@ -88,14 +161,24 @@ void EditingSession::read(const std::string& path)
     // cannot be read: nothing the user typed is left to be asked about.
     modified_ = false;
     hasId3v2_ = false;
+    canRemove_ = false;
+    trackConflictAsked_ = false;
+    snapshot_.reset();
     texts_ = {};
+    track_.clear();
     genreName_.clear();
-    texts_ = readTag(filePath_);
+    // The tag comes from the bytes that the check before a write compares.
+    const FileSnapshot seen = takeSnapshot(filePath_);
+    TagContent content = readTag(seen);
+    texts_ = std::move(content.texts);
     for (std::string& text : texts_.byField)
         text = firstLine(text);
+    track_ = trackText(content.track);
     if (!texts_[TagField::Genre].empty())
         genreName_ = nameOfGenre(texts_[TagField::Genre]);
+    snapshot_ = seen;
     canWrite_ = true;
+    canRemove_ = endsWithTag(seen);
     hasId3v2_ = fileStartsWithId3v2();
 }
 
@@ -109,14 +192,65 @@ bool EditingSession::fileStartsWithId3v2() const
     }
 }
 
-void EditingSession::write()
+// Another program may have changed the file since it was read: a write or a
+// removal would then undo its change without a word.
+bool EditingSession::fileUnchangedOrAccepted(FileOperation operation)
 {
-    writeTag(filePath_, texts_);
-    modified_ = false;
+    if (!snapshot_ || takeSnapshot(filePath_) == *snapshot_)
+        return true;
+    switch (questions_.changedFile(operation)) {
+    case ChangedFileAnswer::Proceed:
+        return true;
+    case ChangedFileAnswer::ReadAgain:
+        read(filePath_);
+        return false;
+    case ChangedFileAnswer::Cancel:
+        return false;
+    }
+    return false;
 }
 
-void EditingSession::close()
+// What the next check compares with is the file as the program left it.
+void EditingSession::rememberFile()
 {
-    if (modified_)
-        askToSave();
+    try {
+        snapshot_ = takeSnapshot(filePath_);
+    } catch (const IoError&) {
+        // Gone or locked right after the change: the next write or removal
+        // meets that on its own.
+        snapshot_.reset();
+    }
+}
+
+bool EditingSession::write()
+{
+    if (!settleTrackConflict() || !fileUnchangedOrAccepted(FileOperation::WriteTag))
+        return false;
+    writeTag(filePath_, TagContent{texts_, parseTrack(track_)}, modificationTimeRule(keepModificationTime_));
+    modified_ = false;
+    canRemove_ = true;
+    rememberFile();
+    return true;
+}
+
+bool EditingSession::removeTag()
+{
+    if (!canRemove_ || !questions_.removeTag() || !fileUnchangedOrAccepted(FileOperation::RemoveTag))
+        return false;
+    // The file may have lost its tag meanwhile, when the user let the removal
+    // go on: it has none either way.
+    ::removeTag(filePath_, modificationTimeRule(keepModificationTime_));
+    texts_ = {};
+    track_.clear();
+    genreName_.clear();
+    trackConflictAsked_ = false;
+    modified_ = false;
+    canRemove_ = false;
+    rememberFile();
+    return true;
+}
+
+bool EditingSession::close()
+{
+    return !modified_ || askToSave();
 }

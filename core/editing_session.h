@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The editing of one MP3 file's tag at a time: the current file, the six
-// texts with the genre's name, and whether the user changed a text since the
-// file was read or written. The window tells the session what the user did,
-// then shows what it holds; the session runs the flow.
+// texts and the track with the genre's name, and whether the user changed a
+// text since the file was read or written. The window tells the session what
+// the user did, then shows what it holds; the session runs the flow and asks
+// its questions through the window.
 #pragma once
 
+#include "file_snapshot.h"
 #include "tag_fields.h"
 
 #include <functional>
@@ -17,50 +19,111 @@ public:
     using SaveQuestion = std::function<bool()>;
     // The file to open, a UTF-8 path; nullopt when the user gives up.
     using PathChooser = std::function<std::optional<std::string>()>;
+    // Whether to take the tag off the file: true for yes.
+    using RemoveQuestion = std::function<bool()>;
+
+    // The file is no longer as it was read; the operation waits for the answer.
+    enum class FileOperation { WriteTag, RemoveTag };
+    enum class ChangedFileAnswer { Cancel, ReadAgain, Proceed };
+    using ChangedFileQuestion = std::function<ChangedFileAnswer(FileOperation)>;
+
+    // A track set beside a comment of more than 28 bytes: a tag keeps one or
+    // the other. Undecided keeps both in the fields until the next write,
+    // which asks again and writes nothing while they last.
+    struct TrackConflict {
+        std::string commentEnd; // what shortening the comment takes off
+        std::string track;
+    };
+    enum class TrackConflictAnswer { Undecided, ShortenComment, DropTrack };
+    using TrackConflictQuestion = std::function<TrackConflictAnswer(const TrackConflict&)>;
+
+    // A question left empty gets the answer that changes nothing: "&Non",
+    // Cancel, Undecided.
+    struct Questions {
+        SaveQuestion saveTags;
+        RemoveQuestion removeTag;
+        ChangedFileQuestion changedFile;
+        TrackConflictQuestion trackConflict;
+    };
 
     explicit EditingSession(SaveQuestion askSaveTags);
+    explicit EditingSession(Questions questions);
 
     // The full path of the current file, UTF-8; empty until the first open.
     const std::string& filePath() const { return filePath_; }
     bool isModified() const { return modified_; }
     const TagTexts& texts() const { return texts_; }
     const std::string& text(TagField field) const { return texts_[field]; }
+    // The track as typed: digits, empty or 0 for none.
+    const std::string& track() const { return track_; }
     // The name of the genre last given by number; an emptied genre keeps it.
     const std::string& genreName() const { return genreName_; }
+    // The comment's bytes in the tag: 28 while a track is set, else 30.
+    std::size_t commentLimit() const;
+    bool hasTrackConflict() const;
     // A file has been read: the tag can be written.
     bool canWrite() const { return canWrite_; }
+    // The current file, as last read or written, ends with a tag.
+    bool canRemove() const { return canRemove_; }
     // The file just read also holds an ID3v2 tag, which players show instead.
     bool hasId3v2() const { return hasId3v2_; }
     std::string folderPart() const;   // UTF-8
     std::string fileNamePart() const; // UTF-8
 
+    // Writes and removals leave the file's modification time as it was.
+    void setKeepModificationTime(bool keep) { keepModificationTime_ = keep; }
+    bool keepsModificationTime() const { return keepModificationTime_; }
+
     // The user changed a field: by typing, pasting, or picking from a list.
     // A field keeps the text up to its first line break. A genre that is no
-    // whole number throws ConvertError and changes nothing.
+    // whole number throws ConvertError and changes nothing. A comment that
+    // starts a conflict with the track asks about it.
     void edit(TagField field, const std::string& text);
+    // The same for the track: anything but digits throws ConvertError, a
+    // number above 255 TrackRangeError, and nothing changes.
+    void editTrack(const std::string& text);
     // The title from the current file's name, without its extension.
     void titleFromFileName();
 
     // Asks about a changed tag, then opens the chosen file and reads its tag.
+    // The open stops where the user stops a write that the question asked for.
     void open(const PathChooser& choosePath);
     // The same for a file handed to the program, with no dialog: the question
     // comes once.
     void openFile(const std::string& path);
-    void write();
-    // Before the window closes: asks about a changed tag.
-    void close();
+    // True when the tag was written; false when the user stopped it at a
+    // question about the track or about a changed file.
+    bool write();
+    // Asks, then takes the tag off the current file; the fields then show an
+    // untagged file. True when the file lost its tag.
+    bool removeTag();
+    // Before the window closes: asks about a changed tag. False when the
+    // window is to stay open.
+    bool close();
     // When a file is current, asks whether to write the changed tag into it.
-    void askToSave();
+    // False when the user asked for the write and then stopped it.
+    bool askToSave();
 
 private:
     void read(const std::string& path);
     bool fileStartsWithId3v2() const;
+    void askAboutNewTrackConflict();
+    bool settleTrackConflict();
+    bool fileUnchangedOrAccepted(FileOperation operation);
+    void rememberFile();
 
-    SaveQuestion askSaveTags_;
+    Questions questions_;
     std::string filePath_;
     bool modified_ = false;
     bool canWrite_ = false;
+    bool canRemove_ = false;
     bool hasId3v2_ = false;
+    bool keepModificationTime_ = false;
+    // The conflict between the track and the comment has been asked about
+    // and lasts.
+    bool trackConflictAsked_ = false;
     TagTexts texts_;
+    std::string track_;
     std::string genreName_;
+    std::optional<FileSnapshot> snapshot_;
 };

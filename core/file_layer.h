@@ -8,6 +8,14 @@
 #include <functional>
 #include <string>
 
+// A file's modification time, to the nanosecond where the system keeps it
+// (Windows keeps tenths of a microsecond).
+struct FileTime {
+    std::int64_t seconds = 0;     // since 1970-01-01 UTC
+    std::int32_t nanoseconds = 0; // 0 to 999,999,999
+    bool operator==(const FileTime&) const = default;
+};
+
 class BinaryFile {
 public:
     enum class Access { Read, ReadWrite };
@@ -23,6 +31,9 @@ public:
     void readExact(void* buffer, std::size_t count);
     void writeExact(const void* buffer, std::size_t count);
     void truncate(std::int64_t size);
+    FileTime modificationTime();
+    // Set after the last write: a later one may move it on.
+    void setModificationTime(const FileTime& time);
     // Closes and reports a failure; the destructor closes quietly.
     void close();
 

@@ -122,6 +122,21 @@ void BinaryFile::truncate(std::int64_t size)
         throwErrno();
 }
 
+FileTime BinaryFile::modificationTime()
+{
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0)
+        throwErrno();
+    return {st.st_mtim.tv_sec, static_cast<std::int32_t>(st.st_mtim.tv_nsec)};
+}
+
+void BinaryFile::setModificationTime(const FileTime& time)
+{
+    const timespec times[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(time.seconds), time.nanoseconds}};
+    if (::futimens(fd_, times) != 0)
+        throwErrno();
+}
+
 void BinaryFile::close()
 {
     const int fd = fd_;

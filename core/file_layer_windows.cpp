@@ -25,6 +25,24 @@ std::wstring widePath(const std::string& path)
     return wide;
 }
 
+// FILETIME counts tenths of a microsecond from 1601-01-01 UTC.
+constexpr std::int64_t kTicksPerSecond = 10'000'000;
+constexpr std::int64_t kSecondsFrom1601To1970 = 11'644'473'600;
+
+FileTime fromFileTime(const FILETIME& time)
+{
+    const std::uint64_t ticks = (std::uint64_t{time.dwHighDateTime} << 32) | time.dwLowDateTime;
+    return {static_cast<std::int64_t>(ticks / kTicksPerSecond) - kSecondsFrom1601To1970,
+            static_cast<std::int32_t>(ticks % kTicksPerSecond * 100)};
+}
+
+FILETIME toFileTime(const FileTime& time)
+{
+    const auto ticks = static_cast<std::uint64_t>((time.seconds + kSecondsFrom1601To1970) * kTicksPerSecond +
+                                                  time.nanoseconds / 100);
+    return {static_cast<DWORD>(ticks & 0xFFFFFFFF), static_cast<DWORD>(ticks >> 32)};
+}
+
 } // namespace
 
 BinaryFile::BinaryFile(const std::string& path, Access access) : handle_(INVALID_HANDLE_VALUE)
@@ -90,6 +108,21 @@ void BinaryFile::truncate(std::int64_t size)
 {
     seek(size);
     if (!::SetEndOfFile(handle_))
+        throwLastError();
+}
+
+FileTime BinaryFile::modificationTime()
+{
+    FILETIME written;
+    if (!::GetFileTime(handle_, nullptr, nullptr, &written))
+        throwLastError();
+    return fromFileTime(written);
+}
+
+void BinaryFile::setModificationTime(const FileTime& time)
+{
+    const FILETIME written = toFileTime(time);
+    if (!::SetFileTime(handle_, nullptr, nullptr, &written))
         throwLastError();
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 enum class TagField { Title, Artist, Album, Year, Comment, Genre };
@@ -18,4 +19,15 @@ struct TagTexts {
     std::string& operator[](TagField field) { return byField[static_cast<std::size_t>(field)]; }
     const std::string& operator[](TagField field) const { return byField[static_cast<std::size_t>(field)]; }
     bool operator==(const TagTexts&) const = default;
+};
+
+// The comment's bytes in a tag; a track number (ID3v1.1) takes the last two.
+inline constexpr std::size_t kCommentWidth = 30;
+inline constexpr std::size_t kCommentWidthWithTrack = 28;
+
+// What a tag says: the six texts and the track number, 0 for none.
+struct TagContent {
+    TagTexts texts;
+    std::uint8_t track = 0;
+    bool operator==(const TagContent&) const = default;
 };

@@ -5,6 +5,9 @@
 #include "io_error.h"
 #include "tag_record.h"
 
+#include <cstring>
+#include <optional>
+
 namespace {
 
 constexpr std::int64_t kTagSize = sizeof(TagRecord);
@@ -33,31 +36,104 @@ void undoFailedWrite(BinaryFile& file, std::int64_t size, bool hadTag, const Tag
     }
 }
 
-} // namespace
+// Setting a time needs more than writing does (on POSIX, owning the file):
+// it is tried before the change, with the time the file already has, so
+// that a time that cannot be kept changes nothing.
+class KeptTime {
+public:
+    KeptTime(BinaryFile& file, ModificationTime time) : file_(file), keep_(time == ModificationTime::Keep)
+    {
+        if (keep_) {
+            time_ = file_.modificationTime();
+            file_.setModificationTime(time_);
+        }
+    }
+    // On the way out of a failed change the time goes back quietly: the
+    // change's own error is the one to report.
+    ~KeptTime()
+    {
+        try {
+            restore();
+        } catch (const IoError&) {
+        }
+    }
+    KeptTime(const KeptTime&) = delete;
+    KeptTime& operator=(const KeptTime&) = delete;
 
-TagTexts readTag(const std::string& path)
+    void restore()
+    {
+        if (keep_) {
+            keep_ = false;
+            file_.setModificationTime(time_);
+        }
+    }
+
+private:
+    BinaryFile& file_;
+    bool keep_;
+    FileTime time_;
+};
+
+std::optional<TagRecord> tagIn(const FileSnapshot& seen)
 {
-    // Reading asks no more than it needs: a read-only file shows its tag.
-    BinaryFile file(path, BinaryFile::Access::Read);
-    const TagRecord record = readLastBlock(file, file.size());
-    file.close();
-    return isTag(record) ? readTagTexts(record) : TagTexts{};
+    TagRecord record;
+    if (seen.lastBytes.size() != sizeof record)
+        return std::nullopt;
+    std::memcpy(&record, seen.lastBytes.data(), sizeof record);
+    return isTag(record) ? std::optional(record) : std::nullopt;
 }
 
-void writeTag(const std::string& path, const TagTexts& texts)
+} // namespace
+
+TagContent readTag(const FileSnapshot& seen)
+{
+    // A file shorter than a tag is refused, as a seek before its start.
+    if (seen.size < kTagSize)
+        throw IoError(io_code::NegativeSeek);
+    const std::optional<TagRecord> tag = tagIn(seen);
+    return tag ? readTagContent(*tag) : TagContent{};
+}
+
+bool endsWithTag(const FileSnapshot& seen) { return tagIn(seen).has_value(); }
+
+TagContent readTag(const std::string& path)
+{
+    // Reading asks no more than it needs: a read-only file shows its tag.
+    return readTag(takeSnapshot(path));
+}
+
+void writeTag(const std::string& path, const TagContent& content, ModificationTime time)
 {
     BinaryFile file(path, BinaryFile::Access::ReadWrite);
     const std::int64_t size = file.size();
     const TagRecord old = readLastBlock(file, size);
     const bool hadTag = isTag(old);
+    const TagRecord record = buildTag(content);
+    KeptTime keptTime(file, time);
     file.seek(hadTag ? size - kTagSize : size);
-
-    const TagRecord record = buildTag(texts, hadTag ? trackNumber(old) : 0);
     try {
         file.writeExact(&record, sizeof record);
     } catch (const IoError&) {
         undoFailedWrite(file, size, hadTag, old);
         throw;
     }
+    keptTime.restore();
     file.close();
+}
+
+void writeTag(const std::string& path, const TagTexts& texts) { writeTag(path, TagContent{texts}); }
+
+bool removeTag(const std::string& path, ModificationTime time)
+{
+    BinaryFile file(path, BinaryFile::Access::ReadWrite);
+    const std::int64_t size = file.size();
+    if (!isTag(readLastBlock(file, size))) {
+        file.close();
+        return false;
+    }
+    KeptTime keptTime(file, time);
+    file.truncate(size - kTagSize);
+    keptTime.restore();
+    file.close();
+    return true;
 }

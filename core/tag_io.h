@@ -1,15 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Moves a tag between an MP3 file and the six texts of the fields.
+// Moves a tag between an MP3 file and the texts of the fields with the track.
 #pragma once
 
+#include "file_snapshot.h"
 #include "tag_fields.h"
 
 #include <string>
 
-// The file's tag; six empty texts when it has none. Throws IoError.
-TagTexts readTag(const std::string& path);
+// Whether a write or a removal leaves the file's modification time as it was.
+enum class ModificationTime { Update, Keep };
 
-// Writes the texts as a tag over the file's tag, or after its last byte when
-// it has none. Throws IoError or ConvertError; a failed write leaves the file
-// as it was where the system allows.
+// The file's tag; empty texts and no track when it has none. Throws IoError.
+TagContent readTag(const std::string& path);
+// The same from what a snapshot saw of the file.
+TagContent readTag(const FileSnapshot& seen);
+bool endsWithTag(const FileSnapshot& seen);
+
+// Writes the content as a tag over the file's tag, or after its last byte
+// when it has none. Throws IoError, ConvertError, or std::invalid_argument
+// for a comment too long beside the track; a failed write leaves the file as
+// it was where the system allows. A time that cannot be kept is found out
+// before anything is written.
+void writeTag(const std::string& path, const TagContent& content,
+              ModificationTime time = ModificationTime::Update);
+// Six texts and no track: an ID3v1.0 tag.
 void writeTag(const std::string& path, const TagTexts& texts);
+
+// Takes the file's last 128 bytes off when they are a tag, and nothing
+// otherwise; true when it did. Throws IoError.
+bool removeTag(const std::string& path, ModificationTime time = ModificationTime::Update);

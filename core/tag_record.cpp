@@ -5,11 +5,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
 
 namespace {
 
 constexpr char kSignature[3] = {'T', 'A', 'G'};
-constexpr std::size_t kTrackCommentWidth = 28;
 
 bool isBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
@@ -52,6 +52,14 @@ std::uint8_t trackNumber(const TagRecord& r)
     return r.comment[28] == '\0' ? static_cast<std::uint8_t>(r.comment[29]) : 0;
 }
 
+TagContent readTagContent(const TagRecord& r) { return {readTagTexts(r), trackNumber(r)}; }
+
+// A text is written up to a NUL it may hold, so only that part counts.
+bool trackAndCommentConflict(const std::string& comment, std::uint8_t track)
+{
+    return track != 0 && std::min(comment.find('\0'), comment.size()) > kCommentWidthWithTrack;
+}
+
 TagRecord buildTag(const TagTexts& t, std::uint8_t track)
 {
     TagRecord r{};
@@ -60,8 +68,10 @@ TagRecord buildTag(const TagTexts& t, std::uint8_t track)
     fillField(r.artist, sizeof r.artist, t[TagField::Artist]);
     fillField(r.album, sizeof r.album, t[TagField::Album]);
     fillField(r.year, sizeof r.year, t[TagField::Year]);
-    if (track != 0 && t[TagField::Comment].size() <= kTrackCommentWidth) {
-        fillField(r.comment, kTrackCommentWidth, t[TagField::Comment]);
+    if (trackAndCommentConflict(t[TagField::Comment], track))
+        throw std::invalid_argument("the comment leaves no room for the track");
+    if (track != 0) {
+        fillField(r.comment, kCommentWidthWithTrack, t[TagField::Comment]);
         r.comment[28] = '\0';
         r.comment[29] = static_cast<char>(track);
     } else {
@@ -72,3 +82,5 @@ TagRecord buildTag(const TagTexts& t, std::uint8_t track)
                                          : static_cast<std::uint8_t>(parseInteger(t[TagField::Genre]) & 0xFF);
     return r;
 }
+
+TagRecord buildTag(const TagContent& content) { return buildTag(content.texts, content.track); }

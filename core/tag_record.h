@@ -23,6 +23,7 @@ static_assert(offsetof(TagRecord, title) == 3 && offsetof(TagRecord, artist) == 
               offsetof(TagRecord, album) == 63 && offsetof(TagRecord, year) == 93 &&
               offsetof(TagRecord, comment) == 97 && offsetof(TagRecord, genre) == 127,
               "the fields stand where the file format puts them");
+static_assert(sizeof(TagRecord::comment) == kCommentWidth);
 
 
 // The genre byte of a tag that names no genre.
@@ -38,8 +39,14 @@ TagTexts readTagTexts(const TagRecord& record);
 // ID3v1.1 keeps a track number in the last comment byte behind a zero byte;
 // 0 when the record holds none.
 std::uint8_t trackNumber(const TagRecord& record);
+TagContent readTagContent(const TagRecord& record);
+
+// A track and a comment longer than the 28 bytes left beside it: one of them
+// would be lost, which the caller settles first.
+bool trackAndCommentConflict(const std::string& comment, std::uint8_t track);
 
 // Builds a record from the texts; throws ConvertError for a genre text that
 // is no whole number, and writes kNoGenre for an empty one. A non-zero track
-// is kept when the comment leaves room.
+// makes an ID3v1.1 tag; with a comment too long for it, std::invalid_argument.
 TagRecord buildTag(const TagTexts& texts, std::uint8_t track = 0);
+TagRecord buildTag(const TagContent& content);

@@ -20,7 +20,7 @@ protected:
     TempDir dir;
     const std::string first = dir.file("first.mp3");
     const std::string second = dir.file("second.mp3");
-    ScriptedAnswers answers;
+    ScriptedAnswers<> answers;
     int chooserCalls = 0;
     EditingSession session{[this] { return answers(); }};
 

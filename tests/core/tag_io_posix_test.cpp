@@ -2,6 +2,7 @@
 // Faults that need the kernel's help: permissions that root would bypass and
 // a disk that fills.
 #include "file_size_limit.h"
+#include "file_times.h"
 #include "tag_io_fixture.h"
 #include "unprivileged_child.h"
 
@@ -40,24 +41,53 @@ TEST_F(TagIo, ReadOnlyFileIsReadButNotWritten)
     std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
     std::filesystem::permissions(mp3, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
                                           std::filesystem::perms::others_read);
-    EXPECT_TRUE(asUnprivilegedUser([&] { return readTag(mp3)[TagField::Title] == "Song"; }));
+    EXPECT_TRUE(asUnprivilegedUser([&] { return readTag(mp3).texts[TagField::Title] == "Song"; }));
     EXPECT_TRUE(asUnprivilegedUser(
         [&] { return errorCodeOf([&] { writeTag(mp3, textsWith("x")); }) == io_code::AccessDenied; }));
+    EXPECT_TRUE(asUnprivilegedUser([&] { return errorCodeOf([&] { removeTag(mp3); }) == io_code::AccessDenied; }));
     EXPECT_EQ(readFile(mp3), kAudio + tagBytes("Song"));
+}
+
+// Anyone may write a shared file, but only its owner may set its time: a
+// time that cannot be kept stops the change before it is made.
+TEST_F(TagIo, ATimeThatCannotBeKeptChangesNothing)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs a file owned by another user";
+    writeFile(mp3, kAudio + tagBytes("Song"));
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
+    std::filesystem::permissions(mp3, std::filesystem::perms::all);
+    setModificationTimeOf(mp3, pastTime());
+    const FileTime before = modificationTimeOf(mp3);
+    EXPECT_TRUE(asUnprivilegedUser([&] {
+        return errorCodeOf([&] { writeTag(mp3, {textsWith("x")}, ModificationTime::Keep); }) == io_code::AccessDenied &&
+               errorCodeOf([&] { removeTag(mp3, ModificationTime::Keep); }) == io_code::AccessDenied;
+    }));
+    EXPECT_EQ(readFile(mp3), kAudio + tagBytes("Song"));
+    EXPECT_EQ(modificationTimeOf(mp3), before);
+    // Without keeping the time, the same user writes.
+    EXPECT_TRUE(asUnprivilegedUser([&] { return errorCodeOf([&] { writeTag(mp3, textsWith("x")); }) == 0; }));
 }
 
 TEST_F(TagIo, AFailedAppendLeavesNoPartOfATag)
 {
     const struct { rlim_t room; int code; } cases[] = {{0, io_code::DiskFullRefused}, {50, io_code::DiskFull}};
     for (const auto& c : cases) {
-        writeFile(mp3, kAudio);
-        int code = 0;
-        {
-            FileSizeLimit limit(kAudio.size() + c.room);
-            code = errorCodeOf([&] { writeTag(mp3, textsWith("x")); });
+        for (const ModificationTime rule : {ModificationTime::Update, ModificationTime::Keep}) {
+            writeFile(mp3, kAudio);
+            setModificationTimeOf(mp3, pastTime());
+            const FileTime before = modificationTimeOf(mp3);
+            int code = 0;
+            {
+                FileSizeLimit limit(kAudio.size() + c.room);
+                code = errorCodeOf([&] { writeTag(mp3, {textsWith("x")}, rule); });
+            }
+            EXPECT_EQ(code, c.code);
+            EXPECT_EQ(readFile(mp3), kAudio);
+            if (rule == ModificationTime::Keep) {
+                EXPECT_EQ(modificationTimeOf(mp3), before); // put back after the undo
+            }
         }
-        EXPECT_EQ(code, c.code);
-        EXPECT_EQ(readFile(mp3), kAudio);
     }
 }
 

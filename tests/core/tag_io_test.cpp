@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "file_layer.h"
+#include "file_times.h"
 #include "int_conversion.h"
 #include "io_error.h"
 #include "tag_io_fixture.h"
+
+#include <stdexcept>
 
 namespace {
 
@@ -11,13 +14,13 @@ std::string pad(const std::string& s, std::size_t width) { return s + std::strin
 TEST_F(TagIo, ReadsTheTagAtTheEnd)
 {
     writeFile(mp3, kAudio + tagBytes("Song"));
-    EXPECT_EQ(readTag(mp3), (TagTexts{{"Song", "Artist", "Album", "1999", "Comment", "17"}}));
+    EXPECT_EQ(readTag(mp3), (TagContent{{{"Song", "Artist", "Album", "1999", "Comment", "17"}}}));
 }
 
 TEST_F(TagIo, FileWithoutTagLeavesEverythingEmpty)
 {
     writeFile(mp3, kAudio + "tag" + std::string(125, 'x'));
-    EXPECT_EQ(readTag(mp3), TagTexts{});
+    EXPECT_EQ(readTag(mp3), TagContent{});
 }
 
 TEST_F(TagIo, ReplacesATagInPlace)
@@ -39,27 +42,117 @@ TEST_F(TagIo, AppendsATagOnceAndThenReplacesIt)
     const std::string bytes = readFile(mp3);
     ASSERT_EQ(bytes.size(), kAudio.size() + 128);
     EXPECT_EQ(bytes.substr(0, kAudio.size()), kAudio);
-    EXPECT_EQ(readTag(mp3)[TagField::Title], "Second");
+    EXPECT_EQ(readTag(mp3).texts[TagField::Title], "Second");
 }
 
 TEST_F(TagIo, AFileThatIsOnlyATagIsReadAndRewritten)
 {
     writeFile(mp3, tagBytes("Only"));
-    EXPECT_EQ(readTag(mp3)[TagField::Title], "Only");
+    EXPECT_EQ(readTag(mp3).texts[TagField::Title], "Only");
     writeTag(mp3, textsWith("Again"));
     EXPECT_EQ(readFile(mp3).size(), 128u);
     EXPECT_EQ(readFile(mp3).substr(3, 5), "Again");
 }
 
-TEST_F(TagIo, KeepsTheTrackNumberOfAnId3v11Tag)
+// ID3v1.0 to ID3v1.1 and back: the track read is the one in the file, the
+// track written is the one given, and the comment's last bytes follow.
+TEST_F(TagIo, TheTrackIsReadAndWrittenBothWays)
 {
-    std::string tag = tagBytes("Song");
-    tag[97 + 28] = '\0';
-    tag[97 + 29] = '\x05';
-    writeFile(mp3, kAudio + tag);
-    writeTag(mp3, textsWith("Song"));
-    const std::string written = readFile(mp3).substr(kAudio.size());
-    EXPECT_EQ(written.substr(97, 30), pad("C", 28) + '\0' + '\x05');
+    const struct { const char* name; int before; int after; std::string comment; std::string field; } cases[] = {
+        {"v1.0 stays v1.0", 0, 0, std::string(30, 'c'), std::string(30, 'c')},
+        {"v1.0 gets a track", 0, 9, "C", pad("C", 28) + '\0' + '\x09'},
+        {"v1.1 keeps its track", 5, 5, "C", pad("C", 28) + '\0' + '\x05'},
+        {"v1.1 gets another", 5, 255, std::string(28, 'c'), std::string(28, 'c') + '\0' + '\xFF'},
+        {"v1.1 loses its track for a longer comment", 5, 0, std::string(30, 'c'), std::string(30, 'c')},
+        {"v1.1 loses its track, short comment", 5, 0, "C", pad("C", 30)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string tag = tagBytes("Song");
+        writeFile(mp3, kAudio + (c.before != 0 ? withTrack(tag, static_cast<unsigned char>(c.before)) : tag));
+        EXPECT_EQ(readTag(mp3).track, c.before);
+        TagContent content{textsWith("Song"), static_cast<std::uint8_t>(c.after)};
+        content.texts[TagField::Comment] = c.comment;
+        writeTag(mp3, content);
+        const std::string bytes = readFile(mp3);
+        ASSERT_EQ(bytes.size(), kAudio.size() + 128);
+        EXPECT_EQ(bytes.substr(kAudio.size() + 97, 30), c.field);
+        EXPECT_EQ(readTag(mp3), content);
+    }
+}
+
+TEST_F(TagIo, ACommentTooLongBesideTheTrackIsNeverWritten)
+{
+    writeFile(mp3, kAudio + tagBytes("Song"));
+    TagContent content{textsWith("New"), 3};
+    content.texts[TagField::Comment] = std::string(29, 'c');
+    EXPECT_THROW(writeTag(mp3, content), std::invalid_argument);
+    EXPECT_EQ(readFile(mp3), kAudio + tagBytes("Song"));
+}
+
+// Exactly the last 128 bytes, and only when they are a tag.
+TEST_F(TagIo, RemovingTakesOffTheLastTagOnly)
+{
+    const std::string id3v2("ID3\x03\x00\x00\x00\x00\x01\x00", 10);
+    const struct { const char* name; std::string before; bool removed; std::string after; } cases[] = {
+        {"audio and a tag", kAudio + tagBytes("Song"), true, kAudio},
+        {"only a tag", tagBytes("Song"), true, ""},
+        {"two tags", kAudio + tagBytes("One") + tagBytes("Two"), true, kAudio + tagBytes("One")},
+        {"an ID3v2 tag ahead", id3v2 + kAudio + tagBytes("Song"), true, id3v2 + kAudio},
+        {"no tag", kAudio, false, kAudio},
+        {"small letters", kAudio + "tag" + tagBytes("Song").substr(3), false, kAudio + "tag" + tagBytes("Song").substr(3)},
+        {"a tag not at the end", tagBytes("Song") + kAudio, false, tagBytes("Song") + kAudio},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(mp3, c.before);
+        EXPECT_EQ(removeTag(mp3), c.removed);
+        EXPECT_EQ(readFile(mp3), c.after);
+    }
+}
+
+TEST_F(TagIo, RemovalFailuresLeaveTheFileAsItWas)
+{
+    writeFile(mp3, std::string(127, 'x'));
+    EXPECT_EQ(errorCodeOf([&] { removeTag(mp3); }), io_code::NegativeSeek);
+    EXPECT_EQ(readFile(mp3), std::string(127, 'x'));
+    EXPECT_EQ(errorCodeOf([&] { removeTag(dir.file("missing.mp3")); }), io_code::FileNotFound);
+}
+
+// The time as the file system keeps it, to the nanosecond on Linux, in
+// tenths of a microsecond on Windows.
+TEST_F(TagIo, WritesAndRemovalsKeepTheModificationTimeOnRequest)
+{
+    const struct { const char* name; std::string before; std::function<void(ModificationTime)> change; } cases[] = {
+        {"replacing a tag", kAudio + tagBytes("Old"), [&](ModificationTime t) { writeTag(mp3, {textsWith("New"), 4}, t); }},
+        {"adding a tag", kAudio, [&](ModificationTime t) { writeTag(mp3, {textsWith("New")}, t); }},
+        {"removing the tag", kAudio + tagBytes("Old"), [&](ModificationTime t) { EXPECT_TRUE(removeTag(mp3, t)); }},
+    };
+    for (const auto& c : cases) {
+        for (const ModificationTime rule : {ModificationTime::Keep, ModificationTime::Update}) {
+            SCOPED_TRACE(std::string(c.name) + (rule == ModificationTime::Keep ? ", kept" : ", updated"));
+            writeFile(mp3, c.before);
+            setModificationTimeOf(mp3, pastTime());
+            const FileTime before = modificationTimeOf(mp3);
+            c.change(rule);
+            EXPECT_NE(readFile(mp3), c.before);
+            if (rule == ModificationTime::Keep) {
+                EXPECT_EQ(modificationTimeOf(mp3), before);
+            } else {
+                EXPECT_GT(modificationTimeOf(mp3).seconds, before.seconds);
+            }
+        }
+    }
+}
+
+TEST_F(TagIo, NothingChangesTheTimeOfAFileLeftAlone)
+{
+    writeFile(mp3, kAudio);
+    setModificationTimeOf(mp3, pastTime());
+    const FileTime before = modificationTimeOf(mp3);
+    EXPECT_FALSE(removeTag(mp3));
+    readTag(mp3);
+    EXPECT_EQ(modificationTimeOf(mp3), before);
 }
 
 TEST_F(TagIo, FilesShorterThanATagAreRefusedUntouched)
@@ -126,7 +219,7 @@ TEST_F(TagIo, ServesFilesBeyondTwoGibibytes)
     EXPECT_EQ(std::filesystem::file_size(mp3), static_cast<std::uintmax_t>(size + 128));
     writeTag(mp3, textsWith("Bigger"));
     EXPECT_EQ(std::filesystem::file_size(mp3), static_cast<std::uintmax_t>(size + 128));
-    EXPECT_EQ(readTag(mp3)[TagField::Title], "Bigger");
+    EXPECT_EQ(readTag(mp3).texts[TagField::Title], "Bigger");
 }
 
 TEST(BinaryFile, CloseTwiceIsTheFileNotOpenError)

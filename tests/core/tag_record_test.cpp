@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <stdexcept>
 
 namespace {
 
@@ -144,25 +145,47 @@ TEST(TagRecord, ReadThenBuildKeepsTheTexts)
     EXPECT_EQ(readTagTexts(buildTag(texts)), texts);
 }
 
-TEST(TagRecord, TrackNumberSurvivesAShortComment)
+TEST(TagRecord, TheTrackIsReadBehindAZeroByte)
 {
-    std::string comment = std::string(28, 'c') + '\0' + '\x07';
-    TagRecord old{};
-    std::memcpy(old.comment, comment.data(), 30);
-    ASSERT_EQ(trackNumber(old), 7);
-    EXPECT_EQ(readFieldText(old.comment, 30), std::string(28, 'c'));
+    TagRecord r{};
+    std::memcpy(r.signature, "TAG", 3);
+    std::memcpy(r.comment, (std::string(28, 'c') + '\0' + '\x07').data(), 30);
+    const TagContent content = readTagContent(r);
+    EXPECT_EQ(content.track, 7);
+    EXPECT_EQ(content.texts[TagField::Comment], std::string(28, 'c'));
+}
 
-    const struct { std::string comment; std::string field; } cases[] = {
-        {"short", "short" + std::string(23, ' ') + '\0' + '\x07'},
-        {std::string(28, 'c'), std::string(28, 'c') + '\0' + '\x07'},
-        {std::string(29, 'c'), std::string(29, 'c') + ' '},   // the user's longer text wins
-        {std::string(30, 'c'), std::string(30, 'c')},
+// A track keeps 28 bytes for the comment; neither is ever dropped to make
+// room for the other.
+TEST(TagRecord, ATrackMakesAnId3v11Comment)
+{
+    const std::string c28(28, 'c');
+    const struct { std::string comment; int track; std::string field; } cases[] = {
+        {"short", 7, "short" + std::string(23, ' ') + '\0' + '\x07'},
+        {"", 1, std::string(28, ' ') + '\0' + '\x01'},
+        {c28, 255, c28 + '\0' + '\xFF'},
+        {std::string("ab\0", 3) + c28, 7, "ab" + std::string(26, ' ') + '\0' + '\x07'}, // the text ends at its NUL
+        {c28 + "c", 0, c28 + "c "},
+        {c28 + "cc", 0, c28 + "cc"},
+        {c28 + "c", 7, ""},          // refused
+        {c28 + "cc", 7, ""},
+        {c28 + "ccccccc", 7, ""},
     };
     for (const auto& c : cases) {
-        TagTexts t{};
-        t[TagField::Comment] = c.comment;
-        const TagRecord r = buildTag(t, trackNumber(old));
-        EXPECT_EQ(std::string(r.comment, 30), c.field) << c.comment;
+        SCOPED_TRACE(c.comment + " / track " + std::to_string(c.track));
+        TagContent content;
+        content.texts[TagField::Comment] = c.comment;
+        content.texts[TagField::Genre] = "1";
+        content.track = static_cast<std::uint8_t>(c.track);
+        EXPECT_EQ(trackAndCommentConflict(c.comment, content.track), c.field.empty());
+        if (c.field.empty()) {
+            EXPECT_THROW(buildTag(content), std::invalid_argument);
+            continue;
+        }
+        const TagRecord r = buildTag(content);
+        EXPECT_EQ(std::string(r.comment, 30), c.field);
+        EXPECT_EQ(trackNumber(r), c.track);
+        EXPECT_EQ(readTagContent(r).track, c.track);
     }
 }
 

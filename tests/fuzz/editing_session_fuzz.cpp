@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The editing session driven by any sequence of user actions on one real
-// file: no fault, and the flow's promises hold after every step.
+// The editing session driven by any sequence of user actions and answers on
+// one real file, which another program may change meanwhile: no fault, and
+// the flow's promises hold after every step.
 #include "editing_session.h"
 #include "int_conversion.h"
 #include "io_error.h"
 #include "single_line.h"
 #include "tag_record.h"
+#include "track_number.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -51,10 +53,45 @@ std::string readAll()
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+void writeAll(const std::string& bytes) { std::ofstream(filePath(), std::ios::binary | std::ios::trunc) << bytes; }
+
 void check(bool promise)
 {
     if (!promise)
         std::abort();
+}
+
+using TrackAnswer = EditingSession::TrackConflictAnswer;
+using FileAnswer = EditingSession::ChangedFileAnswer;
+
+// What the questions answer next, and how often they were asked.
+struct Answers {
+    bool save = false;
+    bool remove = false;
+    FileAnswer changedFile = FileAnswer::Cancel;
+    TrackAnswer trackConflict = TrackAnswer::Undecided;
+    int trackQuestions = 0;
+
+    void choose(Input& in)
+    {
+        const std::uint8_t b = in.byte();
+        save = b & 1;
+        remove = b & 2;
+        changedFile = static_cast<FileAnswer>((b >> 2) % 3);
+        trackConflict = static_cast<TrackAnswer>((b >> 4) % 3);
+    }
+};
+
+std::string lastBlock(const std::string& bytes) { return bytes.size() < 128 ? "" : bytes.substr(bytes.size() - 128); }
+
+bool endsWithTag(const std::string& bytes) { return bytes.size() >= 128 && lastBlock(bytes).compare(0, 3, "TAG") == 0; }
+
+// An edit that starts a conflict asks once; one that finds it lasting asks nothing.
+void checkConflictQuestions(const EditingSession& session, bool conflictBefore, int asked)
+{
+    check(asked <= 1 && (!conflictBefore || asked == 0));
+    check(!session.hasTrackConflict() || conflictBefore || asked == 1);
+    check(session.commentLimit() == (parseTrack(session.track()) != 0 ? 28u : 30u));
 }
 
 } // namespace
@@ -62,19 +99,34 @@ void check(bool promise)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     Input in(data, size);
-    bool answer = false;
-    EditingSession session([&] { return answer; });
+    Answers answers;
+    EditingSession session(EditingSession::Questions{
+        [&] { return answers.save; },
+        [&] { return answers.remove; },
+        [&](EditingSession::FileOperation) { return answers.changedFile; },
+        [&](const EditingSession::TrackConflict&) {
+            ++answers.trackQuestions;
+            return answers.trackConflict;
+        },
+    });
     for (int step = 0; step < 32 && !in.empty(); ++step) {
         const bool wasModified = session.isModified();
-        switch (in.byte() % 5) {
+        const bool conflictBefore = session.hasTrackConflict();
+        answers.trackQuestions = 0;
+        switch (in.byte() % 8) {
         case 0: {
             const auto field = kAllTagFields[in.byte() % kAllTagFields.size()];
             const std::string before = session.text(field);
             const std::string text = in.bytes(in.byte() % 40);
+            answers.choose(in);
             try {
                 session.edit(field, text);
-                check(session.text(field) == firstLine(text));
-                check(session.isModified() == (wasModified || firstLine(text) != before));
+                const std::string line = firstLine(text);
+                const bool shortened = answers.trackQuestions == 1 && answers.trackConflict == TrackAnswer::ShortenComment;
+                check(session.text(field) == (shortened ? line.substr(0, 28) : line));
+                check(session.isModified() == (wasModified || line != before));
+                check(field == TagField::Comment || answers.trackQuestions == 0);
+                checkConflictQuestions(session, conflictBefore, answers.trackQuestions);
             } catch (const ConvertError&) {
                 // Refused whole.
                 check(field == TagField::Genre && session.isModified() == wasModified && session.text(field) == before);
@@ -82,29 +134,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         case 1: {
-            std::ofstream(filePath(), std::ios::binary | std::ios::trunc) << in.bytes(in.byte() + in.byte());
-            answer = in.byte() & 1;
+            writeAll(in.bytes(in.byte() + in.byte()));
+            answers.choose(in);
             try {
                 session.open([] { return std::optional<std::string>(filePath()); });
-                check(session.canWrite() && !session.isModified());
+                // Read, or stopped where the user stopped the write asked for.
+                check((session.canWrite() && !session.isModified()) || (wasModified && answers.save));
             } catch (const IoError&) {
                 // The read failed, or the write that the question asked for.
-                check(session.filePath() == filePath() && (!session.isModified() || (wasModified && answer)));
+                check(session.filePath() == filePath() && (!session.isModified() || (wasModified && answers.save)));
             }
             break;
         }
         case 2: {
             if (!session.canWrite())
                 break;
+            answers.choose(in);
             const std::string before = readAll();
             try {
-                session.write();
-                const std::string after = readAll();
-                check(after.size() == before.size() || after.size() == before.size() + 128);
-                TagRecord written;
-                std::memcpy(&written, after.data() + after.size() - 128, 128);
-                check(readTagTexts(written) == readTagTexts(buildTag(session.texts())));
-                check(!session.isModified());
+                if (session.write()) {
+                    const std::string after = readAll();
+                    check(after.size() == before.size() || after.size() == before.size() + 128);
+                    TagRecord written;
+                    std::memcpy(&written, after.data() + after.size() - 128, 128);
+                    check(!session.hasTrackConflict() && !session.isModified() && session.canRemove());
+                    check(readTagContent(written) ==
+                          readTagContent(buildTag(session.texts(), parseTrack(session.track()))));
+                } else {
+                    check(readAll() == before);
+                }
             } catch (const IoError&) {
                 check(readAll() == before);
             }
@@ -115,14 +173,62 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             check(session.text(TagField::Title).size() <= 30);
             break;
         case 4:
-            answer = in.byte() & 1;
+            answers.choose(in);
             try {
-                session.close();
-                check(!(answer && wasModified && session.canWrite()) || !session.isModified());
+                // Stays open only where the user stopped the write asked for.
+                const bool closes = session.close();
+                check(closes ? !(answers.save && wasModified && session.canWrite()) || !session.isModified()
+                             : wasModified && answers.save);
             } catch (const std::exception&) {
                 check(session.isModified());
             }
             break;
+        case 5: {
+            const std::string before = session.track();
+            const std::string text = in.bytes(in.byte() % 6);
+            answers.choose(in);
+            try {
+                session.editTrack(text);
+                const bool dropped = answers.trackQuestions == 1 && answers.trackConflict == TrackAnswer::DropTrack;
+                check(session.track() == (dropped ? "" : firstLine(text)));
+                check(session.isModified() == (wasModified || firstLine(text) != before));
+                checkConflictQuestions(session, conflictBefore, answers.trackQuestions);
+            } catch (const ConvertError&) {
+                check(session.track() == before && session.isModified() == wasModified);
+            } catch (const TrackRangeError&) {
+                check(session.track() == before && session.isModified() == wasModified);
+            }
+            break;
+        }
+        case 6: {
+            answers.choose(in);
+            const bool couldRemove = session.canRemove();
+            const std::string before = readAll();
+            try {
+                if (session.removeTag()) {
+                    check(couldRemove && !session.canRemove() && !session.isModified());
+                    check(session.texts() == TagTexts{} && session.track().empty());
+                    check(readAll() == (endsWithTag(before) ? before.substr(0, before.size() - 128) : before));
+                } else {
+                    check(readAll() == before);
+                }
+            } catch (const IoError&) {
+                check(readAll() == before);
+            }
+            break;
+        }
+        case 7: {
+            // Another program at work: a byte more ahead of the file, or one
+            // of its last bytes changed.
+            std::string bytes = readAll();
+            const std::uint8_t b = in.byte();
+            if (b & 1 || bytes.empty())
+                bytes.insert(bytes.begin(), static_cast<char>(b));
+            else
+                bytes[bytes.size() - 1 - b % std::min<std::size_t>(bytes.size(), 128)] ^= 1;
+            writeAll(bytes);
+            break;
+        }
         }
     }
     ::unlink(filePath().c_str());

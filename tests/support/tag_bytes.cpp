@@ -13,6 +13,13 @@ std::string tagBytes(const std::string& title, char genre, const std::string& ar
            genre;
 }
 
+std::string withTrack(std::string tag, unsigned char track)
+{
+    tag[125] = '\0';
+    tag[126] = static_cast<char>(track);
+    return tag;
+}
+
 TagTexts textsWith(const std::string& title, const std::string& genre)
 {
     return {{title, "A", "B", "2024", "C", genre}};
