@@ -15,8 +15,11 @@ class InsertionValidator : public QValidator {
 public:
     InsertionValidator(int limitInBytes, QObject* parent);
 
+public slots:
     // The field's text before the change under validation.
     void setTextBefore(const QString& text) { before_ = text; }
+
+public:
     // A text the program sets is taken as it is, even beyond the limit.
     void setTakeAnything(bool takeAnything) { takeAnything_ = takeAnything; }
 

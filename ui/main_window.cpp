@@ -23,7 +23,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QScopedValueRollback>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
@@ -190,25 +189,14 @@ void MainWindow::createFields()
         auto* caption = controls_.*d.captionControl = new FitLabel(QString::fromUtf8(d.caption), canvas_);
         caption->setObjectName(QString::fromUtf8(d.captionName));
         layout_->placeFittedRightAligned(caption, {design::kFieldCaptionsRight, d.captionTop});
-        auto* edit = controls_.*d.control = new TagEdit(d.limit, canvas_);
+        auto* edit = controls_.*d.control = new TagEdit(d.limit, d.digitsOnly, canvas_);
         edit->setObjectName(QString::fromUtf8(d.name));
         layout_->place(edit, d.at);
         caption->setBuddy(edit);
         fields_[static_cast<std::size_t>(d.field)] = edit;
-        connect(edit, &TagEdit::changed, this, [this, edit, field = d.field] {
-            // The session already holds what it shows.
-            if (!showingSession_)
-                runStep([&] { session_.edit(field, toCodePage(edit->text())); });
-        });
-        // A key filter rather than a QValidator: a validator would also
-        // refuse pasted text, which these fields take as it is.
-        if (d.digitsOnly)
-            edit->onKeyPress = [this](QChar& key) {
-                if (key == QChar(u'\b') || (key >= u'0' && key <= u'9'))
-                    return;
-                key = QChar();
-                interactions_.beep();
-            };
+        connect(edit, &TagEdit::edited, this,
+                [this, edit, field = d.field] { runStep([&] { session_.edit(field, toCodePage(edit->text())); }); });
+        connect(edit, &TagEdit::keyRefused, this, [this] { interactions_.beep(); });
     }
 }
 
@@ -274,7 +262,6 @@ bool MainWindow::runStep(const std::function<void()>& step)
 
 void MainWindow::showSession()
 {
-    const QScopedValueRollback showing(showingSession_, true);
     for (const TagField field : kAllTagFields) {
         TagEdit* edit = fields_[static_cast<std::size_t>(field)];
         // A field that already says what the session holds keeps the user's

@@ -73,6 +73,5 @@ private:
     bool listsLoaded_ = false;
     // Lists with changes whose save failed at an earlier close.
     std::set<const RememberedList*> failedSaves_;
-    bool showingSession_ = false;
     bool placed_ = false;
 };

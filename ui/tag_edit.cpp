@@ -19,14 +19,12 @@ bool isTypedCharacter(const QKeyEvent* e)
 
 } // namespace
 
-TagEdit::TagEdit(int limitInBytes, QWidget* parent)
-    : QLineEdit(parent), validator_(new InsertionValidator(limitInBytes, this))
+TagEdit::TagEdit(int limitInBytes, bool digitsOnly, QWidget* parent)
+    : QLineEdit(parent), validator_(new InsertionValidator(limitInBytes, this)), digitsOnly_(digitsOnly)
 {
     setValidator(validator_);
-    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
-        validator_->setTextBefore(text);
-        emit changed();
-    });
+    connect(this, &QLineEdit::textChanged, validator_, &InsertionValidator::setTextBefore);
+    connect(this, &QLineEdit::textEdited, this, &TagEdit::edited);
 }
 
 // Every way the user inserts text runs through here: an insertion that the
@@ -88,13 +86,15 @@ void TagEdit::contextMenuEvent(QContextMenuEvent* event)
     fittingInsertions([&] { QLineEdit::contextMenuEvent(event); });
 }
 
+// A key filter rather than a QValidator: a validator would also refuse
+// pasted text, which these fields take as it is.
 void TagEdit::keyPressEvent(QKeyEvent* event)
 {
-    if (onKeyPress && isTypedCharacter(event)) {
-        QChar key = event->text().front();
-        onKeyPress(key);
-        if (key.isNull()) {
+    if (digitsOnly_ && isTypedCharacter(event)) {
+        const QChar key = event->text().front();
+        if (key != u'\b' && (key < u'0' || key > u'9')) {
             event->accept();
+            emit keyRefused();
             return;
         }
     }

@@ -2,34 +2,33 @@
 // A single-line edit box as the program's fields need it: the limit, in bytes
 // of the code page in force, bounds only what the user inserts, a text set by
 // the program is never cut by it, an insertion holds no line break and comes
-// in composed, and changed() fires on every real change of the text. Editing
-// is a plain Qt line edit's: the cursor, the selection and undo stay where
-// the user leaves them.
+// in composed, and edited() tells only what the user did. Editing is a plain
+// Qt line edit's: the cursor, the selection and undo stay where the user
+// leaves them.
 #pragma once
 
 #include <QLineEdit>
-
-#include <functional>
 
 class InsertionValidator;
 
 class TagEdit : public QLineEdit {
     Q_OBJECT
 public:
-    TagEdit(int limitInBytes, QWidget* parent);
+    // digitsOnly: a typed key other than a digit is refused (a paste is
+    // taken as it is).
+    TagEdit(int limitInBytes, bool digitsOnly, QWidget* parent);
 
-    // Replaces the text only when it differs.
+    // Replaces the text only when it differs; tells nothing.
     void setTextFromProgram(const QString& text);
-
-    // Sees each typed character before the box takes it; a null character
-    // drops it.
-    std::function<void(QChar& key)> onKeyPress;
 
     // QLineEdit's, with the insertion fitted to the field.
     void paste();
 
 signals:
-    void changed();
+    // The user changed the text: typing, pasting, dropping, undoing.
+    void edited();
+    // A key that a digits-only field does not take.
+    void keyRefused();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -44,4 +43,5 @@ private:
     void fittingInsertions(Edit edit);
 
     InsertionValidator* validator_;
+    const bool digitsOnly_;
 };

@@ -149,7 +149,7 @@ private slots:
         QVERIFY(drop({QUrl::fromLocalFile(w.path("first.mp3"))}));
         QCOMPARE(f.titleEdit()->text(), QStringLiteral("First"));
 
-        f.titleEdit()->setTextFromProgram(QStringLiteral("Changé"));
+        userTypes(f.titleEdit(), QStringLiteral("Changé"));
         w.desktop->saveAnswers = {false};
         QVERIFY(drop({QUrl::fromLocalFile(w.path("second.mp3"))}));
         QCOMPARE(w.desktop->saveQuestions, 1); // no dialog, so one question

@@ -78,7 +78,7 @@ class EditingFlowTest : public QObject {
         w.desktop->filesToChoose.push_back(first);
         w.view().openButton()->click();
         QVERIFY(!w.modified());
-        w.view().titleEdit()->setTextFromProgram(QStringLiteral("Changé"));
+        userTypes(w.view().titleEdit(), QStringLiteral("Changé"));
         QVERIFY(w.modified());
     }
 
@@ -157,7 +157,7 @@ private slots:
         QVERIFY2(w.desktop->errors.isEmpty(), qPrintable(w.desktop->errors.join(", ")));
         QCOMPARE(f.titleEdit()->text(), QStringLiteral("Latin-1"));
         QCOMPARE(f.fileNameLabel()->text(), QStringLiteral("caf\uFFFD.mp3"));
-        f.titleEdit()->setTextFromProgram(QStringLiteral("Écrit"));
+        userTypes(f.titleEdit(), QStringLiteral("Écrit"));
         f.writeButton()->click();
         QVERIFY(w.desktop->errors.isEmpty());
         std::ifstream in(path, std::ios::binary);
@@ -171,8 +171,8 @@ private slots:
     void aFailedReadShowsTheErrorAndEmptyFieldsAndAsksNothingAtClose()
     {
         const WindowView f = w.view();
-        f.titleEdit()->setTextFromProgram(QStringLiteral("typed"));
-        f.genreEdit()->setTextFromProgram(QStringLiteral("0"));
+        userTypes(f.titleEdit(), QStringLiteral("typed"));
+        userTypes(f.genreEdit(), QStringLiteral("0"));
         const QString missing = w.path("missing & co.mp3");
         w.desktop->filesToChoose.push_back(missing);
         f.openButton()->click();
@@ -229,7 +229,7 @@ private slots:
         writeBytes(w.path("plain.mp3"), kMp3Audio);
         w.desktop->filesToChoose.push_back(w.path("plain.mp3"));
         f.openButton()->click();
-        f.genreEdit()->setTextFromProgram(QStringLiteral("13"));
+        userTypes(f.genreEdit(), QStringLiteral("13"));
         f.writeButton()->click();
         QApplication::clipboard()->setText(QStringLiteral("1a"));
         f.genreEdit()->selectAll();
@@ -267,7 +267,7 @@ private slots:
         f.yearListButton()->click();
         f.yearList()->setCurrentRow(49);
         QCOMPARE(f.yearEdit()->text(), QStringLiteral("1999"));
-        QSignalSpy changes(f.yearEdit(), &TagEdit::changed);
+        QSignalSpy changes(f.yearEdit(), &QLineEdit::textChanged);
         f.yearList()->setCurrentRow(-1);
         f.yearList()->setCurrentRow(49); // the year the field holds: no change
         QCOMPARE(changes.count(), 0);
@@ -378,7 +378,7 @@ private slots:
         w.desktop->filesToChoose.push_back(first);
         QTest::keyClick(f.titleEdit(), Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(f.titleEdit()->text(), QStringLiteral("First"));
-        f.titleEdit()->setTextFromProgram(QStringLiteral("Raccourci"));
+        userTypes(f.titleEdit(), QStringLiteral("Raccourci"));
         QTest::keyClick(f.titleEdit(), Qt::Key_S, Qt::ControlModifier);
         QVERIFY(!w.modified());
         QCOMPARE(readBytes(first).mid(kMp3Audio.size() + 3, 9), QByteArray("Raccourci"));
@@ -408,7 +408,7 @@ private slots:
         const WindowView f = w.view();
         f.window.show();
         QVERIFY(QTest::qWaitForWindowActive(&f.window));
-        f.titleEdit()->setTextFromProgram({});
+        userTypes(f.titleEdit(), {});
         f.titleEdit()->setFocus();
         QLineEdit plain;
         plain.setMaxLength(30);
@@ -453,7 +453,7 @@ private slots:
         const WindowView f = w.view();
         f.window.show();
         QVERIFY(QTest::qWaitForWindowActive(&f.window));
-        f.titleEdit()->setTextFromProgram({});
+        userTypes(f.titleEdit(), {});
         f.titleEdit()->setFocus();
         play(f.titleEdit(), steps);
         QCOMPARE(f.titleEdit()->text(), shown);
@@ -478,7 +478,7 @@ private slots:
             {"", 0, QStringLiteral("Cafe\u0301 de\u0301ja\u0300"), QStringLiteral("Café déjà"), "Caf\xE9 d\xE9j\xE0"},
         };
         for (const auto& c : cases) {
-            f.commentEdit()->setTextFromProgram(c.before);
+            userTypes(f.commentEdit(), c.before);
             f.commentEdit()->setCursorPosition(c.cursor);
             QApplication::clipboard()->setText(c.pasted);
             f.commentEdit()->paste();
@@ -555,7 +555,7 @@ private slots:
         f.openButton()->click();
         QCOMPARE(f.titleEdit()->text(), QStringLiteral("Second"));
         QCOMPARE(seenFilter, QStringLiteral("mp3 (*.mp3)"));
-        f.artistEdit()->setTextFromProgram(QStringLiteral("Nouveau"));
+        userTypes(f.artistEdit(), QStringLiteral("Nouveau"));
         f.openButton()->click();
         QCOMPARE(seenQuestion, QStringLiteral("Confirmation|Les tags ont été modifiés. Voulez-vous les enregistrer ?"));
         QCOMPARE(readBytes(second).mid(kMp3Audio.size() + 33, 7), QByteArray("Nouveau"));

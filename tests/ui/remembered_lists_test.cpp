@@ -190,7 +190,7 @@ private slots:
         writeBytes(program.filePath("Artiste.txt"), "Brel\r\n");
         w.open(ListFolders{toNativePath(user.filePath("tagueur")), toNativePath(program.path())});
         QCOMPARE(shown(w.view().artistList()), QStringList{"Brel"});
-        w.view().artistEdit()->setTextFromProgram(QStringLiteral("Barbara"));
+        userTypes(w.view().artistEdit(), QStringLiteral("Barbara"));
         w.view().addArtistButton()->click();
         QVERIFY(w.window->close());
         QCOMPARE(readBytes(user.filePath("tagueur/Artiste.txt")), QByteArray("Barbara\r\nBrel\r\n"));
@@ -207,12 +207,12 @@ private slots:
         other.open(dir.path());
         w.open(dir.path());
 
-        other.view().artistEdit()->setTextFromProgram(QStringLiteral("x"));
+        userTypes(other.view().artistEdit(), QStringLiteral("x"));
         other.view().addArtistButton()->click();
         QVERIFY(other.window->close());
 
         const WindowView f = w.view();
-        f.artistEdit()->setTextFromProgram(QStringLiteral("y"));
+        userTypes(f.artistEdit(), QStringLiteral("y"));
         f.addArtistButton()->click();
         f.artistList()->setCurrentIndex(1); // "b", which the other window left alone
         emit f.artistList()->activated(1);
@@ -231,10 +231,10 @@ private slots:
         writeBytes(dir.filePath("Artiste.txt"), "a\r\n");
         w.open(dir.path());
         const WindowView f = w.view();
-        f.artistEdit()->setTextFromProgram(QStringLiteral("x"));
+        userTypes(f.artistEdit(), QStringLiteral("x"));
         f.addArtistButton()->click();
         for (int i = 0; i < 200; ++i) {
-            f.albumEdit()->setTextFromProgram(QStringLiteral("album numéro %1").arg(i));
+            userTypes(f.albumEdit(), QStringLiteral("album numéro %1").arg(i));
             f.addAlbumButton()->click();
         }
         writeBytes(dir.filePath("Artiste.txt"), "a\r\nz\r\n"); // another window saved meanwhile
@@ -283,12 +283,12 @@ private slots:
     {
         w.open();
         const WindowView f = w.view();
-        f.artistEdit()->setTextFromProgram(QStringLiteral("Zazie"));
+        userTypes(f.artistEdit(), QStringLiteral("Zazie"));
         f.addArtistButton()->click();
         f.addArtistButton()->click();
-        f.artistEdit()->setTextFromProgram(QStringLiteral("  "));
+        userTypes(f.artistEdit(), QStringLiteral("  "));
         f.addArtistButton()->click();
-        f.artistEdit()->setTextFromProgram({});
+        userTypes(f.artistEdit(), {});
         f.addArtistButton()->click();
         QCOMPARE(shown(f.artistList()), (QStringList{"  ", "Zazie", "Zazie"}));
         QCOMPARE(f.artistList()->currentIndex(), -1);
@@ -303,7 +303,7 @@ private slots:
         writeBytes(dir.filePath("Commentaire.txt"), "abc\r\nb\r\n");
         w.open(dir.path());
         w.view().commentList()->setCurrentIndex(1);
-        w.view().commentEdit()->setTextFromProgram(QStringLiteral("ABC"));
+        userTypes(w.view().commentEdit(), QStringLiteral("ABC"));
         w.view().addCommentButton()->click();
         QCOMPARE(shown(w.view().commentList()), (QStringList{"abc", "ABC", "b"}));
         QCOMPARE(w.view().commentList()->currentIndex(), 2); // still on "b"
@@ -326,7 +326,7 @@ private slots:
 
         QTest::keyClick(f.albumList(), Qt::Key_Down);        // "Trois"
         QTest::keyClick(f.albumList(), Qt::Key_Up);          // "Deux" again
-        QSignalSpy changes(f.albumEdit(), &TagEdit::changed);
+        QSignalSpy changes(f.albumEdit(), &QLineEdit::textChanged);
         emit f.albumList()->activated(f.albumList()->currentIndex()); // the entry the field holds
         QCOMPARE(changes.count(), 0);
 
@@ -335,7 +335,7 @@ private slots:
         QCOMPARE(f.albumList()->currentIndex(), -1);
         QVERIFY(f.albumEdit()->text().isEmpty());
 
-        f.albumEdit()->setTextFromProgram(QStringLiteral("gardé"));
+        userTypes(f.albumEdit(), QStringLiteral("gardé"));
         f.removeAlbumButton()->click();                     // nothing selected
         QCOMPARE(shown(f.albumList()), (QStringList{"Trois", "Un"}));
         QVERIFY(f.albumEdit()->text().isEmpty());
@@ -348,7 +348,7 @@ private slots:
         QTemporaryDir dir;
         writeBytes(dir.filePath("Artiste.txt"), "\r\nx\r\n");
         w.open(dir.path());
-        w.view().artistEdit()->setTextFromProgram(QStringLiteral("avant"));
+        userTypes(w.view().artistEdit(), QStringLiteral("avant"));
         w.view().artistList()->setCurrentIndex(0);
         emit w.view().artistList()->activated(0);
         QVERIFY(w.view().artistEdit()->text().isEmpty());
@@ -384,7 +384,7 @@ private slots:
         QCOMPARE(w.desktop->errors, QStringList{QStringLiteral("Impossible d'ouvrir le fichier %1.")
                                                     .arg(QDir::toNativeSeparators(dir.filePath("Artiste.txt")))});
         QCOMPARE(shown(w.view().commentList()), QStringList{"c"});
-        w.view().commentEdit()->setTextFromProgram(QStringLiteral("nouveau"));
+        userTypes(w.view().commentEdit(), QStringLiteral("nouveau"));
         w.view().addCommentButton()->click();
         QVERIFY(w.window->close()); // the two lists that failed hold nothing new
         QCOMPARE(QFileInfo(dir.filePath("Artiste.txt")).symLinkTarget(), QStringLiteral("/proc/self/mem"));
@@ -400,7 +400,7 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Artiste.txt")));
         w.open(dir.path());
-        w.view().artistEdit()->setTextFromProgram(QStringLiteral("Brel"));
+        userTypes(w.view().artistEdit(), QStringLiteral("Brel"));
         w.view().addArtistButton()->click();
         QVERIFY(!w.window->close());
         QCOMPARE(w.desktop->errors, QStringList{QStringLiteral("Impossible de créer le fichier %1.")
@@ -435,7 +435,7 @@ private slots:
 
         w.open(folders);
         QCOMPARE(shown(w.view().artistList()), QStringList{"Brel"});
-        w.view().artistEdit()->setTextFromProgram(QStringLiteral("Barbara"));
+        userTypes(w.view().artistEdit(), QStringLiteral("Barbara"));
         w.view().addArtistButton()->click();
         QVERIFY(w.window->close());
         QVERIFY(w.desktop->errors.isEmpty());
@@ -483,7 +483,7 @@ private slots:
         w.open(dir.path());
         QCOMPARE(w.desktop->errors, QStringList{error});
         QCOMPARE(shown(w.view().albumList()), QStringList{"a"});
-        w.view().artistEdit()->setTextFromProgram(QStringLiteral("Brel"));
+        userTypes(w.view().artistEdit(), QStringLiteral("Brel"));
         w.view().addArtistButton()->click();
         QVERIFY(!w.window->close());
         QCOMPARE(w.desktop->errors, (QStringList{error, error}));
@@ -546,7 +546,7 @@ private slots:
         const QByteArray old = "ancien\r\n";
         writeBytes(w.path("Artiste.txt"), old);
         for (int i = 0; i < 200; ++i) {
-            f.artistEdit()->setTextFromProgram(QStringLiteral("artiste numéro %1").arg(i));
+            userTypes(f.artistEdit(), QStringLiteral("artiste numéro %1").arg(i));
             f.addArtistButton()->click();
         }
         {

@@ -118,6 +118,14 @@ public:
     bool modified() const { return window->session().isModified(); }
 };
 
+// What the user does to replace a field's text: select it all and type or
+// paste the new one. Unlike a text the program sets, the window hears it.
+inline void userTypes(TagEdit* edit, const QString& text)
+{
+    edit->selectAll();
+    edit->insert(text);
+}
+
 inline QByteArray readBytes(const QString& path)
 {
     QFile f(path);

@@ -131,18 +131,23 @@ private slots:
         QCOMPARE(edit->text().size(), longer.size() - 1); // but deleting works
     }
 
-    void changeFiresOnlyOnARealChange()
+    // The window hears what the user does to a field, never what it fills
+    // in itself.
+    void aFieldTellsOnlyWhatTheUserDid()
     {
         TagEdit* e = w.view().albumEdit();
-        QSignalSpy changes(e, &TagEdit::changed);
+        QSignalSpy edits(e, &TagEdit::edited);
+        QSignalSpy changes(e, &QLineEdit::textChanged);
         e->setTextFromProgram(QStringLiteral("abc"));
-        QCOMPARE(changes.count(), 1);
         e->setTextFromProgram(QStringLiteral("abc"));
-        QCOMPARE(changes.count(), 1);
         e->setTextFromProgram({});
         QCOMPARE(changes.count(), 2);
+        QCOMPARE(edits.count(), 0);
+        QVERIFY(!w.modified());
         QTest::keyClicks(e, QStringLiteral("xy"));
-        QCOMPARE(changes.count(), 4);
+        QCOMPARE(edits.count(), 2);
+        QTest::keyClick(e, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(edits.count(), 3);
         QVERIFY(w.modified());
     }
 
@@ -151,8 +156,8 @@ private slots:
         const WindowView f = w.view();
         f.window.show();
         QVERIFY(QTest::qWaitForWindowActive(&f.window));
-        f.titleEdit()->setTextFromProgram(QStringLiteral("titre"));
-        f.artistEdit()->setTextFromProgram(QStringLiteral("artiste"));
+        userTypes(f.titleEdit(), QStringLiteral("titre"));
+        userTypes(f.artistEdit(), QStringLiteral("artiste"));
         f.titleEdit()->setFocus(Qt::TabFocusReason);
         f.titleEdit()->deselect();
         QTest::keyClick(f.titleEdit(), Qt::Key_Tab);
@@ -356,7 +361,7 @@ private slots:
         const WindowView f = w.view();
         f.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.window));
-        f.artistEdit()->setTextFromProgram(QStringLiteral("Brel"));
+        userTypes(f.artistEdit(), QStringLiteral("Brel"));
         f.addArtistButton()->click();
         QVERIFY(!f.window.close());
         QCOMPARE(w.desktop->errors, QStringList{error});
