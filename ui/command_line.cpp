@@ -18,9 +18,10 @@ struct QtOption {
     bool takesValue;
 };
 
-// The options Qt 6 takes out of argv itself, each as "-name" or "--name";
-// only -style, -stylesheet and -qmljsdebugger also take "=value", which is
-// handed on as a separate value all the same.
+// The options Qt 6 takes out of argv itself, as "-name" or "--name". A value
+// may also follow "=", as Qt itself allows only for -style, -stylesheet and
+// -qmljsdebugger: Qt is handed the option and its value apart, the form it
+// reads for them all.
 constexpr QtOption kQtOptions[] = {
     {"qmljsdebugger", true},
     {"platform", true},
@@ -175,7 +176,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments)
             continue;
         }
         if (qt) {
-            line.qtArguments.push_back("-" + std::string(name));
+            line.qtArguments.push_back(std::string(1, '-').append(name));
             line.qtArguments.emplace_back(value);
         } else if (const std::optional<int> page = codePageNumber(value)) {
             line.codePage = page;
