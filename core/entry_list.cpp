@@ -84,12 +84,13 @@ void EntryList::removeAt(std::size_t row) { places_.erase(places_.begin() + stat
 
 std::optional<std::size_t> EntryList::find(std::string_view entry) const
 {
-    // Entries equal in order may differ in case or accents.
-    const auto equal = std::ranges::equal_range(places_, entry, entryLess, [this](Place p) { return text(p); });
-    const auto same = std::ranges::find(equal, entry, [this](Place p) { return text(p); });
-    if (same == equal.end())
-        return std::nullopt;
-    return static_cast<std::size_t>(same - places_.begin());
+    // Entries equal in order may differ in case or accents: the same bytes are
+    // among the few from the first of them.
+    auto place = std::ranges::lower_bound(places_, entry, entryLess, [this](Place p) { return text(p); });
+    for (; place != places_.end() && !entryLess(entry, text(*place)); ++place)
+        if (text(*place) == entry)
+            return static_cast<std::size_t>(place - places_.begin());
+    return std::nullopt;
 }
 
 bool EntryList::operator==(const EntryList& other) const
