@@ -1,5 +1,6 @@
 # make run: build in release mode and start the program.
-# make test: build and run every test (SANITIZE=1: with ASan and UBSan).
+# make test: build and run every test (SANITIZE=1 or address: with ASan and UBSan;
+#   SANITIZE=thread: with TSan).
 # make bench: build the benchmarks in release mode and run them.
 # make fuzz: build the fuzz targets with clang and run each FUZZ_SECONDS.
 # make test-windows: cross-compile the program and its tests for Windows (Qt built
@@ -10,8 +11,8 @@
 
 JOBS ?= $(shell nproc)
 SANITIZE ?=
-TEST_DIR := build/$(if $(SANITIZE),sanitize,test)
-TEST_FLAGS := -DCMAKE_BUILD_TYPE=$(if $(SANITIZE),RelWithDebInfo,Debug) $(if $(SANITIZE),-DTAGUEUR_SANITIZE=ON)
+# The builds of CMakePresets.json.
+TEST_PRESET := $(if $(SANITIZE),sanitize$(if $(filter thread,$(SANITIZE)),-thread),debug)
 
 FUZZ_SECONDS ?= 30
 
@@ -21,17 +22,17 @@ deps:
 	@./scripts/install-deps run
 
 release: deps
-	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTAGUEUR_TESTS=OFF
-	cmake --build build/release -j $(JOBS)
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
 
 run: release
 	./build/release/tagueur
 
 test:
 	@./scripts/install-deps test
-	cmake -S . -B $(TEST_DIR) $(TEST_FLAGS)
-	cmake --build $(TEST_DIR) -j $(JOBS)
-	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cmake --preset $(TEST_PRESET)
+	cmake --build --preset $(TEST_PRESET) -j $(JOBS)
+	ctest --preset $(TEST_PRESET) -j $(JOBS)
 
 bench:
 	@./scripts/install-deps bench
@@ -48,10 +49,8 @@ fuzz:
 
 windows: deps
 	@./scripts/install-deps windows
-	qt=$$(./scripts/build-windows-qt | tail -n 1) && \
-	cmake -S . -B build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
-		-DTAGUEUR_CORE_ONLY=OFF -DTAGUEUR_WINDOWS_QT="$$qt"
-	cmake --build build/windows -j $(JOBS)
+	qt=$$(./scripts/build-windows-qt | tail -n 1) && TAGUEUR_WINDOWS_QT="$$qt" cmake --preset windows
+	cmake --build --preset windows -j $(JOBS)
 
 test-windows: windows
 	cd build/windows && ctest --output-on-failure
