@@ -16,6 +16,7 @@ TEST_F(TagIo, ReadOnlyFileIsReadButNotWritten)
         GTEST_SKIP() << "the read-only attribute is not enforced here (Wine running as root)";
     EXPECT_EQ(readTag(mp3).texts[TagField::Title], "Song");
     EXPECT_EQ(errorCodeOf([&] { writeTag(mp3, textsWith("x")); }), io_code::AccessDenied);
+    EXPECT_EQ(errorCodeOf([&] { removeTag(mp3); }), io_code::AccessDenied);
     std::filesystem::permissions(mp3, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
     EXPECT_EQ(readFile(mp3), kAudio + tagBytes("Song"));
 }

@@ -120,8 +120,7 @@ TEST(TagRecord, GenreByteIsTheLowEightBits)
 
 TEST(TagRecord, GenreThatIsNoNumberFailsTheBuild)
 {
-    TagTexts t{};
-    t[TagField::Genre] = "1a";
+    const TagTexts t{{"", "", "", "", "", "1a"}};
     try {
         buildTag(t);
         FAIL() << "no error";
@@ -172,11 +171,8 @@ TEST(TagRecord, ATrackMakesAnId3v11Comment)
         {c28 + "ccccccc", 7, ""},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.comment + " / track " + std::to_string(c.track));
-        TagContent content;
-        content.texts[TagField::Comment] = c.comment;
-        content.texts[TagField::Genre] = "1";
-        content.track = static_cast<std::uint8_t>(c.track);
+        SCOPED_TRACE(::testing::Message() << c.comment << ", track " << c.track);
+        const TagContent content{{{"", "", "", "", c.comment, "1"}}, static_cast<std::uint8_t>(c.track)};
         EXPECT_EQ(trackAndCommentConflict(c.comment, content.track), c.field.empty());
         if (c.field.empty()) {
             EXPECT_THROW(buildTag(content), std::invalid_argument);
