@@ -32,6 +32,9 @@
 
 namespace {
 
+// The page of the lists' texts.
+const CodePage kPage(1252);
+
 double residentMb()
 {
     long pages = 0, resident = 0;
@@ -52,7 +55,7 @@ std::string listFile(int count, bool inOrder, unsigned seed)
         for (int c = 0; c < 20; ++c)
             entry += letters[random() % letters.size()];
     if (inOrder)
-        std::stable_sort(entries.begin(), entries.end(), entryLess);
+        std::stable_sort(entries.begin(), entries.end(), EntryOrder(kPage));
     std::string bytes;
     for (const std::string& entry : entries)
         bytes += entry + "\r\n";
@@ -75,12 +78,12 @@ double averageMs(int times, Step step)
 // memory holds nothing but the window and its lists.
 void measure(int argc, char** argv, int count, const QString& folder, std::size_t filesBytes)
 {
-    Application app(argc, argv);
+    Application app(argc, argv, kPage);
     ScriptedInteractions desktop;
     const double filesMb = static_cast<double>(filesBytes) / (1024.0 * 1024.0);
     QElapsedTimer timer;
 
-    auto window = std::make_unique<MainWindow>(desktop, ListFolders{toNativePath(folder), {}});
+    auto window = std::make_unique<MainWindow>(desktop, ListFolders{toNativePath(folder), {}}, kPage);
     window->show();
     QCoreApplication::processEvents();
     const double before = residentMb();
@@ -125,7 +128,7 @@ void measure(int argc, char** argv, int count, const QString& folder, std::size_
     // A file out of order takes the sort; one in order does not.
     const std::string unsorted = listFile(count, false, 99);
     timer.restart();
-    const EntryList sortedOnLoad = EntryList::fromFile(unsorted);
+    const EntryList sortedOnLoad = EntryList::fromFile(unsorted, kPage);
     const double unsortedMs = msSince(timer);
 
     std::printf("%9d entries: load of 3 lists %7.1f ms, one list out of order %7.1f ms to sort; memory %6.1f MB for "

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <span>
 #include <stdexcept>
 #include <unordered_map>
 #include <vector>
@@ -17,45 +18,6 @@
 namespace {
 
 constexpr char16_t kReplacement = 0xFFFD;
-
-const CodePageTable* inForce = nullptr;
-
-const CodePageTable& tableOf(int page)
-{
-    for (const CodePageTable& table : codePageTables())
-        if (table.number == page)
-            return table;
-    throw std::invalid_argument("unsupported code page");
-}
-
-// The byte of each character the page holds, in each of its Unicode forms,
-// and of each character Windows writes as one of them.
-struct Encoder {
-    std::unordered_map<char16_t, unsigned char> single;
-    std::vector<Composition> sequences; // longest first
-};
-
-const Encoder& encoderOf(const CodePageTable& table)
-{
-    static std::unordered_map<int, Encoder> encoders;
-    Encoder& encoder = encoders[table.number];
-    if (!encoder.single.empty())
-        return encoder;
-    for (unsigned byte = 0x80; byte < 0x100; ++byte)
-        encoder.single.emplace(table.upper[byte - 0x80], static_cast<unsigned char>(byte));
-    for (const Composition& c : table.compositions) {
-        if (c.text[1] == 0)
-            encoder.single.emplace(c.text[0], c.byte);
-        else
-            encoder.sequences.push_back(c);
-    }
-    // After the page's own forms, which win over a look-alike.
-    for (const BestFit& fit : codePageBestFits(table.number))
-        encoder.single.emplace(fit.character, fit.byte);
-    std::stable_sort(encoder.sequences.begin(), encoder.sequences.end(),
-                     [](const Composition& a, const Composition& b) { return a.text[2] != 0 && b.text[2] == 0; });
-    return encoder;
-}
 
 std::string inCase(std::string_view text, int (*change)(int))
 {
@@ -149,31 +111,71 @@ int systemCodePage()
 #endif
 }
 
-void setCodePageInForce(int page) { inForce = &tableOf(page); }
+// The byte of each character the page holds, in each of its Unicode forms,
+// and of each character Windows writes as one of them.
+struct CodePage::Encoder {
+    explicit Encoder(const CodePageTable& table);
+    std::unordered_map<char16_t, unsigned char> single;
+    std::vector<Composition> sequences; // longest first
+};
 
-int codePageInForce() { return codePageTableInForce().number; }
-
-const CodePageTable& codePageTableInForce()
+CodePage::Encoder::Encoder(const CodePageTable& table)
 {
-    if (!inForce)
-        inForce = &tableOf(1252);
-    return *inForce;
+    for (unsigned value = 0x80; value < 0x100; ++value)
+        single.emplace(table.upper[value - 0x80], static_cast<unsigned char>(value));
+    for (const Composition& c : table.compositions) {
+        if (c.text[1] == 0)
+            single.emplace(c.text[0], c.byte);
+        else
+            sequences.push_back(c);
+    }
+    // After the page's own forms, which win over a look-alike.
+    for (const BestFit& fit : codePageBestFits(table.number))
+        single.emplace(fit.character, fit.byte);
+    std::stable_sort(sequences.begin(), sequences.end(),
+                     [](const Composition& a, const Composition& b) { return a.text[2] != 0 && b.text[2] == 0; });
 }
 
-std::u16string codePageToUtf16(std::string_view bytes)
+// Every page's, in the order of the tables, built together the first time a
+// page is made and never changed after: threads only ever read them.
+const CodePage::Encoder& CodePage::encoderAt(std::size_t index)
 {
-    const CodePageTable& table = codePageTableInForce();
+    static const std::vector<Encoder> encoders = [] {
+        std::vector<Encoder> all;
+        for (const CodePageTable& table : codePageTables())
+            all.emplace_back(table);
+        return all;
+    }();
+    return encoders[index];
+}
+
+CodePage::CodePage(int number)
+{
+    const std::span<const CodePageTable> tables = codePageTables();
+    const auto found = std::ranges::find(tables, number, &CodePageTable::number);
+    if (found == tables.end())
+        throw std::invalid_argument("unsupported code page");
+    table_ = &*found;
+    encoder_ = &encoderAt(static_cast<std::size_t>(found - tables.begin()));
+}
+
+int CodePage::number() const { return table_->number; }
+
+const std::array<SortWeight, 256>& CodePage::sortWeights() const { return table_->weights; }
+
+std::u16string CodePage::toUtf16(std::string_view bytes) const
+{
     std::u16string text(bytes.size(), u'\0');
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const auto value = static_cast<unsigned char>(bytes[i]);
-        text[i] = value < 0x80 ? value : table.upper[value - 0x80];
+        text[i] = value < 0x80 ? value : table_->upper[value - 0x80];
     }
     return text;
 }
 
-std::string utf16ToCodePage(std::u16string_view text)
+std::string CodePage::fromUtf16(std::u16string_view text) const
 {
-    const Encoder& encoder = encoderOf(codePageTableInForce());
+    const Encoder& encoder = *encoder_;
     std::string bytes;
     bytes.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {

@@ -8,6 +8,7 @@
 #include "code_page_tables.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -22,20 +23,39 @@ int codePageForLocale(std::string_view locale);
 // that is set.
 int systemCodePage();
 
-// The page in force, 1252 until it is set; setting takes a supported page.
-void setCodePageInForce(int page);
-int codePageInForce();
-const CodePageTable& codePageTableInForce();
+// One of the supported pages, chosen once at start and handed down to what
+// reads, writes or sorts the program's texts. A small value that never
+// changes: its copies share the page's tables, built once for the whole
+// process, so that threads may use pages at once, the same or others.
+class CodePage {
+public:
+    // Throws std::invalid_argument for a page that is not supported.
+    explicit CodePage(int number);
 
-// Byte for byte, as Windows reads them: a byte the page leaves undefined
-// becomes a C1 control from 0x80 to 0x9F, a private-use character above.
-std::u16string codePageToUtf16(std::string_view bytes);
+    int number() const;
 
-// The inverse: every byte comes back. A letter that the page holds is written
-// as its byte whatever its Unicode form (composed, decomposed or partly
-// composed); another character as Windows writes it, its best fit ("Ł" as
-// "L", "∞" as "8") or else "?"; a surrogate pair as one "?".
-std::string utf16ToCodePage(std::u16string_view text);
+    // Byte for byte, as Windows reads them: a byte the page leaves undefined
+    // becomes a C1 control from 0x80 to 0x9F, a private-use character above.
+    std::u16string toUtf16(std::string_view bytes) const;
+
+    // The inverse: every byte comes back. A letter that the page holds is
+    // written as its byte whatever its Unicode form (composed, decomposed or
+    // partly composed); another character as Windows writes it, its best fit
+    // ("Ł" as "L", "∞" as "8") or else "?"; a surrogate pair as one "?".
+    std::string fromUtf16(std::u16string_view text) const;
+
+    // Each byte's weights in the order of the remembered lists.
+    const std::array<SortWeight, 256>& sortWeights() const;
+
+    bool operator==(const CodePage& other) const { return table_ == other.table_; }
+
+private:
+    struct Encoder;
+    static const Encoder& encoderAt(std::size_t index);
+
+    const CodePageTable* table_;
+    const Encoder* encoder_;
+};
 
 // A byte that is not part of valid UTF-8 becomes U+FFFD.
 std::u16string utf8ToUtf16(std::string_view bytes);

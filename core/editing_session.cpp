@@ -28,12 +28,12 @@ ModificationTime modificationTimeRule(bool keep) { return keep ? ModificationTim
 
 } // namespace
 
-EditingSession::EditingSession(SaveQuestion askSaveTags)
-    : EditingSession(Questions{std::move(askSaveTags), {}, {}, {}})
+EditingSession::EditingSession(CodePage page, SaveQuestion askSaveTags)
+    : EditingSession(page, Questions{std::move(askSaveTags), {}, {}, {}})
 {
 }
 
-EditingSession::EditingSession(Questions questions) : questions_(std::move(questions))
+EditingSession::EditingSession(CodePage page, Questions questions) : page_(page), questions_(std::move(questions))
 {
     if (!questions_.saveTags)
         questions_.saveTags = [] { return false; };
@@ -119,7 +119,7 @@ bool EditingSession::settleTrackConflict()
 
 void EditingSession::titleFromFileName()
 {
-    std::string title = utf16ToCodePage(utf8ToUtf16(fileNamePart()));
+    std::string title = page_.fromUtf16(utf8ToUtf16(fileNamePart()));
     title = title.substr(0, std::min(title.rfind('.'), title.size()));
     if (title.size() > kTitleFromFileNameLength)
         title.resize(kTitleFromFileNameLength);

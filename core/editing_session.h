@@ -6,6 +6,7 @@
 // its questions through the window.
 #pragma once
 
+#include "code_page.h"
 #include "file_snapshot.h"
 #include "tag_fields.h"
 
@@ -46,8 +47,11 @@ public:
         TrackConflictQuestion trackConflict;
     };
 
-    explicit EditingSession(SaveQuestion askSaveTags);
-    explicit EditingSession(Questions questions);
+    // The texts are bytes in page.
+    EditingSession(CodePage page, SaveQuestion askSaveTags);
+    EditingSession(CodePage page, Questions questions);
+
+    const CodePage& codePage() const { return page_; }
 
     // The full path of the current file, UTF-8; empty until the first open.
     const std::string& filePath() const { return filePath_; }
@@ -112,6 +116,7 @@ private:
     bool fileUnchangedOrAccepted(FileOperation operation);
     void rememberFile();
 
+    CodePage page_;
     Questions questions_;
     std::string filePath_;
     bool modified_ = false;

@@ -6,17 +6,17 @@
 #include <algorithm>
 #include <stdexcept>
 
-EntryList::EntryList(std::initializer_list<std::string_view> entries)
+EntryList::EntryList(CodePage page, std::initializer_list<std::string_view> entries) : page_(page)
 {
     for (const std::string_view entry : entries)
         add(entry);
 }
 
-EntryList EntryList::fromFile(std::string bytes)
+EntryList EntryList::fromFile(std::string bytes, CodePage page)
 {
     if (bytes.size() > kMaxBytes)
         throw std::length_error("list file too large");
-    EntryList list;
+    EntryList list(page);
     list.file_ = std::move(bytes);
     const std::string_view all = list.file_;
     std::size_t pos = 0;
@@ -31,8 +31,8 @@ EntryList EntryList::fromFile(std::string bytes)
             ++pos;
     }
     // The program writes its lists in order: most files need no sort.
-    const auto less = [all](Place a, Place b) {
-        return entryLess(all.substr(a.offset, a.length), all.substr(b.offset, b.length));
+    const auto less = [all, order = EntryOrder(page)](Place a, Place b) {
+        return order(all.substr(a.offset, a.length), all.substr(b.offset, b.length));
     };
     if (!std::is_sorted(list.places_.begin(), list.places_.end(), less))
         std::stable_sort(list.places_.begin(), list.places_.end(), less);
@@ -64,7 +64,7 @@ std::string_view EntryList::text(Place p) const
 
 std::size_t EntryList::rowFor(std::string_view entry) const
 {
-    const auto found = std::ranges::upper_bound(places_, entry, entryLess, [this](Place p) { return text(p); });
+    const auto found = std::ranges::upper_bound(places_, entry, EntryOrder(page_), [this](Place p) { return text(p); });
     return static_cast<std::size_t>(found - places_.begin());
 }
 
@@ -86,8 +86,9 @@ std::optional<std::size_t> EntryList::find(std::string_view entry) const
 {
     // Entries equal in order may differ in case or accents: the same bytes are
     // among the few from the first of them.
-    auto place = std::ranges::lower_bound(places_, entry, entryLess, [this](Place p) { return text(p); });
-    for (; place != places_.end() && !entryLess(entry, text(*place)); ++place)
+    const EntryOrder order(page_);
+    auto place = std::ranges::lower_bound(places_, entry, order, [this](Place p) { return text(p); });
+    for (; place != places_.end() && !order(entry, text(*place)); ++place)
         if (text(*place) == entry)
             return static_cast<std::size_t>(place - places_.begin());
     return std::nullopt;
@@ -95,7 +96,7 @@ std::optional<std::size_t> EntryList::find(std::string_view entry) const
 
 bool EntryList::operator==(const EntryList& other) const
 {
-    if (size() != other.size())
+    if (page_ != other.page_ || size() != other.size())
         return false;
     for (std::size_t row = 0; row < size(); ++row)
         if ((*this)[row] != other[row])

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A remembered list in its order, and its file: text in the code page in
-// force, one entry a line, no header. The entries stay in the bytes of the
+// A remembered list in its order, and its file: text in the list's code
+// page, one entry a line, no header. The entries stay in the bytes of the
 // file they were read from, with their places beside them, so that a list of
 // a million entries costs little more than its file.
 #pragma once
+
+#include "code_page.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -17,19 +19,22 @@ public:
     // The largest file a list is read from.
     static constexpr std::size_t kMaxBytes = UINT32_MAX;
 
-    EntryList() = default;
+    // Empty, in the order of the page's texts.
+    explicit EntryList(CodePage page) : page_(page) {}
     // Entries given one by one, sorted.
-    EntryList(std::initializer_list<std::string_view> entries);
+    EntryList(CodePage page, std::initializer_list<std::string_view> entries);
 
     // A list file's bytes, at most kMaxBytes. CR LF, a lone CR and a lone LF
     // each end a line; a last line without an end is still an entry; a NUL
     // ends its entry and the rest of its line is dropped. Entries are kept
     // byte for byte, whatever their length. Sorted only when the file is not
     // in order already.
-    static EntryList fromFile(std::string bytes);
+    static EntryList fromFile(std::string bytes, CodePage page);
     // Every entry followed by CR LF; no entries give no bytes.
     std::string toFile() const;
 
+    // The page of the entries, by which they are sorted.
+    const CodePage& codePage() const { return page_; }
     std::size_t size() const { return places_.size(); }
     bool empty() const { return places_.empty(); }
     std::string_view operator[](std::size_t row) const;
@@ -42,6 +47,7 @@ public:
     // The row of an entry with the same bytes; nullopt when there is none.
     std::optional<std::size_t> find(std::string_view entry) const;
 
+    // The same entries, byte for byte, in the same page.
     bool operator==(const EntryList& other) const;
 
 private:
@@ -51,6 +57,7 @@ private:
     };
     std::string_view text(Place p) const;
 
+    CodePage page_;
     std::string file_;
     std::string added_;
     std::vector<Place> places_;

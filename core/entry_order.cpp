@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "entry_order.h"
 
-#include "code_page.h"
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -58,12 +56,12 @@ int compareSteps(std::string_view a, std::string_view b, const Table& table, Wei
 
 } // namespace
 
-bool entryLess(std::string_view a, std::string_view b)
+bool EntryOrder::operator()(std::string_view a, std::string_view b) const
 {
     // The letters decide first; the accents only between texts of the same
     // letters, step by step as the letters are, so that the order is a true
     // one for sorting and searching.
-    const Table& table = codePageTableInForce().weights;
+    const Table& table = *weights_;
     const int primary = compareSteps(a, b, table, [](WeightStream::Step s) { return s.primary; });
     if (primary != 0)
         return primary < 0;

@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 // A file's modification time, to the nanosecond where the system keeps it
@@ -45,9 +44,3 @@ private:
     std::int64_t position_ = 0;
 #endif
 };
-
-namespace file_layer_testing {
-// Runs after size() has answered: lets a test change the file where no
-// outside timing could.
-extern std::function<void()> afterSize;
-} // namespace file_layer_testing

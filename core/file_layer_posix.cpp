@@ -8,10 +8,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace file_layer_testing {
-std::function<void()> afterSize;
-}
-
 namespace {
 
 // Application-defined codes have bit 29 set on Windows: an errno without a
@@ -82,8 +78,6 @@ std::int64_t BinaryFile::size()
     struct stat st {};
     if (::fstat(fd_, &st) != 0)
         throwErrno();
-    if (file_layer_testing::afterSize)
-        file_layer_testing::afterSize();
     return st.st_size;
 }
 

@@ -5,10 +5,6 @@
 
 #include <windows.h>
 
-namespace file_layer_testing {
-std::function<void()> afterSize;
-}
-
 namespace {
 
 [[noreturn]] void throwLastError() { throw IoError(static_cast<int>(::GetLastError())); }
@@ -73,8 +69,6 @@ std::int64_t BinaryFile::size()
     LARGE_INTEGER size;
     if (!::GetFileSizeEx(handle_, &size))
         throwLastError();
-    if (file_layer_testing::afterSize)
-        file_layer_testing::afterSize();
     return size.QuadPart;
 }
 

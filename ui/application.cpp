@@ -26,7 +26,7 @@ void ignoreFileSizeSignal()
 #endif
 }
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+Application::Application(int& argc, char** argv, CodePage page) : QApplication(argc, argv), page_(page)
 {
     ignoreFileSizeSignal();
     const QString title = applicationTitle(applicationFilePath());
@@ -57,7 +57,7 @@ bool Application::notify(QObject* receiver, QEvent* event)
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
         if (interactions_)
-            showException(*interactions_, e);
+            showException(*interactions_, e, page_);
         return false;
     }
 }
@@ -69,7 +69,8 @@ int runMainWindow(Application& app, const std::string& file)
     MainWindow window(interactions,
                 chooseListFolders(programFolder(),
                                   userListFolder(),
-                                  design::rememberedListFileNames()));
+                                  design::rememberedListFileNames()),
+                app.codePage());
     window.show();
     if (!file.empty())
         window.openFile(file);

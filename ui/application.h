@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The application object: its title, its French texts, and the error box for
-// any failure that escapes the window's own handlers.
+// The application object: its title, its French texts, the code page of the
+// tags and lists, and the error box for any failure that escapes the
+// window's own handlers.
 #pragma once
+
+#include "code_page.h"
 
 #include <QApplication>
 
@@ -22,14 +25,17 @@ QTranslator* installFrenchTranslations(QCoreApplication& app);
 
 class Application : public QApplication {
 public:
-    Application(int& argc, char** argv);
+    Application(int& argc, char** argv, CodePage page);
+    const CodePage& codePage() const { return page_; }
     void setInteractions(Interactions* interactions) { interactions_ = interactions; }
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
+    const CodePage page_;
     Interactions* interactions_ = nullptr;
 };
 
-// Shows the main window, opens file when there is one (an absolute path, the
-// system's own bytes), and runs the event loop until the window is closed.
+// Shows the main window in the application's code page, opens file when
+// there is one (an absolute path, the system's own bytes), and runs the event
+// loop until the window is closed.
 int runMainWindow(Application& app, const std::string& file = {});

@@ -32,18 +32,18 @@ QString ioErrorText(int code)
     }
 }
 
-QString errorText(const std::exception& error)
+QString errorText(const std::exception& error, const CodePage& page)
 {
     if (const auto* desktop = dynamic_cast<const DesktopError*>(&error))
         return desktop->message();
     if (const auto* io = dynamic_cast<const IoError*>(&error))
         return ioErrorText(io->code());
     if (const auto* convert = dynamic_cast<const ConvertError*>(&error))
-        return QStringLiteral("'%1' n'est pas une valeur entière correcte").arg(fromCodePage(convert->text()));
+        return QStringLiteral("'%1' n'est pas une valeur entière correcte").arg(fromCodePage(convert->text(), page));
     return QString::fromLocal8Bit(error.what());
 }
 
-void showException(Interactions& interactions, const std::exception& error)
+void showException(Interactions& interactions, const std::exception& error, const CodePage& page)
 {
-    interactions.showError(withFinalPeriod(errorText(error)));
+    interactions.showError(withFinalPeriod(errorText(error, page)));
 }

@@ -2,6 +2,8 @@
 // What the error box says for a failure.
 #pragma once
 
+#include "code_page.h"
+
 #include <QString>
 
 #include <exception>
@@ -16,8 +18,9 @@ QString withFinalPeriod(const QString& message);
 QString ioErrorText(int code);
 
 // An exception's message: the core's errors carry codes and values, which
-// are said here in French; a DesktopError's is desktop text already.
-QString errorText(const std::exception& error);
+// are said here in French, a text as bytes in page; a DesktopError's is
+// desktop text already.
+QString errorText(const std::exception& error, const CodePage& page);
 
 // Shows an exception's message in the error box.
-void showException(Interactions& interactions, const std::exception& error);
+void showException(Interactions& interactions, const std::exception& error, const CodePage& page);

@@ -11,8 +11,6 @@
 
 namespace {
 
-std::size_t bytesOf(const QString& text) { return toCodePage(text).size(); }
-
 // Where a cut leaves whole characters as the user sees them: a letter keeps
 // its accents, a surrogate pair its two halves.
 std::vector<qsizetype> characterBoundaries(const QString& text)
@@ -26,7 +24,10 @@ std::vector<qsizetype> characterBoundaries(const QString& text)
 
 } // namespace
 
-InsertionValidator::InsertionValidator(int limitInBytes, QObject* parent) : QValidator(parent), limit_(limitInBytes) {}
+InsertionValidator::InsertionValidator(int limitInBytes, const CodePage& page, QObject* parent)
+    : QValidator(parent), limit_(limitInBytes), page_(page)
+{
+}
 
 QValidator::State InsertionValidator::validate(QString& input, int& pos) const
 {
@@ -56,7 +57,7 @@ QString InsertionValidator::fit(const QString& before, const QString& inserted, 
                                    static_cast<std::size_t>(inserted.size()));
     const QString line = inserted.left(static_cast<qsizetype>(firstLineEnd(text))).normalized(QString::NormalizationForm_C);
     const auto fits = [&](qsizetype length) {
-        return bytesOf(before + line.left(length) + after) <= static_cast<std::size_t>(limit_);
+        return toCodePage(before + line.left(length) + after, page_).size() <= static_cast<std::size_t>(limit_);
     };
     if (fits(line.size()))
         return line;

@@ -6,6 +6,8 @@
 // kept for the field to insert again: the user's undo steps stay intact.
 #pragma once
 
+#include "code_page.h"
+
 #include <QValidator>
 
 #include <optional>
@@ -13,7 +15,7 @@
 class InsertionValidator : public QValidator {
     Q_OBJECT
 public:
-    InsertionValidator(int limitInBytes, QObject* parent);
+    InsertionValidator(int limitInBytes, const CodePage& page, QObject* parent);
 
 public slots:
     // The field's text before the change under validation.
@@ -32,6 +34,7 @@ private:
     QString fit(const QString& before, const QString& inserted, const QString& after) const;
 
     const int limit_;
+    const CodePage page_;
     QString before_;
     bool takeAnything_ = false;
     mutable std::optional<QString> fitted_;

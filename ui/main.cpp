@@ -29,7 +29,7 @@ int main(int argc, char** argv)
         break;
     }
 
-    setCodePageInForce(codePageToUse(line));
+    const CodePage page(codePageToUse(line));
     // Qt keeps argc and argv for the application's lifetime.
     std::vector<std::string> qtArguments;
     for (const std::string& argument : line.qtArguments)
@@ -39,6 +39,6 @@ int main(int argc, char** argv)
         qtArgv.push_back(argument.data());
     qtArgv.push_back(nullptr);
     int qtArgc = static_cast<int>(qtArguments.size());
-    Application app(qtArgc, qtArgv.data());
+    Application app(qtArgc, qtArgv.data(), page);
     return runMainWindow(app, absolutePath(line.file));
 }

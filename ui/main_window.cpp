@@ -62,11 +62,11 @@ QStringList years()
     return years;
 }
 
-QStringList genres()
+QStringList genres(const CodePage& page)
 {
     QStringList names;
     for (const std::string_view name : genreNames)
-        names << fromCodePage(std::string(name));
+        names << fromCodePage(name, page);
     return names;
 }
 
@@ -94,11 +94,11 @@ std::optional<QString> droppedFile(const QMimeData* data)
 
 } // namespace
 
-MainWindow::MainWindow(Interactions& interactions, ListFolders listFolders)
+MainWindow::MainWindow(Interactions& interactions, ListFolders listFolders, CodePage page)
     : interactions_(interactions),
       listFolders_(std::move(listFolders)),
       scale_(scaleFor(design::windowFont())),
-      session_([&interactions] { return interactions.askSaveTags(); }),
+      session_(page, [&interactions] { return interactions.askSaveTags(); }),
       openDialog_(interactions, this)
 {
     static const bool accessibleAsWindow = (QAccessible::installFactory(mainWindowAccessible), true);
@@ -189,13 +189,14 @@ void MainWindow::createFields()
         auto* caption = controls_.*d.captionControl = new FitLabel(QString::fromUtf8(d.caption), canvas_);
         caption->setObjectName(QString::fromUtf8(d.captionName));
         layout_->placeFittedRightAligned(caption, {design::kFieldCaptionsRight, d.captionTop});
-        auto* edit = controls_.*d.control = new TagEdit(d.limit, d.digitsOnly, canvas_);
+        auto* edit = controls_.*d.control = new TagEdit(d.limit, d.digitsOnly, codePage(), canvas_);
         edit->setObjectName(QString::fromUtf8(d.name));
         layout_->place(edit, d.at);
         caption->setBuddy(edit);
         fields_[static_cast<std::size_t>(d.field)] = edit;
-        connect(edit, &TagEdit::edited, this,
-                [this, edit, field = d.field] { runStep([&] { session_.edit(field, toCodePage(edit->text())); }); });
+        connect(edit, &TagEdit::edited, this, [this, edit, field = d.field] {
+            runStep([&] { session_.edit(field, toCodePage(edit->text(), codePage())); });
+        });
         connect(edit, &TagEdit::keyRefused, this, [this] { interactions_.beep(); });
     }
 }
@@ -205,7 +206,7 @@ void MainWindow::createSidePanels()
     const StepRunner run = [this](const std::function<void()>& step) { return runStep(step); };
     for (const design::PickList& d : design::pickLists())
         controls_.*d.control = new PickListPanel(d, *layout_, controls_.*d.panel.toggleButton,
-                                                 d.field == TagField::Year ? years() : genres(), session_, run);
+                                                 d.field == TagField::Year ? years() : genres(codePage()), session_, run);
     for (const design::RememberedList& d : design::rememberedLists())
         rememberedLists_.push_back(controls_.*d.control = new RememberedListPanel(
                                        d, *layout_, controls_.*d.panel.toggleButton, controls_.*d.addButton,
@@ -255,7 +256,7 @@ bool MainWindow::runStep(const std::function<void()>& step)
     } catch (const std::exception& e) {
         // What was done before the failure shows under the error box.
         showSession();
-        showException(interactions_, e);
+        showException(interactions_, e, codePage());
         return false;
     }
 }
@@ -267,10 +268,10 @@ void MainWindow::showSession()
         // A field that already says what the session holds keeps the user's
         // own characters, cursor and undo, even where the page writes them
         // otherwise.
-        if (toCodePage(edit->text()) != session_.text(field))
-            edit->setTextFromProgram(fromCodePage(session_.text(field)));
+        if (toCodePage(edit->text(), codePage()) != session_.text(field))
+            edit->setTextFromProgram(fromCodePage(session_.text(field), codePage()));
     }
-    controls_.genreNameLabel->setText(fromCodePage(session_.genreName()));
+    controls_.genreNameLabel->setText(fromCodePage(session_.genreName(), codePage()));
     controls_.folderLabel->setText(fromNativePath(session_.folderPart()));
     controls_.fileNameLabel->setText(fromNativePath(session_.fileNamePart()));
     controls_.writeButton->setEnabled(session_.canWrite());
@@ -353,11 +354,12 @@ bool MainWindow::saveRememberedLists()
             if (!failedSaves_.insert(&list).second) {
                 const QString question =
                     QStringLiteral("%1\n\nQuitter sans enregistrer la liste %2 ?")
-                        .arg(withFinalPeriod(errorText(e)), QDir::toNativeSeparators(list.filePath(listFolders_)));
+                        .arg(withFinalPeriod(errorText(e, codePage())),
+                             QDir::toNativeSeparators(list.filePath(listFolders_)));
                 if (interactions_.askToQuitWithoutList(question))
                     continue;
             } else {
-                showException(interactions_, e);
+                showException(interactions_, e, codePage());
             }
             saved = false;
         }

@@ -27,10 +27,12 @@ class TagEdit;
 class MainWindow : public QScrollArea {
     Q_OBJECT
 public:
-    MainWindow(Interactions& interactions, ListFolders listFolders);
+    // The tags and the lists are read and written in page.
+    MainWindow(Interactions& interactions, ListFolders listFolders, CodePage page);
     ~MainWindow() override;
 
     const EditingSession& session() const { return session_; }
+    const CodePage& codePage() const { return session_.codePage(); }
     double scale() const { return scale_; }
 
     // The open flow on a file handed to the program rather than chosen in

@@ -47,5 +47,5 @@ void PickListPanel::pick()
     // The message, with its code, is the one the user reads.
     if (row < 0)
         throw std::out_of_range("Indice de liste hors limites (" + std::to_string(row) + ")");
-    session_.edit(design_.field, toCodePage(list_->item(row)->text()));
+    session_.edit(design_.field, toCodePage(list_->item(row)->text(), session_.codePage()));
 }

@@ -1,19 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt_text.h"
 
-#include "code_page.h"
-
 #include <QFile>
 
-QString fromCodePage(std::string_view bytes) { return QString::fromStdU16String(codePageToUtf16(bytes)); }
+QString fromCodePage(std::string_view bytes, const CodePage& page)
+{
+    return QString::fromStdU16String(page.toUtf16(bytes));
+}
 
-std::string toCodePage(const QString& text)
+std::string toCodePage(const QString& text, const CodePage& page)
 {
     // Composed first (NFC): a letter typed or pasted in any of its Unicode
     // forms is the page's letter, the Kelvin sign a K.
     const QString composed = text.normalized(QString::NormalizationForm_C);
-    return utf16ToCodePage(std::u16string_view(reinterpret_cast<const char16_t*>(composed.utf16()),
-                                             static_cast<std::size_t>(composed.size())));
+    return page.fromUtf16(std::u16string_view(reinterpret_cast<const char16_t*>(composed.utf16()),
+                                              static_cast<std::size_t>(composed.size())));
 }
 
 #ifdef _WIN32

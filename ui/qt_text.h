@@ -4,15 +4,17 @@
 // strings here, and Qt strings become them again.
 #pragma once
 
+#include "code_page.h"
+
 #include <QString>
 
 #include <string>
 #include <string_view>
 
-QString fromCodePage(std::string_view bytes);
-// Composed (NFC), then as utf16ToCodePage writes it: a character that the
-// page cannot hold as Windows writes it, its best fit or "?".
-std::string toCodePage(const QString& text);
+QString fromCodePage(std::string_view bytes, const CodePage& page);
+// Composed (NFC), then as CodePage::fromUtf16 writes it: a character that
+// the page cannot hold as Windows writes it, its best fit or "?".
+std::string toCodePage(const QString& text, const CodePage& page);
 
 // For showing only: a byte that is no character of the system's encoding
 // shows as U+FFFD, while the path itself keeps it.

@@ -67,7 +67,7 @@ void RememberedList::load(const ListFolders& folders)
         if (!bytes && !folders.fallback.empty())
             bytes = readListFile(pathInFolder(folders.fallback, fileName_), EntryList::kMaxBytes);
         if (bytes)
-            list_->setEntries(EntryList::fromFile(std::move(*bytes)));
+            list_->setEntries(EntryList::fromFile(std::move(*bytes), session_->codePage()));
     } catch (const ListFileError& e) {
         throw toDesktopError(e);
     }
@@ -85,7 +85,8 @@ void RememberedList::save(const ListFolders& folders)
             throw ListFileError(ListFileError::Failure::CannotCreate, path);
         std::optional<std::string> onDisk = readListFile(path, EntryList::kMaxBytes);
         if (!loaded_ || fingerprint(onDisk) != fileAsRead_) {
-            EntryList merged = onDisk ? EntryList::fromFile(std::move(*onDisk)) : EntryList();
+            const CodePage& page = session_->codePage();
+            EntryList merged = onDisk ? EntryList::fromFile(std::move(*onDisk), page) : EntryList(page);
             changes_.applyTo(merged);
             list_->setEntries(std::move(merged));
         }

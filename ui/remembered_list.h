@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One remembered list (artists, albums or comments): its sorted drop-down
-// list, the field it fills and the file that keeps it between runs.
+// list, the field it fills and the file that keeps it between runs, all in
+// the session's code page.
 #pragma once
 
 #include "list_changes.h"

@@ -2,6 +2,7 @@
 #include "remembered_list_panel.h"
 
 #include "design_layout.h"
+#include "editing_session.h"
 #include "embossed_label.h"
 #include "sorted_combo_box.h"
 
@@ -12,7 +13,7 @@ RememberedListPanel::RememberedListPanel(const design::RememberedList& design, D
                                          EditingSession& session, StepRunner run)
     : SidePanel(design.panel, canvasLayout, toggle)
 {
-    box_ = new SortedComboBox(inside().scaled(14), this);
+    box_ = new SortedComboBox(inside().scaled(14), session.codePage(), this);
     box_->setObjectName(QString::fromUtf8(design.listName));
     box_->setFixedHeight(inside().scaled(design::kRememberedListAt.height()));
     inside().place(box_, design::kRememberedListAt, AnchorLeft | AnchorTop | AnchorBottom);

@@ -8,8 +8,8 @@
 
 #include <algorithm>
 
-SortedComboBox::SortedComboBox(int rowHeight, QWidget* parent)
-    : QComboBox(parent), model_(new SortedListModel(this))
+SortedComboBox::SortedComboBox(int rowHeight, const CodePage& page, QWidget* parent)
+    : QComboBox(parent), model_(new SortedListModel(page, this))
 {
     setEditable(false);
     setMaxVisibleItems(8);

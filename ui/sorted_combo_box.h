@@ -11,10 +11,11 @@
 class SortedComboBox : public QComboBox {
     Q_OBJECT
 public:
-    SortedComboBox(int rowHeight, QWidget* parent);
+    // Empty, in page.
+    SortedComboBox(int rowHeight, const CodePage& page, QWidget* parent);
 
     const EntryList& entries() const { return model_->entries(); }
-    void setEntries(EntryList entries); // nothing selected afterwards
+    void setEntries(EntryList entries); // in the box's page; nothing selected afterwards
     void addEntry(std::string_view entry);
     void removeEntry(int row);
     std::string entryAt(int row) const; // empty for -1

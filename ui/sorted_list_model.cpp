@@ -3,8 +3,15 @@
 
 #include "qt_text.h"
 
+#include <stdexcept>
+
+SortedListModel::SortedListModel(const CodePage& page, QObject* parent) : QAbstractListModel(parent), entries_(page) {}
+
 void SortedListModel::setEntries(EntryList entries)
 {
+    // Entries in another page would be shown and sorted as they are not.
+    if (entries.codePage() != entries_.codePage())
+        throw std::invalid_argument("entries in another code page");
     beginResetModel();
     entries_ = std::move(entries);
     endResetModel();
@@ -35,5 +42,5 @@ QVariant SortedListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::AccessibleTextRole))
         return {};
-    return fromCodePage(entries_[static_cast<std::size_t>(index.row())]);
+    return fromCodePage(entries_[static_cast<std::size_t>(index.row())], entries_.codePage());
 }

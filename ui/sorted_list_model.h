@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The entries of one EntryList as a list model, turned into Qt text only when
-// a row is painted, so that a list of a million entries costs little more
-// than its file and shows at once.
+// The entries of one EntryList as a list model, turned into Qt text from
+// their page only when a row is painted, so that a list of a million entries
+// costs little more than its file and shows at once.
 #pragma once
 
 #include "entry_list.h"
@@ -10,9 +10,11 @@
 
 class SortedListModel : public QAbstractListModel {
 public:
-    using QAbstractListModel::QAbstractListModel;
+    // Empty, in page.
+    SortedListModel(const CodePage& page, QObject* parent);
 
     const EntryList& entries() const { return entries_; }
+    // In the model's page.
     void setEntries(EntryList entries);
     int add(std::string_view entry); // after the entries equal to it
     void removeAt(int row);

@@ -19,8 +19,8 @@ bool isTypedCharacter(const QKeyEvent* e)
 
 } // namespace
 
-TagEdit::TagEdit(int limitInBytes, bool digitsOnly, QWidget* parent)
-    : QLineEdit(parent), validator_(new InsertionValidator(limitInBytes, this)), digitsOnly_(digitsOnly)
+TagEdit::TagEdit(int limitInBytes, bool digitsOnly, const CodePage& page, QWidget* parent)
+    : QLineEdit(parent), validator_(new InsertionValidator(limitInBytes, page, this)), digitsOnly_(digitsOnly)
 {
     setValidator(validator_);
     connect(this, &QLineEdit::textChanged, validator_, &InsertionValidator::setTextBefore);

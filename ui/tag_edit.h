@@ -7,6 +7,8 @@
 // leaves them.
 #pragma once
 
+#include "code_page.h"
+
 #include <QLineEdit>
 
 class InsertionValidator;
@@ -16,7 +18,7 @@ class TagEdit : public QLineEdit {
 public:
     // digitsOnly: a typed key other than a digit is refused (a paste is
     // taken as it is).
-    TagEdit(int limitInBytes, bool digitsOnly, QWidget* parent);
+    TagEdit(int limitInBytes, bool digitsOnly, const CodePage& page, QWidget* parent);
 
     // Replaces the text only when it differs; tells nothing.
     void setTextFromProgram(const QString& text);

@@ -5,29 +5,33 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <stdexcept>
 
 namespace {
 
-// Each test sets the page it speaks of; the others find 1252, the default.
-class CodePage : public ::testing::TestWithParam<int> {
-protected:
-    void SetUp() override { setCodePageInForce(GetParam()); }
-    void TearDown() override { setCodePageInForce(1252); }
-};
+class EveryPage : public ::testing::TestWithParam<int> {};
 
-TEST_P(CodePage, EveryByteGoesThereAndBack)
+TEST_P(EveryPage, EveryByteGoesThereAndBack)
 {
+    const CodePage page(GetParam());
+    EXPECT_EQ(page.number(), GetParam());
     std::string all;
     for (int b = 0; b < 256; ++b)
         all += static_cast<char>(b);
-    const std::u16string text = codePageToUtf16(all);
+    const std::u16string text = page.toUtf16(all);
     ASSERT_EQ(text.size(), 256u);
     for (int b = 0; b < 0x80; ++b)
         EXPECT_EQ(text[static_cast<std::size_t>(b)], static_cast<char16_t>(b));
-    EXPECT_EQ(utf16ToCodePage(text), all);
+    EXPECT_EQ(page.fromUtf16(text), all);
 }
 
-INSTANTIATE_TEST_SUITE_P(EverySupportedPage, CodePage, ::testing::ValuesIn(kSupportedCodePages));
+INSTANTIATE_TEST_SUITE_P(EverySupportedPage, EveryPage, ::testing::ValuesIn(kSupportedCodePages));
+
+TEST(CodePages, OnlyTheSupportedOnesCanBeMade)
+{
+    for (const int number : {0, 437, 1255, 65001})
+        EXPECT_THROW(CodePage{number}, std::invalid_argument) << number;
+}
 
 // Some characters of each page, composed and decomposed.
 TEST(CodePages, KnownCharacters)
@@ -50,16 +54,15 @@ TEST(CodePages, KnownCharacters)
         {1257, 0xE0, u"\u0105", u"a\u0328"}, {1257, 0xEB, u"\u0117", u"e\u0307"}, {1257, 0xEC, u"\u0123", u"g\u0327"},
     };
     for (const auto& c : cases) {
-        setCodePageInForce(c.page);
+        const CodePage page(c.page);
         const std::string byte(1, static_cast<char>(c.byte));
-        EXPECT_EQ(codePageToUtf16(byte), c.unicode) << c.page << " " << int(c.byte);
-        EXPECT_EQ(utf16ToCodePage(c.unicode), byte) << c.page << " " << int(c.byte);
+        EXPECT_EQ(page.toUtf16(byte), c.unicode) << c.page << " " << int(c.byte);
+        EXPECT_EQ(page.fromUtf16(c.unicode), byte) << c.page << " " << int(c.byte);
         if (!c.decomposed.empty()) {
-            EXPECT_EQ(utf16ToCodePage(c.decomposed), byte) << c.page << " " << int(c.byte);
-            EXPECT_EQ(utf16ToCodePage(u"x" + c.decomposed + u"y"), "x" + byte + "y") << c.page;
+            EXPECT_EQ(page.fromUtf16(c.decomposed), byte) << c.page << " " << int(c.byte);
+            EXPECT_EQ(page.fromUtf16(u"x" + c.decomposed + u"y"), "x" + byte + "y") << c.page;
         }
     }
-    setCodePageInForce(1252);
 }
 
 // Other forms of the page's letters, composed or partly so, and characters
@@ -79,11 +82,8 @@ TEST(CodePages, EveryFormOfALetterIsItsByte)
         {1250, u"\u0041\u0340", "A?"},             // "À" is none of 1250's letters...
         {1250, u"\u0041\u0341", "\xC1"},           // ..."Á" is
     };
-    for (const auto& c : cases) {
-        setCodePageInForce(c.page);
-        EXPECT_EQ(utf16ToCodePage(c.text), c.bytes) << c.page << " " << testing::PrintToString(c.bytes);
-    }
-    setCodePageInForce(1252);
+    for (const auto& c : cases)
+        EXPECT_EQ(CodePage(c.page).fromUtf16(c.text), c.bytes) << c.page << " " << testing::PrintToString(c.bytes);
 }
 
 // What a page cannot hold is written as Windows writes it: its best fit,
@@ -109,11 +109,8 @@ TEST(CodePages, WhatAPageCannotHoldIsWrittenAsWindowsWritesIt)
         {1252, u"n\u0306", "n?"},                            // a mark the page has no letter for
         {1251, u"\u041A\u0438\u043D\u043E", "\xCA\xE8\xED\xEE"},
     };
-    for (const auto& c : cases) {
-        setCodePageInForce(c.page);
-        EXPECT_EQ(utf16ToCodePage(c.text), c.bytes) << c.page << " " << testing::PrintToString(c.bytes);
-    }
-    setCodePageInForce(1252);
+    for (const auto& c : cases)
+        EXPECT_EQ(CodePage(c.page).fromUtf16(c.text), c.bytes) << c.page << " " << testing::PrintToString(c.bytes);
 }
 
 // The private-use characters of the bytes a page leaves undefined sort among
@@ -122,7 +119,7 @@ TEST(CodePages, UndefinedBytesSortAsSymbolsOfTheirOwn)
 {
     const struct { int page; std::string bytes; } cases[] = {{1253, "\xAA\xD2\xFF"}, {1257, "\xA1\xA5"}};
     for (const auto& c : cases) {
-        setCodePageInForce(c.page);
+        const EntryOrder entryLess{CodePage(c.page)};
         for (std::size_t i = 0; i < c.bytes.size(); ++i) {
             const std::string byte = c.bytes.substr(i, 1);
             EXPECT_TRUE(entryLess("\x01", byte)) << c.page << " " << i;
@@ -133,7 +130,6 @@ TEST(CodePages, UndefinedBytesSortAsSymbolsOfTheirOwn)
             }
         }
     }
-    setCodePageInForce(1252);
 }
 
 TEST(CodePages, TheOneWindowsGivesALanguage)

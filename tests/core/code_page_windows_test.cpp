@@ -13,8 +13,7 @@ namespace {
 
 class WindowsCodePage : public ::testing::TestWithParam<int> {
 protected:
-    void SetUp() override { setCodePageInForce(GetParam()); }
-    void TearDown() override { setCodePageInForce(1252); }
+    const CodePage page_{GetParam()};
 
     wchar_t windowsRead(char byte) const
     {
@@ -28,7 +27,7 @@ TEST_P(WindowsCodePage, ReadsEveryByteAsWindowsDoes)
 {
     for (int b = 0; b < 0x100; ++b) {
         const char byte = static_cast<char>(b);
-        EXPECT_EQ(codePageToUtf16(std::string(1, byte)), std::u16string(1, static_cast<char16_t>(windowsRead(byte))))
+        EXPECT_EQ(page_.toUtf16(std::string(1, byte)), std::u16string(1, static_cast<char16_t>(windowsRead(byte))))
             << std::hex << b;
     }
 }
@@ -45,7 +44,7 @@ TEST_P(WindowsCodePage, WritesEveryCharacterAsWindowsDoesOrAsItsComposedForm)
         const auto c = static_cast<wchar_t>(code);
         char windows = 0;
         ASSERT_EQ(WideCharToMultiByte(page, 0, &c, 1, &windows, 1, nullptr, nullptr), 1);
-        const std::string ours = utf16ToCodePage(std::u16string(1, static_cast<char16_t>(c)));
+        const std::string ours = page_.fromUtf16(std::u16string(1, static_cast<char16_t>(c)));
         ASSERT_EQ(ours.size(), 1u) << std::hex << code;
         if (ours[0] == windows)
             continue;

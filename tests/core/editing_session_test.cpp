@@ -22,7 +22,7 @@ protected:
     const std::string second = dir.file("second.mp3");
     ScriptedAnswers<> answers;
     int chooserCalls = 0;
-    EditingSession session{[this] { return answers(); }};
+    EditingSession session{CodePage(1252), [this] { return answers(); }};
 
     void SetUp() override
     {
@@ -91,7 +91,7 @@ TEST_F(Session, TheSaveQuestionAroundTheDialog)
         SCOPED_TRACE(c.name);
         SetUp();
         ScriptedAnswers script;
-        EditingSession fresh([&script] { return script(); });
+        EditingSession fresh(CodePage(1252), [&script] { return script(); });
         fresh.open(choose(first));
         fresh.edit(TagField::Title, "Changed");
         script.answers.assign(c.answers.begin(), c.answers.end());
@@ -116,7 +116,7 @@ TEST_F(Session, AFailedReadLeavesNothingToAskOrWrite)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         int questions = 0;
-        EditingSession fresh([&questions] { ++questions; return true; });
+        EditingSession fresh(CodePage(1252), [&questions] { ++questions; return true; });
         if (c.readBefore)
             fresh.open(choose(first));
         if (!c.bytes.empty())
@@ -174,7 +174,7 @@ TEST_F(Session, AFileHandedOverAsksOnce)
         SCOPED_TRACE(c.name);
         SetUp();
         ScriptedAnswers script;
-        EditingSession fresh([&script] { return script(); });
+        EditingSession fresh(CodePage(1252), [&script] { return script(); });
         fresh.openFile(first);
         fresh.edit(TagField::Title, "Changed");
         script.answers.assign(c.answers.begin(), c.answers.end());
@@ -213,7 +213,7 @@ TEST_F(Session, ClosingAsksOnlyAboutAChangedCurrentFile)
         SCOPED_TRACE(c.name);
         SetUp();
         ScriptedAnswers script;
-        EditingSession fresh([&script] { return script(); });
+        EditingSession fresh(CodePage(1252), [&script] { return script(); });
         if (c.open)
             fresh.open(choose(first));
         if (c.change)
@@ -262,7 +262,7 @@ TEST_F(Session, AReadOnlyFileIsShownAndItsWriteRefused)
                                                     std::filesystem::perms::others_read);
     std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
     EXPECT_TRUE(asUnprivilegedUser([&] {
-        EditingSession readOnly([] { return false; });
+        EditingSession readOnly(CodePage(1252), [] { return false; });
         readOnly.open([&] { return std::optional<std::string>(first); });
         readOnly.edit(TagField::Title, "Changed");
         try {
@@ -348,6 +348,21 @@ TEST_F(Session, TitleFromTheFileName)
         session.edit(TagField::Title, "");
         session.write();
     }
+}
+
+// Two sessions of one process, each in its own page, on the same file: each
+// takes the title in its own, whichever asks last.
+TEST_F(Session, TwoSessionsTakeTheTitleEachInItsPage)
+{
+    const std::string kino = dir.file("\xD0\x9A\xD0\xB8\xD0\xBD\xD0\xBE.mp3"); // Кино
+    writeFile(kino, kAudio);
+    EditingSession cyrillic(CodePage(1251), [] { return false; });
+    session.open(choose(kino));
+    cyrillic.openFile(kino);
+    cyrillic.titleFromFileName();
+    session.titleFromFileName();
+    EXPECT_EQ(cyrillic.text(TagField::Title), "\xCA\xE8\xED\xEE");
+    EXPECT_EQ(session.text(TagField::Title), "????");
 }
 
 } // namespace

@@ -12,6 +12,8 @@ namespace {
 
 using namespace std::string_literals;
 
+const CodePage kPage(1252);
+
 std::vector<std::string> entriesOf(const EntryList& list)
 {
     std::vector<std::string> entries;
@@ -37,7 +39,7 @@ TEST(EntryList, ReadsEveryKindOfLineEnd)
         {big + "\r\n" + big, {big, big}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(entriesOf(EntryList::fromFile(c.bytes)), c.entries) << '"' << c.bytes.substr(0, 20) << '"';
+        EXPECT_EQ(entriesOf(EntryList::fromFile(c.bytes, kPage)), c.entries) << '"' << c.bytes.substr(0, 20) << '"';
 }
 
 // A NUL ends its entry, not the file: nothing after it is lost at the next save.
@@ -49,34 +51,34 @@ TEST(EntryList, ANulEndsOnlyItsEntry)
         {"a\0\r\n\0\0\r\n"s, {"", "a"}},
     };
     for (const auto& c : cases) {
-        const EntryList list = EntryList::fromFile(c.bytes);
+        const EntryList list = EntryList::fromFile(c.bytes, kPage);
         EXPECT_EQ(entriesOf(list), c.entries);
-        EXPECT_EQ(EntryList::fromFile(list.toFile()), list);
+        EXPECT_EQ(EntryList::fromFile(list.toFile(), kPage), list);
     }
 }
 
 TEST(EntryList, WritesCrLfAfterEveryEntry)
 {
-    EXPECT_EQ(EntryList().toFile(), "");
-    EXPECT_EQ(EntryList({""}).toFile(), "\r\n");
-    EXPECT_EQ(EntryList({"c", "A", "b"}).toFile(), "A\r\nb\r\nc\r\n");
+    EXPECT_EQ(EntryList(kPage).toFile(), "");
+    EXPECT_EQ(EntryList(kPage, {""}).toFile(), "\r\n");
+    EXPECT_EQ(EntryList(kPage, {"c", "A", "b"}).toFile(), "A\r\nb\r\nc\r\n");
 }
 
 TEST(EntryList, WhatIsWrittenReadsBackTheSame)
 {
-    const EntryList list = {"", " ", "\xE9t\xE9", std::string(5000, 'z'), "x"};
-    EXPECT_EQ(EntryList::fromFile(list.toFile()), list);
+    const EntryList list(kPage, {"", " ", "\xE9t\xE9", std::string(5000, 'z'), "x"});
+    EXPECT_EQ(EntryList::fromFile(list.toFile(), kPage), list);
 }
 
 TEST(EntryList, AFileOutOfOrderIsSortedStably)
 {
-    EXPECT_EQ(entriesOf(EntryList::fromFile("b\r\nABC\r\na\r\nabc\r\nAbc\r\n")),
+    EXPECT_EQ(entriesOf(EntryList::fromFile("b\r\nABC\r\na\r\nabc\r\nAbc\r\n", kPage)),
               (std::vector<std::string>{"a", "ABC", "abc", "Abc", "b"}));
 }
 
 TEST(EntryList, AddsAfterEqualEntriesAndRemovesByRow)
 {
-    EntryList list = EntryList::fromFile("a\r\nABC\r\nabc\r\nb\r\n");
+    EntryList list = EntryList::fromFile("a\r\nABC\r\nabc\r\nb\r\n", kPage);
     EXPECT_EQ(list.add("Abc"), 3u);
     EXPECT_EQ(list.add(""), 0u);
     EXPECT_EQ(list.add("z"), 6u);
@@ -89,12 +91,26 @@ TEST(EntryList, AddsAfterEqualEntriesAndRemovesByRow)
 
 TEST(EntryList, FindsTheSameBytesAmongEqualEntries)
 {
-    const EntryList list = {"a", "ABC", "abc", "Abc", "b"};
+    const EntryList list(kPage, {"a", "ABC", "abc", "Abc", "b"});
     EXPECT_EQ(list.find("abc"), 2u);
     EXPECT_EQ(list.find("Abc"), 3u);
     EXPECT_EQ(list.find("aBc"), std::nullopt); // equal in order, other bytes
     EXPECT_EQ(list.find("c"), std::nullopt);
-    EXPECT_EQ(EntryList().find(""), std::nullopt);
+    EXPECT_EQ(EntryList(kPage).find(""), std::nullopt);
+}
+
+// The same file in two pages at once: each list sorts and adds by its own
+// page's letters.
+TEST(EntryList, EachListSortsInItsOwnPage)
+{
+    const std::string file = "z\r\n\xE0\r\n"; // "à" in 1252, "а" in 1251
+    EntryList western = EntryList::fromFile(file, kPage);
+    EntryList cyrillic = EntryList::fromFile(file, CodePage(1251));
+    EXPECT_EQ(entriesOf(western), (std::vector<std::string>{"\xE0", "z"}));
+    EXPECT_EQ(entriesOf(cyrillic), (std::vector<std::string>{"z", "\xE0"}));
+    EXPECT_EQ(western.add("m"), 1u);  // between "à" and "z"
+    EXPECT_EQ(cyrillic.add("m"), 0u); // Latin, before "z" and the Cyrillic "а"
+    EXPECT_NE(EntryList::fromFile("a\r\n", kPage), EntryList::fromFile("a\r\n", CodePage(1251)));
 }
 
 // Runs of entries equal in order, some with the same bytes, all through a
@@ -110,14 +126,14 @@ TEST(EntryList, SearchesALongListAsAWalkWould)
             file += variants[copy] + "\r\n";
         probes.insert(probes.end(), std::begin(variants), std::end(variants));
     }
-    const EntryList list = EntryList::fromFile(file);
+    const EntryList list = EntryList::fromFile(file, kPage);
     for (const std::string& probe : probes) {
         std::optional<std::size_t> same;
         std::size_t after = 0;
         for (std::size_t row = list.size(); row-- > 0;) {
             if (list[row] == probe)
                 same = row;
-            if (after == 0 && !entryLess(probe, list[row]))
+            if (after == 0 && !EntryOrder(kPage)(probe, list[row]))
                 after = row + 1;
         }
         EXPECT_EQ(list.find(probe), same) << probe;

@@ -10,6 +10,9 @@
 
 namespace {
 
+// The page of most tests.
+const EntryOrder entryLess{CodePage(1252)};
+
 TEST(EntryOrder, AlphabeticalWithoutRegardToCase)
 {
     EXPECT_TRUE(entryLess("A", "b"));
@@ -52,12 +55,13 @@ TEST(EntryOrder, CaseOnlyDifferencesAreEqualAndKeepTheirOrder)
 }
 
 // std::sort and the binary search of an insertion need a strict weak order.
-void expectStrictWeakOrder(const std::string& a, const std::string& b, const std::string& c)
+void expectStrictWeakOrder(const EntryOrder& less, const std::string& a, const std::string& b,
+                           const std::string& c)
 {
-    const auto equivalent = [](const std::string& x, const std::string& y) { return !entryLess(x, y) && !entryLess(y, x); };
-    ASSERT_FALSE(entryLess(a, a)) << a;
-    if (entryLess(a, b) && entryLess(b, c)) {
-        ASSERT_TRUE(entryLess(a, c)) << a << " < " << b << " < " << c;
+    const auto equivalent = [&](const std::string& x, const std::string& y) { return !less(x, y) && !less(y, x); };
+    ASSERT_FALSE(less(a, a)) << a;
+    if (less(a, b) && less(b, c)) {
+        ASSERT_TRUE(less(a, c)) << a << " < " << b << " < " << c;
     }
     if (equivalent(a, b) && equivalent(b, c)) {
         ASSERT_TRUE(equivalent(a, c)) << a << " ~ " << b << " ~ " << c;
@@ -66,7 +70,7 @@ void expectStrictWeakOrder(const std::string& a, const std::string& b, const std
 
 // Every triple of texts of up to two characters that expand, carry accents
 // or differ only in case.
-void expectStrictWeakOrderOnEveryShortText(const std::string& alphabet)
+void expectStrictWeakOrderOnEveryShortText(const EntryOrder& order, const std::string& alphabet)
 {
     std::vector<std::string> texts = {""};
     for (const char x : alphabet) {
@@ -77,12 +81,12 @@ void expectStrictWeakOrderOnEveryShortText(const std::string& alphabet)
     for (const std::string& a : texts)
         for (const std::string& b : texts)
             for (const std::string& c : texts)
-                expectStrictWeakOrder(a, b, c);
+                expectStrictWeakOrder(order, a, b, c);
 }
 
 TEST(EntryOrder, IsAStrictWeakOrderOnEveryShortText)
 {
-    expectStrictWeakOrderOnEveryShortText("eE\xE9o\xF8\x9C" "a\xE6s\xDF");
+    expectStrictWeakOrderOnEveryShortText(entryLess, "eE\xE9o\xF8\x9C" "a\xE6s\xDF");
 }
 
 // Longer random texts that also hold blanks, punctuation, digits and bytes
@@ -98,7 +102,7 @@ TEST(EntryOrder, IsAStrictWeakOrderOnRandomTexts)
         return t;
     };
     for (int i = 0; i < 200000; ++i)
-        expectStrictWeakOrder(text(), text(), text());
+        expectStrictWeakOrder(entryLess, text(), text(), text());
 }
 
 // The letters of each page: Latin letters with accents sort with their base
@@ -115,8 +119,7 @@ void PrintTo(const PageCase& c, std::ostream* os) { *os << "cp" << c.page; }
 
 class EntryOrderOfPage : public ::testing::TestWithParam<PageCase> {
 protected:
-    void SetUp() override { setCodePageInForce(GetParam().page); }
-    void TearDown() override { setCodePageInForce(1252); }
+    const EntryOrder entryLess{CodePage(GetParam().page)};
 };
 
 TEST_P(EntryOrderOfPage, PairsInOrder)
@@ -131,7 +134,7 @@ TEST_P(EntryOrderOfPage, PairsInOrder)
 
 TEST_P(EntryOrderOfPage, IsAStrictWeakOrderOnEveryShortText)
 {
-    expectStrictWeakOrderOnEveryShortText(GetParam().alphabet);
+    expectStrictWeakOrderOnEveryShortText(entryLess, GetParam().alphabet);
 }
 
 INSTANTIATE_TEST_SUITE_P(

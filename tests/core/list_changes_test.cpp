@@ -5,13 +5,21 @@
 
 namespace {
 
+EntryList listOf(const std::vector<std::string>& entries)
+{
+    EntryList list(CodePage(1252));
+    for (const std::string& entry : entries)
+        list.add(entry);
+    return list;
+}
+
 TEST(ListChanges, AppliedToAnotherWindowsFile)
 {
     const struct {
         const char* name;
         std::vector<std::pair<char, std::string>> steps; // '+' added, '-' removed
-        EntryList file;
-        EntryList saved;
+        std::vector<std::string> file;
+        std::vector<std::string> saved;
         bool nothingToApply;
     } cases[] = {
         {"nothing done", {}, {"b", "a"}, {"a", "b"}, true},
@@ -28,9 +36,9 @@ TEST(ListChanges, AppliedToAnotherWindowsFile)
         ListChanges changes;
         for (const auto& [kind, entry] : c.steps)
             kind == '+' ? changes.added(entry) : changes.removed(entry);
-        EntryList file = c.file;
+        EntryList file = listOf(c.file);
         changes.applyTo(file);
-        EXPECT_EQ(file, c.saved) << c.name;
+        EXPECT_EQ(file, listOf(c.saved)) << c.name;
         EXPECT_EQ(changes.empty(), c.nothingToApply) << c.name;
     }
 }

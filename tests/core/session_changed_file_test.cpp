@@ -55,7 +55,7 @@ TEST_F(SessionQuestions, EachKindOfChangeIsSeenBeforeAWriteAndARemoval)
         for (const Operation operation : {Operation::WriteTag, Operation::RemoveTag}) {
             SCOPED_TRACE(std::string(change.name) + (operation == Operation::WriteTag ? ", write" : ", removal"));
             ScriptedQuestions script;
-            EditingSession fresh(script.questions());
+            EditingSession fresh(CodePage(1252), script.questions());
             writeFile(mp3, kAudio + withTrack(tagBytes("Song"), 5));
             setModificationTimeOf(mp3, pastTime());
             fresh.openFile(mp3);
@@ -86,7 +86,7 @@ TEST_F(SessionQuestions, TheAnswerToAChangedFile)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ScriptedQuestions script;
-        EditingSession fresh(script.questions());
+        EditingSession fresh(CodePage(1252), script.questions());
         writeFile(mp3, kAudio + tagBytes("Song"));
         fresh.openFile(mp3);
         fresh.edit(TagField::Title, "Typed");
@@ -146,7 +146,7 @@ TEST_F(SessionQuestions, ItsOwnChangesAskNothing)
 // nothing written into a changed file, no tag removed.
 TEST_F(SessionQuestions, UnansweredQuestionsChangeNothing)
 {
-    EditingSession plain([] { return true; });
+    EditingSession plain(CodePage(1252), [] { return true; });
     writeFile(mp3, kAudio + tagBytes("Song"));
     plain.openFile(mp3);
     EXPECT_FALSE(plain.removeTag());

@@ -40,7 +40,7 @@ protected:
     TempDir dir;
     const std::string mp3 = dir.file("a.mp3");
     ScriptedQuestions asked;
-    EditingSession session{asked.questions()};
+    EditingSession session{CodePage(1252), asked.questions()};
 
     void TearDown() override { EXPECT_EQ(asked.unexpected(), 0) << "an unexpected question"; }
 

@@ -17,7 +17,7 @@ TEST_F(SessionQuestions, RemovingAsksFirstThenShowsAnUntaggedFile)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ScriptedQuestions script;
-        EditingSession fresh(script.questions());
+        EditingSession fresh(CodePage(1252), script.questions());
         writeFile(mp3, tagged);
         fresh.openFile(mp3);
         EXPECT_TRUE(fresh.canRemove());

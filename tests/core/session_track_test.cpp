@@ -140,7 +140,7 @@ TEST_F(SessionQuestions, ATrackAndALongCommentAskOnceAndKeepWhatTheUserChose)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ScriptedQuestions script;
-        EditingSession fresh(script.questions());
+        EditingSession fresh(CodePage(1252), script.questions());
         const std::string tag = tagBytes("Song");
         writeFile(mp3, kAudio + (c.inFile != 0 ? withTrack(tag, static_cast<unsigned char>(c.inFile)) : tag));
         fresh.openFile(mp3);
@@ -182,7 +182,7 @@ TEST_F(SessionQuestions, AWriteSettlesAConflictLeftUndecided)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ScriptedQuestions script;
-        EditingSession fresh(script.questions());
+        EditingSession fresh(CodePage(1252), script.questions());
         writeFile(mp3, kAudio + withTrack(tagBytes("Song"), 5));
         fresh.openFile(mp3);
         script.trackConflict.answers = {Answer::Undecided, c.atWrite};

@@ -201,13 +201,17 @@ TEST_F(TagIo, GenreThatIsNoNumberLeavesTheFileUntouched)
     EXPECT_EQ(readFile(mp3), kAudio + tagBytes("Song"));
 }
 
+// Another program shortens the file between the size that places the tag
+// and the read of it: the read says so rather than give fewer bytes.
 TEST_F(TagIo, FileShortenedBeforeTheReadIsReadPastEnd)
 {
     writeFile(mp3, kAudio + tagBytes("Song"));
-    file_layer_testing::afterSize = [&] { std::filesystem::resize_file(mp3, kAudio.size()); };
-    const int code = errorCodeOf([&] { readTag(mp3); });
-    file_layer_testing::afterSize = nullptr;
-    EXPECT_EQ(code, io_code::ReadPastEnd);
+    BinaryFile file(mp3, BinaryFile::Access::Read);
+    const std::int64_t size = file.size();
+    std::filesystem::resize_file(mp3, kAudio.size());
+    file.seek(size - 128);
+    char tag[128];
+    EXPECT_EQ(errorCodeOf([&] { file.readExact(tag, sizeof tag); }), io_code::ReadPastEnd);
 }
 
 TEST_F(TagIo, ServesFilesBeyondTwoGibibytes)

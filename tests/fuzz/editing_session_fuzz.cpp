@@ -100,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     Input in(data, size);
     Answers answers;
-    EditingSession session(EditingSession::Questions{
+    EditingSession session(CodePage(1252), EditingSession::Questions{
         [&] { return answers.save; },
         [&] { return answers.remove; },
         [&](EditingSession::FileOperation) { return answers.changedFile; },

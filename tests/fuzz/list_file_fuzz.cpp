@@ -11,6 +11,8 @@
 
 namespace {
 
+const CodePage kPage(1252);
+
 void check(bool promise)
 {
     if (!promise)
@@ -20,7 +22,7 @@ void check(bool promise)
 void checkOrder(const EntryList& list)
 {
     for (std::size_t row = 1; row < list.size(); ++row)
-        check(!entryLess(list[row], list[row - 1]));
+        check(!EntryOrder(kPage)(list[row], list[row - 1]));
 }
 
 } // namespace
@@ -29,9 +31,9 @@ void checkOrder(const EntryList& list)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    EntryList list = EntryList::fromFile(bytes);
+    EntryList list = EntryList::fromFile(bytes, kPage);
     checkOrder(list);
-    check(EntryList::fromFile(list.toFile()) == list);
+    check(EntryList::fromFile(list.toFile(), kPage) == list);
     for (std::size_t i = 0; i + 1 < std::min<std::size_t>(size, 16); i += 2) {
         // What the program adds is a field's text: one line, no NUL.
         const std::string entry = firstLine(bytes.substr(i, data[i + 1] % 4));
@@ -44,6 +46,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         checkOrder(list);
     }
-    check(EntryList::fromFile(list.toFile()) == list);
+    check(EntryList::fromFile(list.toFile(), kPage) == list);
     return 0;
 }

@@ -31,11 +31,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size == 0)
         return 0;
-    setCodePageInForce(kSupportedCodePages[data[0] % kSupportedCodePages.size()]);
+    const CodePage page(kSupportedCodePages[data[0] % kSupportedCodePages.size()]);
     ++data;
     --size;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    if (utf16ToCodePage(codePageToUtf16(bytes)) != bytes)
+    if (page.fromUtf16(page.toUtf16(bytes)) != bytes)
         std::abort();
 
     const std::u16string decoded = utf8ToUtf16(bytes);
@@ -45,8 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::u16string wide(size / 2, u'\0');
     for (std::size_t i = 0; i < wide.size(); ++i)
         wide[i] = static_cast<char16_t>(data[2 * i] | (data[2 * i + 1] << 8));
-    const std::string narrow = utf16ToCodePage(wide);
-    if (narrow.size() > wide.size() || utf16ToCodePage(codePageToUtf16(narrow)) != narrow)
+    const std::string narrow = page.fromUtf16(wide);
+    if (narrow.size() > wide.size() || page.fromUtf16(page.toUtf16(narrow)) != narrow)
         std::abort();
     return 0;
 }

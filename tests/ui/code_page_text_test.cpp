@@ -4,7 +4,6 @@
 #include "code_page.h"
 #include "qt_text.h"
 
-#include <QScopeGuard>
 #include <QTest>
 
 class CodePageTextTest : public QObject {
@@ -34,9 +33,7 @@ private slots:
         QFETCH(int, page);
         QFETCH(QString, text);
         QFETCH(QByteArray, bytes);
-        setCodePageInForce(page);
-        const auto backToTheDefault = qScopeGuard([] { setCodePageInForce(1252); });
-        QCOMPARE(QByteArray::fromStdString(toCodePage(text)), bytes);
+        QCOMPARE(QByteArray::fromStdString(toCodePage(text, CodePage(page))), bytes);
     }
 
     // Composing never joins two characters of the page: every byte, and
@@ -50,13 +47,12 @@ private slots:
     void everyPairOfBytesComesBack()
     {
         QFETCH(int, page);
-        setCodePageInForce(page);
-        const auto backToTheDefault = qScopeGuard([] { setCodePageInForce(1252); });
+        const CodePage codePage(page);
         std::string pairs;
         for (int first = 0; first < 0x100; ++first)
             for (int second = 0; second < 0x100; ++second)
                 pairs += {static_cast<char>(first), static_cast<char>(second)};
-        QVERIFY(toCodePage(fromCodePage(pairs)) == pairs);
+        QVERIFY(toCodePage(fromCodePage(pairs, codePage), codePage) == pairs);
     }
 };
 

@@ -16,11 +16,17 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTranslator>
 
 namespace {
 
+QStringList shown(const SortedComboBox* list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->itemText(i);
+    return texts;
+}
 
 } // namespace
 
@@ -104,8 +110,9 @@ private slots:
         qputenv("LC_ALL", savedAll);
         qputenv("LC_CTYPE", savedType);
         qputenv("LANG", savedLang);
-        setCodePageInForce(page);
-        const auto backToTheDefault = qScopeGuard([] { setCodePageInForce(1252); });
+        // The window of the program started so.
+        w.close();
+        w.open({}, CodePage(page));
 
         const QString mp3 = w.path("page.mp3");
         writeBytes(mp3, kMp3Audio + tag(titleBytes));
@@ -122,6 +129,40 @@ private slots:
         const QByteArray written = readBytes(mp3).mid(kMp3Audio.size());
         QCOMPARE(written.mid(3, titleBytes.size()), titleBytes); // not edited: the same bytes
         QCOMPARE(written.mid(33, 2), typedByte + ' ');
+    }
+
+    // Two windows of one process, each in its own page, reading the same
+    // tag and the same list: each shows, sorts and writes in its own.
+    void twoWindowsInTwoPagesAtOnce()
+    {
+        QTemporaryDir lists;
+        writeBytes(lists.filePath("Artiste.txt"), "z\r\n\xE0\r\n");
+        const ListFolders folders{toNativePath(lists.path()), {}};
+        WindowFixture cyrillic, western;
+        cyrillic.open(folders, CodePage(1251));
+        western.open(folders, CodePage(1252));
+        const WindowView c = cyrillic.view(), v = western.view();
+        for (WindowFixture* window : {&cyrillic, &western}) {
+            writeBytes(window->path("both.mp3"), kMp3Audio + tag("\xCA\xE8\xED\xEE"));
+            window->window->openFile(toNativePath(window->path("both.mp3")));
+        }
+        QCOMPARE(c.titleEdit()->text(), QStringLiteral("Кино"));
+        QCOMPARE(v.titleEdit()->text(), QStringLiteral("Êèíî"));
+        QCOMPARE(shown(c.artistList()), (QStringList{QStringLiteral("z"), QStringLiteral("а")}));
+        QCOMPARE(shown(v.artistList()), (QStringList{QStringLiteral("à"), QStringLiteral("z")}));
+
+        const auto typeArtist = [](const WindowView& f, const QString& letter) {
+            f.artistEdit()->setFocus();
+            f.artistEdit()->selectAll();
+            QTest::sendKeyEvent(QTest::Click, f.artistEdit(), Qt::Key_unknown, letter, Qt::NoModifier);
+        };
+        typeArtist(c, QStringLiteral("Ж"));
+        typeArtist(v, QStringLiteral("é"));
+        c.writeButton()->click();
+        v.writeButton()->click();
+        QVERIFY(cyrillic.desktop->errors.isEmpty() && western.desktop->errors.isEmpty());
+        QCOMPARE(readBytes(cyrillic.path("both.mp3")).mid(kMp3Audio.size() + 33, 2), QByteArray("\xC6 "));
+        QCOMPARE(readBytes(western.path("both.mp3")).mid(kMp3Audio.size() + 33, 2), QByteArray("\xE9 "));
     }
 
     void aFileHandedToTheProgramOpensAsIfChosen()

@@ -349,7 +349,7 @@ private slots:
             ::getrlimit(RLIMIT_FSIZE, &limit);
             limit.rlim_cur = static_cast<rlim_t>(kMp3Audio.size());
             ::setrlimit(RLIMIT_FSIZE, &limit);
-            EditingSession session([] { return false; });
+            EditingSession session(CodePage(1252), [] { return false; });
             session.open([&] { return std::optional<std::string>(plain); });
             session.edit(TagField::Title, "Titre");
             try {
@@ -530,7 +530,7 @@ private slots:
     void theRealDialogsAnswer()
     {
         DesktopInteractions desktop(QStringLiteral("Tagueur"));
-        MainWindow window(desktop, ListFolders{toNativePath(w.dir->path()), {}});
+        MainWindow window(desktop, ListFolders{toNativePath(w.dir->path()), {}}, CodePage(1252));
         const WindowView f(window);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -7,7 +7,6 @@
 #include "int_conversion.h"
 #include "io_error.h"
 
-#include <QScopeGuard>
 #include <QTest>
 
 #include <functional>
@@ -49,13 +48,11 @@ private slots:
         QFETCH(int, page);
         QFETCH(std::function<void()>, fail);
         QFETCH(QString, text);
-        setCodePageInForce(page);
-        const auto backToTheDefault = qScopeGuard([] { setCodePageInForce(1252); });
         try {
             fail();
             QFAIL("no failure");
         } catch (const std::exception& e) {
-            QCOMPARE(errorText(e), text);
+            QCOMPARE(errorText(e, CodePage(page)), text);
         }
     }
 };

@@ -22,8 +22,8 @@ int main(int argc, char** argv)
     if (arguments.size() != 4)
         return 2;
     const ListFolders folders{toNativePath(arguments[1]), {}};
-    EditingSession session([] { return false; });
-    SortedComboBox box(14, nullptr);
+    EditingSession session(CodePage(1252), [] { return false; });
+    SortedComboBox box(14, session.codePage(), nullptr);
     RememberedList list(&box, session, TagField::Artist, QStringLiteral("Artiste.txt"));
     list.load(folders);
     session.edit(TagField::Artist, arguments[2].toStdString());

@@ -248,7 +248,7 @@ private slots:
 
         QVERIFY(f.window.close());
         QCOMPARE(readBytes(dir.filePath("Artiste.txt")), QByteArray("a\r\nx\r\nz\r\n"));
-        QCOMPARE(EntryList::fromFile(readBytes(dir.filePath("Album.txt")).toStdString()).size(), 200u);
+        QCOMPARE(EntryList::fromFile(readBytes(dir.filePath("Album.txt")).toStdString(), CodePage(1252)).size(), 200u);
 #endif
     }
 
@@ -532,7 +532,8 @@ private slots:
                 QCOMPARE(child->exitCode(), 0);
             }
             expected.sort();
-            QCOMPARE(shown(EntryList::fromFile(readBytes(dir.filePath("Artiste.txt")).toStdString())), expected);
+            const std::string saved = readBytes(dir.filePath("Artiste.txt")).toStdString();
+            QCOMPARE(shown(EntryList::fromFile(saved, CodePage(1252))), expected);
         }
     }
 
@@ -561,7 +562,7 @@ private slots:
                  (QStringList{"Album.txt", "Artiste.txt", "Commentaire.txt"}));
         QVERIFY(f.window.close());
         // The file appeared after the start: its entry is kept beside the 200 added.
-        const EntryList entries = EntryList::fromFile(readBytes(w.path("Artiste.txt")).toStdString());
+        const EntryList entries = EntryList::fromFile(readBytes(w.path("Artiste.txt")).toStdString(), CodePage(1252));
         QCOMPARE(entries.size(), 201u);
         QCOMPARE(entries[0], std::string_view("ancien"));
 #endif

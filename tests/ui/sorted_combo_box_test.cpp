@@ -29,8 +29,9 @@ private slots:
         QFETCH(int, removed);
         QFETCH(int, key);
         QFETCH(QString, picked);
-        SortedComboBox box(14, nullptr);
-        box.setEntries(EntryList::fromFile("Un\r\nDeux\r\nTrois\r\nQuatre\r\n")); // Deux Quatre Trois Un
+        const CodePage page(1252);
+        SortedComboBox box(14, page, nullptr);
+        box.setEntries(EntryList::fromFile("Un\r\nDeux\r\nTrois\r\nQuatre\r\n", page)); // Deux Quatre Trois Un
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         // Picked in the open list, as the user does before removing it.

@@ -95,14 +95,15 @@ public:
     std::unique_ptr<ScriptedInteractions> desktop;
     std::unique_ptr<MainWindow> window;
 
-    // The lists in the test's own temporary folder unless told otherwise.
-    void open(ListFolders folders = {})
+    // The lists in the test's own temporary folder unless told otherwise;
+    // the tags and lists in page.
+    void open(ListFolders folders = {}, CodePage page = CodePage(1252))
     {
         dir = std::make_unique<QTemporaryDir>();
         desktop = std::make_unique<ScriptedInteractions>();
         if (folders.folder.empty())
             folders.folder = toNativePath(dir->path());
-        window = std::make_unique<MainWindow>(*desktop, folders);
+        window = std::make_unique<MainWindow>(*desktop, folders, page);
         // As after the first paint.
         window->loadRememberedLists();
     }
