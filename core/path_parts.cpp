@@ -21,8 +21,8 @@ std::string folderPart(const std::string& path, std::string_view separators)
     if (last == std::string::npos)
         return {};
     std::string folder = path.substr(0, last + 1);
-    const char directorySeparator = separators.front();
-    if (folder.size() > 1 && folder.back() == directorySeparator) {
+    // A drive's colon stays: "C:" alone would name the drive's current folder.
+    if (folder.size() > 1 && folder.back() != ':') {
         const char before = folder[folder.size() - 2];
         if (!isSeparator(before, separators))
             folder.pop_back();

@@ -6,7 +6,8 @@
 #include <string_view>
 
 #ifdef _WIN32
-inline constexpr std::string_view kPathSeparators = "\\:";
+// Windows takes "/" as a separator as well.
+inline constexpr std::string_view kPathSeparators = "\\/:";
 #else
 inline constexpr std::string_view kPathSeparators = "/";
 #endif

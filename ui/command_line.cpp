@@ -6,7 +6,6 @@
 #include "qt_text.h"
 
 #include <QStringList>
-#include <QUrl>
 
 #include <charconv>
 #include <string_view>
@@ -232,20 +231,6 @@ QString helpText(const QString& program)
                           "  --             termine les options : ce qui suit est un fichier\n"
                           "\n"
                           "Les options propres à Qt (-platform, -style…) se donnent avant « -- ».\n");
-}
-
-std::optional<QString> localFilePath(const QUrl& url)
-{
-    if (!url.isLocalFile())
-        return std::nullopt;
-    if (url.host() == QLatin1String("localhost")) {
-        QUrl here = url;
-        here.setHost({});
-        return here.toLocalFile();
-    }
-    if (!url.host().isEmpty())
-        return std::nullopt;
-    return url.toLocalFile();
 }
 
 QString versionText() { return QStringLiteral("Tagueur %1\n").arg(QStringLiteral(TAGUEUR_VERSION)); }

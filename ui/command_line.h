@@ -31,11 +31,6 @@ struct CommandLine {
 // arguments: the program's name, then its arguments, as the system gave them.
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
-class QUrl;
-// The path of a file: URL of this computer (no host, or "localhost");
-// nullopt for any other URL.
-std::optional<QString> localFilePath(const QUrl& url);
-
 // The page the program runs in: the one asked for, else the system's.
 int codePageToUse(const CommandLine& line);
 

@@ -5,10 +5,12 @@
 #include "design_layout.h"
 #include "error_box.h"
 #include "etched_line.h"
+#include "file_url.h"
 #include "fit_label.h"
 #include "genres.h"
 #include "interactions.h"
 #include "links.h"
+#include "list_file.h"
 #include "pick_list_panel.h"
 #include "pictures.h"
 #include "push_button.h"
@@ -17,13 +19,13 @@
 #include "tag_edit.h"
 #include "window_design.h"
 
-#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QTimer>
 
@@ -70,26 +72,18 @@ QStringList genres(const CodePage& page)
     return names;
 }
 
-// The window is a scroll area, which screen readers would take for a filler:
-// it is told to them as the window it is.
-QAccessibleInterface* mainWindowAccessible(const QString& className, QObject* object)
-{
-    if (className == QLatin1String(MainWindow::staticMetaObject.className()) && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-    return nullptr;
-}
-
 // A file dropped on the window is one file of this computer, not a folder,
-// or nothing the window takes.
-std::optional<QString> droppedFile(const QMimeData* data)
+// or nothing the window takes. Its URL is read as bytes, so that a name
+// outside the system's encoding stays the same file.
+std::optional<std::string> droppedFile(const QMimeData* data)
 {
     const QList<QUrl> urls = data->urls();
     if (urls.size() != 1)
         return std::nullopt;
-    const std::optional<QString> path = localFilePath(urls.constFirst());
-    if (!path || QFileInfo(*path).isDir())
+    const std::optional<FileUrl> url = parseFileUrl(urls.constFirst().toEncoded().toStdString());
+    if (!url || !url->local || url->path.empty() || pathKind(url->path) == PathKind::Folder)
         return std::nullopt;
-    return path;
+    return url->path;
 }
 
 } // namespace
@@ -101,22 +95,24 @@ MainWindow::MainWindow(Interactions& interactions, ListFolders listFolders, Code
       session_(page, [&interactions] { return interactions.askSaveTags(); }),
       openDialog_(interactions, this)
 {
-    static const bool accessibleAsWindow = (QAccessible::installFactory(mainWindowAccessible), true);
-    Q_UNUSED(accessibleAsWindow);
     setFont(design::windowFont());
     setWindowTitle(QString::fromUtf8(design::kWindowTitle));
     setWindowIcon(programIcon());
-    setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);
-    setWidgetResizable(true);
     setAcceptDrops(true);
-    viewport()->setAcceptDrops(true);
+
+    // A window smaller than its design scrolls rather than squeezes it.
+    auto* scrollArea = new QScrollArea(this);
+    scrollArea->setFrameShape(QFrame::NoFrame);
+    scrollArea->setFocusPolicy(Qt::NoFocus);
+    scrollArea->setWidgetResizable(true);
+    setCentralWidget(scrollArea);
 
     canvas_ = new QWidget;
     canvas_->setAutoFillBackground(true);
     canvas_->setBackgroundRole(QPalette::Window);
     layout_ = new DesignLayout(canvas_, design::kClientSize, scale_, true);
-    setWidget(canvas_);
+    scrollArea->setWidget(canvas_);
 
     createLabelsLinesAndButtons();
     createFields();
@@ -133,7 +129,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == canvas_ && event->type() == QEvent::Paint && !listsLoaded_)
         QTimer::singleShot(0, this, &MainWindow::loadRememberedLists);
-    return QScrollArea::eventFilter(watched, event);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::loadRememberedLists()
@@ -304,7 +300,7 @@ void MainWindow::showEvent(QShowEvent* event)
         placed_ = true;
         placeOnScreen();
     }
-    QScrollArea::showEvent(event);
+    QMainWindow::showEvent(event);
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) { dragMoveEvent(event); }
@@ -321,14 +317,13 @@ void MainWindow::dragMoveEvent(QDragMoveEvent* event)
 // The open flow may ask its question: it runs once the drop is over.
 void MainWindow::dropEvent(QDropEvent* event)
 {
-    const std::optional<QString> file = droppedFile(event->mimeData());
+    std::optional<std::string> file = droppedFile(event->mimeData());
     if (!file) {
         event->ignore();
         return;
     }
     event->acceptProposedAction();
-    QMetaObject::invokeMethod(
-        this, [this, path = toNativePath(QDir::toNativeSeparators(*file))] { openFile(path); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this, path = std::move(*file)] { openFile(path); }, Qt::QueuedConnection);
 }
 
 // A failure keeps the window open.

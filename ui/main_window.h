@@ -9,7 +9,7 @@
 #include "open_file_dialog.h"
 #include "window_controls.h"
 
-#include <QScrollArea>
+#include <QMainWindow>
 
 #include <array>
 #include <functional>
@@ -24,7 +24,8 @@ class RememberedList;
 class RememberedListPanel;
 class TagEdit;
 
-class MainWindow : public QScrollArea {
+// A QMainWindow with no bars: screen readers know it as a window.
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // The tags and the lists are read and written in page.

@@ -8,7 +8,7 @@ namespace {
 TEST(PathParts, FolderAndNameOnEachSystem)
 {
     constexpr const char* kLinux = "/";
-    constexpr const char* kWindows = "\\:";
+    constexpr const char* kWindows = "\\/:";
     const struct { const char* separators; const char* path; const char* folder; const char* name; } cases[] = {
         {kLinux, "/home/moi/Musique/titre.mp3", "/home/moi/Musique", "titre.mp3"},
         {kLinux, "/titre.mp3", "/", "titre.mp3"},
@@ -23,6 +23,8 @@ TEST(PathParts, FolderAndNameOnEachSystem)
         {kWindows, "\\\\serveur\\part\\a.mp3", "\\\\serveur\\part", "a.mp3"},
         {kWindows, "\\a.mp3", "\\", "a.mp3"},
         {kWindows, "a.mp3", "", "a.mp3"},
+        {kWindows, "C:/Musique/titre.mp3", "C:/Musique", "titre.mp3"}, // Windows takes "/" too
+        {kWindows, "C:\\Musique/a\\titre.mp3", "C:\\Musique/a", "titre.mp3"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(folderPart(c.path, c.separators), c.folder) << c.path;

@@ -41,11 +41,11 @@ class DesktopTest : public QObject {
         data.setUrls(urls);
         const QPoint at = w.view().titleEdit()->geometry().center();
         QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(w.window->viewport(), &enter);
+        QCoreApplication::sendEvent(w.window.get(), &enter);
         if (!enter.isAccepted())
             return false;
         QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(w.window->viewport(), &dropped);
+        QCoreApplication::sendEvent(w.window.get(), &dropped);
         QCoreApplication::processEvents();
         return dropped.isAccepted();
     }

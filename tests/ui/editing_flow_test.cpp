@@ -311,7 +311,7 @@ private slots:
         f.yearListButton()->click();
         f.genreListButton()->click();
         const auto above = [&](QWidget* upper, QWidget* lower) {
-            const QObjectList& siblings = f.window.widget()->children();
+            const QObjectList& siblings = f.titleEdit()->parentWidget()->children();
             return siblings.indexOf(upper) > siblings.indexOf(lower);
         };
         QVERIFY(above(f.genrePanel(), f.yearPanel()));

@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 
@@ -207,8 +208,8 @@ private slots:
 
         f.window.resize(300, 200);
         QCoreApplication::processEvents();
-        QVERIFY(f.window.horizontalScrollBar()->isVisible());
-        QVERIFY(f.window.verticalScrollBar()->isVisible());
+        QVERIFY(f.window.findChild<QScrollArea*>()->horizontalScrollBar()->isVisible());
+        QVERIFY(f.window.findChild<QScrollArea*>()->verticalScrollBar()->isVisible());
     }
 
     // At one and a half times the design font, places and sizes grow by as
