@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString kSvg = QStringLiteral(TAGUEUR_SOURCE_DIR "/ui/pictures/tagueur.svg");
+const QString kSvg = QStringLiteral(TAGUEUR_SOURCE_DIR "/ui/app/pictures/tagueur.svg");
 
 QImage argb(const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32); }
 
@@ -44,7 +44,7 @@ private slots:
 
     void theWindowsIconHoldsTheSvgAtItsSizes()
     {
-        QFile file(QStringLiteral(TAGUEUR_SOURCE_DIR "/ui/pictures/tagueur.ico"));
+        QFile file(QStringLiteral(TAGUEUR_SOURCE_DIR "/ui/app/pictures/tagueur.ico"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray ico = file.readAll();
         const auto* bytes = reinterpret_cast<const uchar*>(ico.constData());

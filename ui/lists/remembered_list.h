@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// lists: the remembered lists as the window shows them, their files and folders.
 // One remembered list (artists, albums or comments): its sorted drop-down
 // list, the field it fills and the file that keeps it between runs, all in
 // the session's code page.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// app: how the program starts: its command line, the application object, its style and pictures.
 // The application object: its title, its French texts, the code page of the
 // tags and lists, and the error box for any failure that escapes the
 // window's own handlers.

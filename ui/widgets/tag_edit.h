@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// widgets: the controls the window is made of, each knowing only itself.
 // A single-line edit box as the program's fields need it: the limit, in bytes
 // of the code page in force, bounds only what the user inserts, a text set by
 // the program is never cut by it, an insertion holds no line break and comes
