@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The drop-down of a remembered list as the keyboard meets it.
 #include "sorted_combo_box.h"
+#include "sorted_list_model.h"
 
 #include <QAbstractItemView>
 #include <QTest>
@@ -9,6 +10,28 @@ class SortedComboBoxTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // A list control's selection: an entry coming in leaves it as it was,
+    // refilling the list or losing the selected entry empties it.
+    void theSelectionIsAListControls()
+    {
+        const CodePage page(1252);
+        SortedListModel model(page, nullptr);
+        SortedComboBox box(14, &model, nullptr);
+        model.add("b");
+        QCOMPARE(box.currentIndex(), -1); // Qt would select it
+        model.add("d");
+        box.setCurrentIndex(1);
+        model.add("a");
+        QCOMPARE(box.currentText(), QStringLiteral("d"));
+        model.removeAt(0);
+        QCOMPARE(box.currentText(), QStringLiteral("d"));
+        model.removeAt(1);
+        QCOMPARE(box.currentIndex(), -1);
+        box.setCurrentIndex(0);
+        model.setEntries(EntryList(page, {"x", "y"}));
+        QCOMPARE(box.currentIndex(), -1);
+    }
+
     // Once an entry is removed, the keys of the open list move from where
     // the list now stands, as they did before the removal.
     void keysMoveFromTheCurrentEntryAfterARemoval_data()
@@ -30,8 +53,9 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, picked);
         const CodePage page(1252);
-        SortedComboBox box(14, page, nullptr);
-        box.setEntries(EntryList::fromFile("Un\r\nDeux\r\nTrois\r\nQuatre\r\n", page)); // Deux Quatre Trois Un
+        SortedListModel model(page, nullptr);
+        SortedComboBox box(14, &model, nullptr);
+        model.setEntries(EntryList::fromFile("Un\r\nDeux\r\nTrois\r\nQuatre\r\n", page)); // Deux Quatre Trois Un
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         // Picked in the open list, as the user does before removing it.
@@ -41,7 +65,7 @@ private slots:
             QTest::keyClick(box.view(), row == 0 ? Qt::Key_Home : Qt::Key_Down);
         QTest::keyClick(box.view(), Qt::Key_Return);
         QCOMPARE(box.currentIndex(), removed);
-        box.removeEntry(removed);
+        model.removeAt(removed);
         QCOMPARE(box.currentIndex(), -1);
         box.showPopup();
         QAbstractItemView* view = box.view();

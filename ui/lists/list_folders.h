@@ -5,14 +5,11 @@
 // system's encoding is still the one read and written.
 #pragma once
 
+#include "list_store.h"
+
 #include <QStringList>
 
 #include <string>
-
-struct ListFolders {
-    std::string folder;   // where the lists are written, and read first
-    std::string fallback; // where a list that folder lacks is read from; empty for none
-};
 
 // The user's own folder of lists, "tagueur" in the user's data folder
 // whatever the program file is called: $XDG_DATA_HOME/tagueur when that is

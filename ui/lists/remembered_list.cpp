@@ -2,72 +2,44 @@
 #include "remembered_list.h"
 
 #include "editing_session.h"
-#include "entry_list.h"
-#include "list_file.h"
 #include "list_file_io.h"
-#include "list_file_lock.h"
 #include "qt_text.h"
-#include "sorted_combo_box.h"
+#include "sorted_list_model.h"
 
-#include <functional>
-
-namespace {
-
-std::optional<std::size_t> fingerprint(const std::optional<std::string>& bytes)
-{
-    if (!bytes)
-        return std::nullopt;
-    return std::hash<std::string>{}(*bytes);
-}
-
-// Another window saving the same list holds the lock for a moment; one that
-// hangs holding it loses it.
-constexpr std::chrono::milliseconds kLockWait(10000);
-constexpr std::chrono::milliseconds kStaleLock(10000);
-
-} // namespace
-
-RememberedList::RememberedList(SortedComboBox* list, EditingSession& session, TagField field, QString fileName)
-    : list_(list), session_(&session), field_(field), fileName_(toNativePath(fileName))
+RememberedList::RememberedList(SortedListModel& model, EditingSession& session, TagField field, std::string fileName)
+    : model_(model), session_(session), field_(field), store_(std::move(fileName), session.codePage())
 {
 }
 
-QString RememberedList::filePath(const ListFolders& folders) const
-{
-    return fromNativePath(pathInFolder(folders.folder, fileName_));
-}
+QString RememberedList::filePath(const ListFolders& folders) const { return fromNativePath(store_.filePath(folders)); }
 
-void RememberedList::pick() { session_->edit(field_, list_->entryAt(list_->currentIndex())); }
+void RememberedList::pick(int row)
+{
+    session_.edit(field_, row < 0 ? std::string() : std::string(model_.entries()[static_cast<std::size_t>(row)]));
+}
 
 void RememberedList::add()
 {
-    const std::string& text = session_->text(field_);
+    const std::string& text = session_.text(field_);
     if (text.empty())
         return;
-    list_->addEntry(text);
-    changes_.added(text);
+    model_.add(text);
+    store_.added(text);
 }
 
-void RememberedList::remove()
+void RememberedList::remove(int row)
 {
-    const int row = list_->currentIndex();
     if (row >= 0) {
-        changes_.removed(list_->entryAt(row));
-        list_->removeEntry(row);
+        store_.removed(std::string(model_.entries()[static_cast<std::size_t>(row)]));
+        model_.removeAt(row);
     }
-    session_->edit(field_, {});
+    session_.edit(field_, {});
 }
 
 void RememberedList::load(const ListFolders& folders)
 {
-    loaded_ = true;
     try {
-        std::optional<std::string> bytes = readListFile(pathInFolder(folders.folder, fileName_), EntryList::kMaxBytes);
-        fileAsRead_ = fingerprint(bytes);
-        if (!bytes && !folders.fallback.empty())
-            bytes = readListFile(pathInFolder(folders.fallback, fileName_), EntryList::kMaxBytes);
-        if (bytes)
-            list_->setEntries(EntryList::fromFile(std::move(*bytes), session_->codePage()));
+        model_.setEntries(store_.load(folders));
     } catch (const ListFileError& e) {
         throw toDesktopError(e);
     }
@@ -75,27 +47,9 @@ void RememberedList::load(const ListFolders& folders)
 
 void RememberedList::save(const ListFolders& folders)
 {
-    const std::string path = pathInFolder(folders.folder, fileName_);
     try {
-        makeFolders(folders.folder);
-        const ListFileLock lock(path + ".lock", kLockWait, kStaleLock);
-        // Where no lock can be made, nothing can be written either: the
-        // write below says why.
-        if (lock.state() == ListFileLock::State::Busy)
-            throw ListFileError(ListFileError::Failure::CannotCreate, path);
-        std::optional<std::string> onDisk = readListFile(path, EntryList::kMaxBytes);
-        if (!loaded_ || fingerprint(onDisk) != fileAsRead_) {
-            const CodePage& page = session_->codePage();
-            EntryList merged = onDisk ? EntryList::fromFile(std::move(*onDisk), page) : EntryList(page);
-            changes_.applyTo(merged);
-            list_->setEntries(std::move(merged));
-        }
-        std::string bytes = list_->entries().toFile();
-        writeListFile(path, bytes);
-        // Saved: a later save, after a failed close, starts from this file.
-        loaded_ = true;
-        fileAsRead_ = fingerprint(bytes);
-        changes_ = {};
+        if (std::optional<EntryList> merged = store_.save(folders, model_.entries()))
+            model_.setEntries(std::move(*merged));
     } catch (const ListFileError& e) {
         throw toDesktopError(e);
     }

@@ -2,14 +2,12 @@
 #include "sorted_combo_box.h"
 
 #include "row_height_delegate.h"
-#include "sorted_list_model.h"
 
 #include <QListView>
 
 #include <algorithm>
 
-SortedComboBox::SortedComboBox(int rowHeight, const CodePage& page, QWidget* parent)
-    : QComboBox(parent), model_(new SortedListModel(page, this))
+SortedComboBox::SortedComboBox(int rowHeight, QAbstractItemModel* model, QWidget* parent) : QComboBox(parent)
 {
     setEditable(false);
     setMaxVisibleItems(8);
@@ -19,36 +17,34 @@ SortedComboBox::SortedComboBox(int rowHeight, const CodePage& page, QWidget* par
     view->setUniformItemSizes(true);
     setView(view);
     setItemDelegate(new RowHeightDelegate(rowHeight, this));
-    setModel(model_);
-}
-
-void SortedComboBox::setEntries(EntryList entries)
-{
-    keyboardAnchor_ = QPersistentModelIndex();
-    model_->setEntries(std::move(entries));
+    setModel(model);
     setCurrentIndex(-1);
-}
 
-// Qt selects the first entry put into an empty list; a list control leaves
-// the selection as it was.
-void SortedComboBox::addEntry(std::string_view entry)
-{
-    const bool noneSelected = currentIndex() < 0;
-    model_->add(entry);
-    if (noneSelected)
+    // Connected after QComboBox's own handlers, whose choices these undo.
+    connect(model, &QAbstractItemModel::modelReset, this, [this] {
+        keyboardAnchor_ = QPersistentModelIndex();
         setCurrentIndex(-1);
-}
-
-// A list control that loses its selected entry selects nothing, and its
-// keys go on from where that entry stood.
-void SortedComboBox::removeEntry(int row)
-{
-    const bool wasCurrent = row == currentIndex();
-    model_->removeAt(row);
-    if (wasCurrent) {
+    });
+    // Qt selects the first entry put into an empty list; a list control
+    // leaves the selection as it was.
+    connect(model, &QAbstractItemModel::rowsAboutToBeInserted, this,
+            [this] { noneSelectedBefore_ = currentIndex() < 0; });
+    connect(model, &QAbstractItemModel::rowsInserted, this, [this] {
+        if (noneSelectedBefore_)
+            setCurrentIndex(-1);
+    });
+    // A list control that loses its selected entry selects nothing, and its
+    // keys go on from where that entry stood.
+    connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex&, int first, int last) {
+                removingSelected_ = currentIndex() >= first && currentIndex() <= last;
+            });
+    connect(model, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex&, int first, int) {
+        if (!removingSelected_)
+            return;
         setCurrentIndex(-1);
-        keyboardAnchor_ = model_->index(std::min(row, count() - 1), 0);
-    }
+        keyboardAnchor_ = this->model()->index(std::min(first, count() - 1), 0);
+    });
 }
 
 // Qt's list view moves any key to the first entry when it has no current
@@ -58,9 +54,4 @@ void SortedComboBox::showPopup()
     QComboBox::showPopup();
     if (currentIndex() < 0 && keyboardAnchor_.isValid())
         view()->selectionModel()->setCurrentIndex(keyboardAnchor_, QItemSelectionModel::NoUpdate);
-}
-
-std::string SortedComboBox::entryAt(int row) const
-{
-    return row < 0 ? std::string() : std::string(model_->entries()[static_cast<std::size_t>(row)]);
 }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A drop-down list without an edit field whose entries stay sorted as they
-// come in, shown from a SortedListModel.
+// A drop-down list without an edit field that shows a list model and selects
+// as a list control does: an entry coming in or the list being refilled
+// leaves the selection as it was or empty, and the selected entry's removal
+// selects nothing.
 #pragma once
-
-#include "sorted_list_model.h"
 
 #include <QComboBox>
 #include <QPersistentModelIndex>
@@ -11,19 +11,13 @@
 class SortedComboBox : public QComboBox {
     Q_OBJECT
 public:
-    // Empty, in page.
-    SortedComboBox(int rowHeight, const CodePage& page, QWidget* parent);
-
-    const EntryList& entries() const { return model_->entries(); }
-    void setEntries(EntryList entries); // in the box's page; nothing selected afterwards
-    void addEntry(std::string_view entry);
-    void removeEntry(int row);
-    std::string entryAt(int row) const; // empty for -1
+    SortedComboBox(int rowHeight, QAbstractItemModel* model, QWidget* parent);
 
     void showPopup() override;
 
 private:
-    SortedListModel* model_;
+    bool noneSelectedBefore_ = true;
+    bool removingSelected_ = false;
     // Where the keys of the open list start when no entry is selected: the
     // place of the selected entry last removed.
     QPersistentModelIndex keyboardAnchor_;

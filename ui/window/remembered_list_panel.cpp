@@ -4,7 +4,9 @@
 #include "design_layout.h"
 #include "editing_session.h"
 #include "embossed_label.h"
+#include "qt_text.h"
 #include "sorted_combo_box.h"
+#include "sorted_list_model.h"
 
 #include <QPushButton>
 
@@ -13,16 +15,19 @@ RememberedListPanel::RememberedListPanel(const design::RememberedList& design, D
                                          EditingSession& session, StepRunner run)
     : SidePanel(design.panel, canvasLayout, toggle)
 {
-    box_ = new SortedComboBox(inside().scaled(14), session.codePage(), this);
+    model_ = new SortedListModel(session.codePage(), this);
+    box_ = new SortedComboBox(inside().scaled(14), model_, this);
     box_->setObjectName(QString::fromUtf8(design.listName));
     box_->setFixedHeight(inside().scaled(design::kRememberedListAt.height()));
     inside().place(box_, design::kRememberedListAt, AnchorLeft | AnchorTop | AnchorBottom);
     title()->setBuddy(box_);
-    list_ = std::make_unique<RememberedList>(box_, session, design.field, QString::fromUtf8(design.fileName));
+    list_ = std::make_unique<RememberedList>(*model_, session, design.field,
+                                             toNativePath(QString::fromUtf8(design.fileName)));
 
-    connect(box_, &QComboBox::activated, this, [this, run] { run([this] { list_->pick(); }); });
+    connect(box_, &QComboBox::activated, this, [this, run](int row) { run([this, row] { list_->pick(row); }); });
     connect(add, &QPushButton::clicked, this, [this, run] { run([this] { list_->add(); }); });
-    connect(remove, &QPushButton::clicked, this, [this, run] { run([this] { list_->remove(); }); });
+    connect(remove, &QPushButton::clicked, this,
+            [this, run] { run([this] { list_->remove(box_->currentIndex()); }); });
 }
 
 RememberedListPanel::~RememberedListPanel() = default;

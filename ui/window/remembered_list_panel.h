@@ -11,6 +11,7 @@
 
 class EditingSession;
 class SortedComboBox;
+class SortedListModel;
 
 class RememberedListPanel : public SidePanel {
     Q_OBJECT
@@ -25,6 +26,7 @@ public:
     RememberedList& list() { return *list_; }
 
 private:
+    SortedListModel* model_;
     SortedComboBox* box_;
     std::unique_ptr<RememberedList> list_;
 };
