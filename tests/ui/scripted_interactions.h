@@ -38,6 +38,29 @@ public:
         ++saveQuestions;
         return next(saveAnswers, QStringLiteral("save question"));
     }
+    std::deque<bool> removeAnswers;
+    int removeQuestions = 0;
+    bool askRemoveTag() override
+    {
+        ++removeQuestions;
+        return next(removeAnswers, QStringLiteral("remove question"));
+    }
+    std::deque<EditingSession::ChangedFileAnswer> changedFileAnswers;
+    QList<EditingSession::FileOperation> changedFileQuestions;
+    EditingSession::ChangedFileAnswer askAboutChangedFile(EditingSession::FileOperation operation) override
+    {
+        changedFileQuestions << operation;
+        return next(changedFileAnswers, QStringLiteral("changed-file question"),
+                    EditingSession::ChangedFileAnswer::Cancel);
+    }
+    std::deque<EditingSession::TrackConflictAnswer> trackConflictAnswers;
+    QList<QPair<QString, QString>> trackConflicts; // the comment's end, the track
+    EditingSession::TrackConflictAnswer askAboutTrackConflict(const QString& commentEnd, const QString& track) override
+    {
+        trackConflicts << qMakePair(commentEnd, track);
+        return next(trackConflictAnswers, QStringLiteral("track question"),
+                    EditingSession::TrackConflictAnswer::Undecided);
+    }
     void showError(const QString& message) override { errors << message; }
     std::deque<bool> quitAnswers;
     QStringList quitQuestions;
@@ -50,14 +73,16 @@ public:
     void openUrl(const QUrl& url) override { openedUrls << url; }
 
 private:
-    // The answer given in advance; "&Non" to a question nobody expected.
-    bool next(std::deque<bool>& answers, const QString& question)
+    // The answer given in advance; the one that changes nothing to a
+    // question nobody expected.
+    template <class Answer>
+    Answer next(std::deque<Answer>& answers, const QString& question, Answer byDefault = {})
     {
         if (answers.empty()) {
             unexpected << question;
-            return false;
+            return byDefault;
         }
-        const bool answer = answers.front();
+        const Answer answer = answers.front();
         answers.pop_front();
         return answer;
     }

@@ -13,6 +13,7 @@
 #include "tag_bytes.h"
 #include "tag_edit.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -40,6 +41,8 @@ public:
     Type* name() const { return find<Type>(#name); }
     TAGUEUR_CONTROL(QPushButton, openButton)
     TAGUEUR_CONTROL(QPushButton, writeButton)
+    TAGUEUR_CONTROL(QPushButton, removeButton)
+    TAGUEUR_CONTROL(QCheckBox, keepDateBox)
     TAGUEUR_CONTROL(QPushButton, titleFromFileButton)
     TAGUEUR_CONTROL(QPushButton, yearListButton)
     TAGUEUR_CONTROL(QPushButton, genreListButton)
@@ -60,6 +63,8 @@ public:
     TAGUEUR_CONTROL(TagEdit, yearEdit)
     TAGUEUR_CONTROL(TagEdit, commentEdit)
     TAGUEUR_CONTROL(TagEdit, genreEdit)
+    TAGUEUR_CONTROL(TagEdit, trackEdit)
+    TAGUEUR_CONTROL(QLabel, trackCaption)
     TAGUEUR_CONTROL(QLabel, titleCaption)
     TAGUEUR_CONTROL(QLabel, fileNameLabel)
     TAGUEUR_CONTROL(QLabel, folderLabel)

@@ -66,8 +66,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&f.window));
         QList<QWidget*> designed;
         for (const char* name :
-             {"openButton", "writeButton", "titleEdit", "artistEdit", "albumEdit", "yearEdit", "commentEdit",
-              "genreEdit", "yearList", "genreList", "genreListButton", "titleFromFileButton", "artistList",
+             {"openButton", "writeButton", "removeButton", "keepDateBox", "titleEdit", "artistEdit", "albumEdit",
+              "yearEdit", "trackEdit", "commentEdit", "genreEdit", "yearList", "genreList", "genreListButton",
+              "titleFromFileButton", "artistList",
               "addArtistButton", "removeArtistButton", "artistListButton", "yearListButton", "addAlbumButton",
               "removeAlbumButton", "addCommentButton", "removeCommentButton", "albumListButton", "commentListButton",
               "albumList", "commentList", "webPageButton", "mailButton"})
@@ -91,8 +92,10 @@ private slots:
         };
         walk();
         QVERIFY(!f.writeButton()->isEnabled());
+        QVERIFY(!f.removeButton()->isEnabled());
         QVERIFY(!f.yearList()->isVisibleTo(&f.window));
         f.writeButton()->setEnabled(true);
+        f.removeButton()->setEnabled(true);
         for (SidePanel* p : f.panels())
             p->setShown(true);
         walk();
@@ -110,6 +113,7 @@ private slots:
         QTest::newRow("year") << "yearEdit" << 4 << digits;
         QTest::newRow("comment") << "commentEdit" << 30 << digits;
         QTest::newRow("genre") << "genreEdit" << 3 << QStringLiteral("77777"); // still a whole number
+        QTest::newRow("track") << "trackEdit" << 3 << QStringLiteral("0000077"); // still a track
     }
     void editLimitBoundsOnlyTheUser()
     {
@@ -177,6 +181,9 @@ private slots:
         QCOMPARE(f.titleEdit()->geometry(), QRect(201, 62, 277, 22));
         QCOMPARE(f.genreEdit()->geometry(), QRect(201, 330, 30, 22));
         QCOMPARE(f.openButton()->geometry(), QRect(531, 142, 75, 25));
+        QCOMPARE(f.removeButton()->geometry(), QRect(526, 296, 85, 25));
+        QCOMPARE(f.trackEdit()->geometry(), QRect(290, 223, 30, 22));
+        QCOMPARE(f.trackCaption()->geometry().right() + 1, 283);
         QCOMPARE(f.mailButton()->geometry(), QRect(351, 384, 48, 48));
         for (const char* caption :
              {"titleCaption", "artistCaption", "albumCaption", "yearCaption", "commentCaption", "genreCaption"})
@@ -245,6 +252,9 @@ private slots:
         row("", QAccessible::Window, "Lit/Modifie les Tags d'un fichier MP3. ");
         row("openButton", QAccessible::Button, "Ouvrir MP3");
         row("writeButton", QAccessible::Button, "Ecrire Tag");
+        row("removeButton", QAccessible::Button, "Supprimer Tag");
+        row("keepDateBox", QAccessible::CheckBox, "Conserver la date du fichier");
+        row("trackEdit", QAccessible::EditableText, "Piste");
         row("titleEdit", QAccessible::EditableText, "Titre");
         row("artistEdit", QAccessible::EditableText, "Artiste");
         row("albumEdit", QAccessible::EditableText, "Album");
@@ -286,7 +296,8 @@ private slots:
     void fieldsAreLabelledByTheirCaptions()
     {
         const WindowView f = w.view();
-        for (TagEdit* field : f.fields()) {
+        const QList<TagEdit*> fields = f.fields() << f.trackEdit();
+        for (TagEdit* field : fields) {
             const auto relations = QAccessible::queryAccessibleInterface(field)->relations(QAccessible::Label);
             QCOMPARE(relations.size(), 1);
             auto* caption = qobject_cast<QLabel*>(relations.first().first->object());
@@ -337,6 +348,37 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, shown);
         QCOMPARE(withFinalPeriod(message), shown);
+    }
+
+    // The controls added to the first design each stand in an empty place,
+    // wide enough for their words, inside the window at its size, and say in
+    // a hint what they do.
+    void addedControlsFitInEmptyPlaces()
+    {
+        const WindowView f = w.view();
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        QWidget* canvas = f.titleEdit()->parentWidget();
+        const QRect client(QPoint(), design::kClientSize * f.window.scale());
+        for (QWidget* control : QList<QWidget*>{f.trackCaption(), f.trackEdit(), f.removeButton(), f.keepDateBox()}) {
+            const QByteArray nameBytes = control->objectName().toLatin1();
+            const char* name = nameBytes.constData();
+            QVERIFY2(!control->toolTip().isEmpty() || control == f.trackCaption(), name);
+            QVERIFY2(client.contains(control->geometry()), name);
+            // A push button's own hint asks for 80 pixels whatever its words:
+            // its words and a frame's few pixels are what must fit.
+            if (auto* button = qobject_cast<QPushButton*>(control))
+                QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) + 6 <= button->width(), name);
+            else if (control != f.trackEdit())
+                QVERIFY2(control->width() >= control->sizeHint().width(), name);
+            for (QWidget* other : canvas->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (other != control && other->isVisible())
+                    QVERIFY2(!control->geometry().intersects(other->geometry()),
+                             qPrintable(control->objectName() + QStringLiteral(" covers ") + other->objectName()));
+        }
+        auto* scrollArea = f.window.findChild<QScrollArea*>();
+        QVERIFY(!scrollArea->horizontalScrollBar()->isVisible());
+        QVERIFY(!scrollArea->verticalScrollBar()->isVisible());
     }
 
     // Where the lists cannot be written: a list the user did not change

@@ -10,6 +10,9 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 void centreOnScreen(QWidget& box)
@@ -32,6 +35,27 @@ bool askYesNo(QMessageBox::Icon icon, const QString& caption, const QString& que
     centreOnScreen(box);
     box.exec();
     return box.clickedButton() == yes;
+}
+
+struct Choice {
+    QString text;
+    QMessageBox::ButtonRole role;
+};
+
+// The index of the button pressed; the last button, which is the default,
+// for Escape and the close box.
+std::size_t askAmong(QMessageBox::Icon icon, const QString& question, std::initializer_list<Choice> choices)
+{
+    QMessageBox box(icon, QStringLiteral("Confirmation"), question);
+    std::vector<QPushButton*> buttons;
+    for (const Choice& choice : choices)
+        buttons.push_back(box.addButton(choice.text, choice.role));
+    box.setDefaultButton(buttons.back());
+    box.setEscapeButton(buttons.back());
+    centreOnScreen(box);
+    box.exec();
+    const auto pressed = std::find(buttons.begin(), buttons.end(), box.clickedButton());
+    return static_cast<std::size_t>((pressed == buttons.end() ? buttons.end() - 1 : pressed) - buttons.begin());
 }
 
 } // namespace
@@ -62,6 +86,55 @@ bool DesktopInteractions::askSaveTags()
 {
     return askYesNo(QMessageBox::Question, QStringLiteral("Confirmation"),
                     QStringLiteral("Les tags ont été modifiés. Voulez-vous les enregistrer ?"), Answer::Yes);
+}
+
+bool DesktopInteractions::askRemoveTag()
+{
+    return askYesNo(QMessageBox::Question, QStringLiteral("Confirmation"),
+                    QStringLiteral("Supprimer le tag ID3v1 de ce fichier ?\n\n"
+                                   "Ses 128 derniers octets seront effacés ; le reste du fichier ne change pas."),
+                    Answer::No);
+}
+
+EditingSession::ChangedFileAnswer DesktopInteractions::askAboutChangedFile(EditingSession::FileOperation operation)
+{
+    using enum EditingSession::ChangedFileAnswer;
+    const bool writing = operation == EditingSession::FileOperation::WriteTag;
+    const QString question =
+        QStringLiteral("Le fichier a changé depuis sa lecture : un autre programme l'a sans doute modifié.\n\n%1\n\n%2")
+            .arg(writing ? QStringLiteral("Ecrire le tag quand même, par-dessus ce changement ?")
+                         : QStringLiteral("Supprimer son tag quand même ?"),
+                 writing ? QStringLiteral("« Relire le fichier » montre le tag qu'il a maintenant ; "
+                                          "les modifications faites ici sont alors perdues.")
+                         : QStringLiteral("« Relire le fichier » montre le tag qu'il a maintenant."));
+    switch (askAmong(QMessageBox::Warning, question,
+                     {{QStringLiteral("&Relire le fichier"), QMessageBox::ActionRole},
+                      {QStringLiteral("&Oui"), QMessageBox::YesRole},
+                      {QStringLiteral("&Non"), QMessageBox::NoRole}})) {
+    case 0: return ReadAgain;
+    case 1: return Proceed;
+    default: return Cancel;
+    }
+}
+
+EditingSession::TrackConflictAnswer DesktopInteractions::askAboutTrackConflict(const QString& commentEnd,
+                                                                               const QString& track)
+{
+    using enum EditingSession::TrackConflictAnswer;
+    const QString question =
+        QStringLiteral("Avec un numéro de piste, un tag ne garde que les 28 premiers caractères du commentaire : "
+                       "sa fin « %1 » ne tient plus.\n\n"
+                       "Raccourcir le commentaire, ou retirer la piste %2 ?\n\n"
+                       "« Décider plus tard » garde les deux ici ; l'écriture du tag reposera la question.")
+            .arg(commentEnd, track);
+    switch (askAmong(QMessageBox::Question, question,
+                     {{QStringLiteral("&Raccourcir le commentaire"), QMessageBox::AcceptRole},
+                      {QStringLiteral("Retirer la &piste"), QMessageBox::DestructiveRole},
+                      {QStringLiteral("&Décider plus tard"), QMessageBox::RejectRole}})) {
+    case 0: return ShortenComment;
+    case 1: return DropTrack;
+    default: return Undecided;
+    }
 }
 
 void DesktopInteractions::showError(const QString& message)

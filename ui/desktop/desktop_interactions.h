@@ -9,6 +9,9 @@ public:
     explicit DesktopInteractions(QString applicationTitle);
     std::optional<QString> chooseFile(QWidget* owner, const QString& lastPath) override;
     bool askSaveTags() override;
+    bool askRemoveTag() override;
+    EditingSession::ChangedFileAnswer askAboutChangedFile(EditingSession::FileOperation operation) override;
+    EditingSession::TrackConflictAnswer askAboutTrackConflict(const QString& commentEnd, const QString& track) override;
     void showError(const QString& message) override;
     bool askToQuitWithoutList(const QString& question) override;
     void beep() override;

@@ -6,6 +6,7 @@
 #include "io_error.h"
 #include "interactions.h"
 #include "qt_text.h"
+#include "track_number.h"
 
 QString withFinalPeriod(const QString& message)
 {
@@ -40,6 +41,10 @@ QString errorText(const std::exception& error, const CodePage& page)
         return ioErrorText(io->code());
     if (const auto* convert = dynamic_cast<const ConvertError*>(&error))
         return QStringLiteral("'%1' n'est pas une valeur entière correcte").arg(fromCodePage(convert->text(), page));
+    if (const auto* track = dynamic_cast<const TrackRangeError*>(&error))
+        return QStringLiteral("'%1' n'est pas un numéro de piste : de 1 à %2, ou vide pour aucun")
+            .arg(fromCodePage(track->text(), page))
+            .arg(kHighestTrack);
     return QString::fromLocal8Bit(error.what());
 }
 

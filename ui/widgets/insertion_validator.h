@@ -22,6 +22,10 @@ public slots:
     void setTextBefore(const QString& text) { before_ = text; }
 
 public:
+    // A new limit holds for the next insertion; the text is left as it is.
+    void setLimit(int limitInBytes) { limit_ = limitInBytes; }
+    int limit() const { return limit_; }
+
     // A text the program sets is taken as it is, even beyond the limit.
     void setTakeAnything(bool takeAnything) { takeAnything_ = takeAnything; }
 
@@ -33,7 +37,7 @@ public:
 private:
     QString fit(const QString& before, const QString& inserted, const QString& after) const;
 
-    const int limit_;
+    int limit_;
     const CodePage page_;
     QString before_;
     bool takeAnything_ = false;

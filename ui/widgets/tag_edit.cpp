@@ -42,6 +42,11 @@ void TagEdit::fittingInsertions(Edit edit)
         insert(*fitted);
 }
 
+// Not QLineEdit::setMaxLength, which would cut the text and clear undo.
+void TagEdit::setLimit(int limitInBytes) { validator_->setLimit(limitInBytes); }
+
+int TagEdit::limit() const { return validator_->limit(); }
+
 void TagEdit::setTextFromProgram(const QString& text)
 {
     if (text == this->text())

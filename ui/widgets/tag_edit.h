@@ -21,6 +21,11 @@ public:
     // taken as it is).
     TagEdit(int limitInBytes, bool digitsOnly, const CodePage& page, QWidget* parent);
 
+    // Bounds the next insertions; the text, the cursor and undo stay as they
+    // are, even when the text is already longer.
+    void setLimit(int limitInBytes);
+    int limit() const;
+
     // Replaces the text only when it differs; tells nothing.
     void setTextFromProgram(const QString& text);
 

@@ -19,6 +19,7 @@
 #include "tag_edit.h"
 #include "window_design.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -46,9 +47,24 @@ void setHint(QWidget* widget, const char* hint)
         return;
     widget->setToolTip(QString::fromUtf8(hint));
     widget->setToolTipDuration(2500);
-    // A listener hears a button by what a sighted user reads in its hint.
-    if (qobject_cast<QPushButton*>(widget))
+    // A listener hears a button of a letter or none by what a sighted user
+    // reads in its hint; a button with words is heard by its words.
+    if (const auto* button = qobject_cast<QPushButton*>(widget); button && button->text().size() <= 1)
         widget->setAccessibleName(widget->toolTip());
+}
+
+// The session's questions, asked on the desktop in its words.
+EditingSession::Questions questionsThrough(Interactions& interactions, const CodePage& page)
+{
+    return {[&interactions] { return interactions.askSaveTags(); },
+            [&interactions] { return interactions.askRemoveTag(); },
+            [&interactions](EditingSession::FileOperation operation) {
+                return interactions.askAboutChangedFile(operation);
+            },
+            [&interactions, page](const EditingSession::TrackConflict& conflict) {
+                return interactions.askAboutTrackConflict(fromCodePage(conflict.commentEnd, page),
+                                                          fromCodePage(conflict.track, page));
+            }};
 }
 
 QPixmap glyphOf(design::Glyph glyph)
@@ -92,7 +108,8 @@ MainWindow::MainWindow(Interactions& interactions, ListFolders listFolders, Code
     : interactions_(interactions),
       listFolders_(std::move(listFolders)),
       scale_(scaleFor(design::windowFont())),
-      session_(page, [&interactions] { return interactions.askSaveTags(); }),
+      settings_(listFolders_),
+      session_(page, questionsThrough(interactions, page)),
       openDialog_(interactions, this)
 {
     setFont(design::windowFont());
@@ -176,7 +193,14 @@ void MainWindow::createLabelsLinesAndButtons()
         button->setIconSize(glyph.size() * scale_);
         layout_->place(button, QRect(d.at, QSize(48, 48)));
     }
+    for (const design::CheckBox& d : design::checkBoxes()) {
+        auto* box = controls_.*d.control = new QCheckBox(QString::fromUtf8(d.text), canvas_);
+        box->setObjectName(QString::fromUtf8(d.name));
+        setHint(box, d.hint);
+        layout_->place(box, d.at);
+    }
     controls_.writeButton->setEnabled(false);
+    controls_.removeButton->setEnabled(false);
 }
 
 void MainWindow::createFields()
@@ -195,6 +219,19 @@ void MainWindow::createFields()
         });
         connect(edit, &TagEdit::keyRefused, this, [this] { interactions_.beep(); });
     }
+    const design::TrackField& d = design::trackField();
+    auto* caption = controls_.*d.captionControl = new FitLabel(QString::fromUtf8(d.caption), canvas_);
+    caption->setObjectName(QString::fromUtf8(d.captionName));
+    layout_->placeFittedRightAligned(caption, d.captionTopRight);
+    auto* track = controls_.*d.control = new TagEdit(d.limit, true, codePage(), canvas_);
+    track->setObjectName(QString::fromUtf8(d.name));
+    setHint(track, d.hint);
+    layout_->place(track, d.at);
+    caption->setBuddy(track);
+    connect(track, &TagEdit::edited, this, [this, track] {
+        runStep([&] { session_.editTrack(toCodePage(track->text(), codePage())); });
+    });
+    connect(track, &TagEdit::keyRefused, this, [this] { interactions_.beep(); });
 }
 
 void MainWindow::createSidePanels()
@@ -232,6 +269,13 @@ void MainWindow::connectButtons()
         });
     });
     connect(write, &QPushButton::clicked, this, [this] { runStep([this] { session_.write(); }); });
+    connect(controls_.removeButton, &QPushButton::clicked, this, [this] { runStep([this] { session_.removeTag(); }); });
+    controls_.keepDateBox->setChecked(settings_.keepsFileDate());
+    session_.setKeepModificationTime(controls_.keepDateBox->isChecked());
+    connect(controls_.keepDateBox, &QCheckBox::toggled, this, [this](bool keep) {
+        session_.setKeepModificationTime(keep);
+        settings_.setKeepFileDate(keep);
+    });
     // The keys of the two buttons; clicking a disabled button does nothing.
     connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, open, &QPushButton::click);
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, write, &QPushButton::click);
@@ -270,7 +314,12 @@ void MainWindow::showSession()
     controls_.genreNameLabel->setText(fromCodePage(session_.genreName(), codePage()));
     controls_.folderLabel->setText(fromNativePath(session_.folderPart()));
     controls_.fileNameLabel->setText(fromNativePath(session_.fileNamePart()));
+    // The track is digits, the same bytes in every page.
+    if (controls_.trackEdit->text().toStdString() != session_.track())
+        controls_.trackEdit->setTextFromProgram(QString::fromStdString(session_.track()));
+    controls_.commentEdit->setLimit(static_cast<int>(session_.commentLimit()));
     controls_.writeButton->setEnabled(session_.canWrite());
+    controls_.removeButton->setEnabled(session_.canRemove());
     controls_.id3v2Notice->setText(session_.hasId3v2()
                       ? QStringLiteral("Ce fichier a aussi un tag ID3v2, que la plupart des lecteurs affichent à la place de celui-ci.")
                       : QString());

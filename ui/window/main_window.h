@@ -8,6 +8,7 @@
 #include "editing_session.h"
 #include "list_folders.h"
 #include "open_file_dialog.h"
+#include "user_settings.h"
 #include "window_controls.h"
 
 #include <QMainWindow>
@@ -67,6 +68,7 @@ private:
     Interactions& interactions_;
     const ListFolders listFolders_;
     const double scale_;
+    UserSettings settings_;
     EditingSession session_;
     QWidget* canvas_;
     DesignLayout* layout_;

@@ -7,6 +7,7 @@ class EtchedLine;
 class FitLabel;
 class PickListPanel;
 class PushButton;
+class QCheckBox;
 class RememberedListPanel;
 class TagEdit;
 
@@ -24,6 +25,7 @@ struct WindowControls {
     FitLabel* yearCaption = nullptr;
     FitLabel* commentCaption = nullptr;
     FitLabel* genreCaption = nullptr;
+    FitLabel* trackCaption = nullptr;
 
     TagEdit* titleEdit = nullptr;
     TagEdit* artistEdit = nullptr;
@@ -31,12 +33,14 @@ struct WindowControls {
     TagEdit* yearEdit = nullptr;
     TagEdit* commentEdit = nullptr;
     TagEdit* genreEdit = nullptr;
+    TagEdit* trackEdit = nullptr;
 
     EtchedLine* topLine = nullptr;
     EtchedLine* bottomLine = nullptr;
 
     PushButton* openButton = nullptr;
     PushButton* writeButton = nullptr;
+    PushButton* removeButton = nullptr;
     PushButton* titleFromFileButton = nullptr;
     PushButton* yearListButton = nullptr;
     PushButton* genreListButton = nullptr;
@@ -51,6 +55,8 @@ struct WindowControls {
     PushButton* removeCommentButton = nullptr;
     PushButton* webPageButton = nullptr;
     PushButton* mailButton = nullptr;
+
+    QCheckBox* keepDateBox = nullptr;
 
     PickListPanel* yearPanel = nullptr;
     PickListPanel* genrePanel = nullptr;

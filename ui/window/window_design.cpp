@@ -8,6 +8,8 @@
 #include "remembered_list_panel.h"
 #include "tag_edit.h"
 
+#include <QCheckBox>
+
 namespace design {
 
 namespace {
@@ -35,6 +37,10 @@ const Label kLabels[] = {
 const Button kButtons[] = {
     {&WindowControls::openButton, "openButton", {531, 142, 75, 25}, "Ouvrir MP3", nullptr},
     {&WindowControls::writeButton, "writeButton", {531, 219, 75, 25}, "Ecrire Tag", nullptr},
+    // As far under "Ecrire Tag" as that is under "Ouvrir MP3", centred under
+    // both: its longer words take ten more pixels.
+    {&WindowControls::removeButton, "removeButton", {526, 296, 85, 25}, "Supprimer Tag",
+     "Enlève le tag ID3v1 du fichier : ses 128 derniers octets, rien d'autre"},
     {&WindowControls::genreListButton, "genreListButton", {180, 332, 18, 18}, "", "lListe des genres"},
     {&WindowControls::titleFromFileButton, "titleFromFileButton", {4, 23, 18, 18}, "", "Met le titre"},
     {&WindowControls::artistListButton, "artistListButton", {180, 119, 18, 18}, "", "Liste des artistes"},
@@ -67,6 +73,15 @@ const Field kFields[] = {
     {TagField::Year, &WindowControls::yearEdit, "yearEdit", {201, 223, 42, 22}, 4, true, &WindowControls::yearCaption, "yearCaption", "Année", 228},
     {TagField::Comment, &WindowControls::commentEdit, "commentEdit", {201, 274, 277, 22}, 30, false, &WindowControls::commentCaption, "commentCaption", "Commentaire", 282},
     {TagField::Genre, &WindowControls::genreEdit, "genreEdit", {201, 330, 30, 22}, 3, true, &WindowControls::genreCaption, "genreCaption", "Genre", 333},
+};
+
+const TrackField kTrackField = {&WindowControls::trackEdit, "trackEdit", {290, 223, 30, 22}, 3,
+                                "Numéro de la piste, de 1 à 255 ; vide pour aucun",
+                                &WindowControls::trackCaption, "trackCaption", "Piste", {283, 228}};
+
+const CheckBox kCheckBoxes[] = {
+    {&WindowControls::keepDateBox, "keepDateBox", {470, 332, 160, 17}, "Conserver la date du fichier",
+     "Ecrire ou supprimer le tag sans changer la date de modification du fichier"},
 };
 
 const PickList kPickLists[] = {
@@ -113,6 +128,8 @@ std::span<const Button> buttons() { return kButtons; }
 std::span<const PictureButton> pictureButtons() { return kPictureButtons; }
 std::span<const Line> lines() { return kLines; }
 std::span<const Field> fields() { return kFields; }
+const TrackField& trackField() { return kTrackField; }
+std::span<const CheckBox> checkBoxes() { return kCheckBoxes; }
 std::span<const PickList> pickLists() { return kPickLists; }
 std::span<const RememberedList> rememberedLists() { return kRememberedLists; }
 QStringList rememberedListFileNames()
@@ -126,10 +143,11 @@ QStringList rememberedListFileNames()
 std::vector<QWidget*> stackingOrder(const WindowControls& c)
 {
     return {c.titleCaption,    c.artistCaption,     c.albumCaption,     c.yearCaption,        c.commentCaption,
-            c.genreCaption,    c.fileNameLabel,     c.fileNameCaption,  c.folderCaption,      c.folderLabel,
-            c.genreNameLabel,  c.id3v2Notice,       c.topLine,          c.bottomLine,         c.webPageButton,
-            c.mailButton,      c.openButton,        c.writeButton,      c.titleEdit,          c.artistEdit,
-            c.albumEdit,       c.yearEdit,          c.commentEdit,      c.genreEdit,          c.genreListButton,
+            c.genreCaption,    c.trackCaption,      c.fileNameLabel,    c.fileNameCaption,    c.folderCaption,
+            c.folderLabel,     c.genreNameLabel,    c.id3v2Notice,      c.topLine,            c.bottomLine,
+            c.webPageButton,   c.mailButton,        c.openButton,       c.writeButton,        c.removeButton,
+            c.keepDateBox,     c.titleEdit,         c.artistEdit,       c.albumEdit,          c.yearEdit,
+            c.trackEdit,       c.commentEdit,       c.genreEdit,        c.genreListButton,
             c.titleFromFileButton, c.yearPanel,     c.artistPanel,      c.addArtistButton,    c.removeArtistButton,
             c.genrePanel,      c.artistListButton,  c.yearListButton,   c.addAlbumButton,     c.removeAlbumButton,
             c.addCommentButton, c.removeCommentButton, c.albumListButton, c.commentListButton, c.albumPanel,
@@ -138,8 +156,9 @@ std::vector<QWidget*> stackingOrder(const WindowControls& c)
 
 std::vector<QWidget*> tabOrder(const WindowControls& c)
 {
-    return {c.openButton,          c.writeButton,        c.titleEdit,           c.artistEdit,
-            c.albumEdit,           c.yearEdit,           c.commentEdit,         c.genreEdit,
+    return {c.openButton,          c.writeButton,        c.removeButton,        c.keepDateBox,
+            c.titleEdit,           c.artistEdit,         c.albumEdit,           c.yearEdit,
+            c.trackEdit,           c.commentEdit,        c.genreEdit,
             c.yearPanel->tabStop(), c.genrePanel->tabStop(), c.genreListButton,  c.titleFromFileButton,
             c.artistPanel->tabStop(), c.addArtistButton,  c.removeArtistButton,  c.artistListButton,
             c.yearListButton,      c.addAlbumButton,     c.removeAlbumButton,   c.addCommentButton,

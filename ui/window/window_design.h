@@ -84,6 +84,28 @@ struct Field {
 };
 inline constexpr int kFieldCaptionsRight = 173;
 
+// The track number (ID3v1.1), digits only, in the year's row: not one of the
+// six texts, so the window wires it apart. Its caption stands just left of it.
+struct TrackField {
+    TagEdit* WindowControls::*control;
+    const char* name;
+    QRect at;
+    int limit;
+    const char* hint;
+    FitLabel* WindowControls::*captionControl;
+    const char* captionName;
+    const char* caption;
+    QPoint captionTopRight;
+};
+
+struct CheckBox {
+    QCheckBox* WindowControls::*control;
+    const char* name;
+    QRect at;
+    const char* text;
+    const char* hint;
+};
+
 // A side panel, hidden at start, which its button shows and hides and the
 // user may drag out of the window.
 enum class PanelColour { ActiveCaption, Highlight };
@@ -130,6 +152,8 @@ std::span<const Button> buttons();
 std::span<const PictureButton> pictureButtons();
 std::span<const Line> lines();
 std::span<const Field> fields();
+const TrackField& trackField();
+std::span<const CheckBox> checkBoxes();
 std::span<const PickList> pickLists();
 std::span<const RememberedList> rememberedLists();
 

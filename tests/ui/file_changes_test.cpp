@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The file itself through the window: a file changed behind it since it was
+// read, asked about before a write or a removal; and the file's date, kept
+// or not as the check box says.
+#include "file_times.h"
+#include "window_fixture.h"
+
+namespace {
+
+using Operation = EditingSession::FileOperation;
+using Answer = EditingSession::ChangedFileAnswer;
+
+std::string native(const QString& path) { return toNativePath(path); }
+
+} // namespace
+
+class FileChangesTest : public QObject {
+    Q_OBJECT
+    WindowFixture w;
+    QString song;
+    const QByteArray original = kMp3Audio + tag("Titre");
+
+    void openSong()
+    {
+        writeBytes(song, original);
+        w.desktop->filesToChoose.push_back(song);
+        w.view().openButton()->click();
+        QVERIFY(w.desktop->errors.isEmpty());
+    }
+
+private slots:
+    void init()
+    {
+        w.open();
+        song = w.path(QStringLiteral("song.mp3"));
+    }
+    void cleanup()
+    {
+        QVERIFY2(w.desktop->unexpected.isEmpty(), qPrintable(w.desktop->unexpected.join(", ")));
+        w.close();
+    }
+
+    // Each of the three signs of a change alone, before each operation,
+    // with each answer.
+    void aChangedFileIsAskedAbout_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<int>("answer");
+        for (const char* change : {"size", "time", "tag bytes"})
+            for (const auto& [operation, operationName] :
+                 {std::pair{Operation::WriteTag, "write"}, std::pair{Operation::RemoveTag, "removal"}})
+                for (const auto& [answer, answerName] : {std::pair{Answer::ReadAgain, "read again"},
+                                                         std::pair{Answer::Proceed, "proceed"},
+                                                         std::pair{Answer::Cancel, "cancel"}})
+                    QTest::addRow("%s, %s, %s", change, operationName, answerName)
+                        << QString::fromLatin1(change) << int(operation) << int(answer);
+    }
+    void aChangedFileIsAskedAbout()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, operation);
+        QFETCH(int, answer);
+        const WindowView f = w.view();
+        openSong();
+        const bool writing = Operation(operation) == Operation::WriteTag;
+        if (writing)
+            userTypes(f.titleEdit(), QStringLiteral("Change ici"));
+
+        // Another program's change, and only that one sign of it.
+        const FileTime readAt = modificationTimeOf(native(song));
+        QByteArray changed = original;
+        if (change == "size")
+            changed.prepend("ID");
+        else if (change == "tag bytes")
+            changed = kMp3Audio + tag("Ailleurs");
+        writeBytes(song, changed);
+        setModificationTimeOf(native(song), change == "time" ? pastTime() : readAt);
+
+        w.desktop->removeAnswers = {true};
+        w.desktop->changedFileAnswers = {Answer(answer)};
+        (writing ? f.writeButton() : f.removeButton())->click();
+        QCOMPARE(w.desktop->changedFileQuestions, QList<Operation>{Operation(operation)});
+        QVERIFY(w.desktop->errors.isEmpty());
+        const QString otherTitle = change == "tag bytes" ? QStringLiteral("Ailleurs") : QStringLiteral("Titre");
+        switch (Answer(answer)) {
+        case Answer::Cancel:
+            QCOMPARE(readBytes(song), changed);
+            QCOMPARE(f.titleEdit()->text(), writing ? QStringLiteral("Change ici") : QStringLiteral("Titre"));
+            QCOMPARE(w.modified(), writing);
+            break;
+        case Answer::ReadAgain:
+            QCOMPARE(readBytes(song), changed);
+            QCOMPARE(f.titleEdit()->text(), otherTitle);
+            QVERIFY(!w.modified());
+            break;
+        case Answer::Proceed:
+            if (writing) {
+                QCOMPARE(readBytes(song), changed.left(changed.size() - 128) + tag("Change ici"));
+                QVERIFY(!w.modified());
+            } else {
+                QCOMPARE(readBytes(song), changed.left(changed.size() - 128));
+                QVERIFY(f.titleEdit()->text().isEmpty());
+            }
+            break;
+        }
+        // The file as the window left it, or read again, asks nothing more.
+        if (Answer(answer) != Answer::Cancel) {
+            f.writeButton()->click();
+            QCOMPARE(w.desktop->changedFileQuestions.size(), 1);
+        }
+    }
+
+    // A file untouched since it was read is not asked about, even when the
+    // window itself wrote it in between.
+    void anUnchangedFileIsNotAskedAbout()
+    {
+        const WindowView f = w.view();
+        openSong();
+        userTypes(f.titleEdit(), QStringLiteral("Un"));
+        f.writeButton()->click();
+        userTypes(f.titleEdit(), QStringLiteral("Deux"));
+        f.writeButton()->click();
+        w.desktop->removeAnswers = {true};
+        f.removeButton()->click();
+        QVERIFY(w.desktop->changedFileQuestions.isEmpty());
+        QCOMPARE(readBytes(song), kMp3Audio);
+    }
+
+    // With the box on, a write and a removal leave the file's modification
+    // time as it was, to the nanosecond where the system keeps them.
+    void theFileDateIsKeptWhenAsked_data()
+    {
+        QTest::addColumn<bool>("keep");
+        QTest::addColumn<bool>("removal");
+        QTest::newRow("write, kept") << true << false;
+        QTest::newRow("removal, kept") << true << true;
+        QTest::newRow("write, not kept") << false << false;
+        QTest::newRow("removal, not kept") << false << true;
+    }
+    void theFileDateIsKeptWhenAsked()
+    {
+        QFETCH(bool, keep);
+        QFETCH(bool, removal);
+        const WindowView f = w.view();
+        QVERIFY(!f.keepDateBox()->isChecked()); // off until the user turns it on
+        if (keep)
+            f.keepDateBox()->click();
+        QCOMPARE(f.window.session().keepsModificationTime(), keep);
+        writeBytes(song, original);
+        setModificationTimeOf(native(song), pastTime());
+        w.desktop->filesToChoose.push_back(song);
+        f.openButton()->click();
+        if (removal) {
+            w.desktop->removeAnswers = {true};
+            f.removeButton()->click();
+            QCOMPARE(readBytes(song), kMp3Audio);
+        } else {
+            userTypes(f.titleEdit(), QStringLiteral("Date"));
+            f.writeButton()->click();
+            QCOMPARE(readBytes(song), kMp3Audio + tag("Date"));
+        }
+        QVERIFY(w.desktop->errors.isEmpty());
+        if (keep)
+            QCOMPARE(modificationTimeOf(native(song)), pastTime());
+        else
+            QVERIFY(modificationTimeOf(native(song)).seconds > pastTime().seconds);
+    }
+};
+
+QTEST_MAIN(FileChangesTest)
+#include "file_changes_test.moc"

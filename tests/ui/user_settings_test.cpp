@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Conserver la date du fichier" is remembered between windows in an INI
+// file: beside the program in a portable copy, else in the user's
+// configuration folder; never in the Windows registry.
+#include "user_settings.h"
+#include "window_fixture.h"
+
+#include <QSettings>
+
+class UserSettingsTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+    QByteArray savedHome, savedConfig;
+
+    static QString configVariable()
+    {
+#ifdef _WIN32
+        return QStringLiteral("APPDATA");
+#else
+        return QStringLiteral("XDG_CONFIG_HOME");
+#endif
+    }
+
+    // A window on the given lists' folders, as it opens and as it closes.
+    static bool boxOfANewWindow(const ListFolders& folders, std::optional<bool> clickTo = std::nullopt)
+    {
+        ScriptedInteractions desktop;
+        MainWindow window(desktop, folders, CodePage(1252));
+        auto* box = window.findChild<QCheckBox*>(QStringLiteral("keepDateBox"));
+        const bool checked = box->isChecked();
+        if (checked != window.session().keepsModificationTime())
+            qFatal("the box and the session disagree");
+        if (clickTo && *clickTo != checked)
+            box->click();
+        if (box->isChecked() != window.session().keepsModificationTime())
+            qFatal("the box and the session disagree after a click");
+        return checked;
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(dir.isValid());
+        savedHome = qgetenv("HOME");
+        savedConfig = qgetenv(qPrintable(configVariable()));
+        qputenv(qPrintable(configVariable()), QDir::toNativeSeparators(dir.filePath("config")).toLocal8Bit());
+    }
+    void cleanup()
+    {
+        qputenv("HOME", savedHome);
+        qputenv(qPrintable(configVariable()), savedConfig);
+        QDir(dir.path()).removeRecursively();
+        QDir().mkpath(dir.path());
+    }
+
+    // Off at first; each window starts as the last one left it.
+    void theBoxIsRememberedBetweenWindows_data()
+    {
+        QTest::addColumn<bool>("portable");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("notThere");
+        QTest::newRow("portable: beside the program") << true << "program/tagueur.ini" << "config/tagueur/tagueur.ini";
+        QTest::newRow("the user's configuration folder") << false << "config/tagueur/tagueur.ini"
+                                                         << "program/tagueur.ini";
+    }
+    void theBoxIsRememberedBetweenWindows()
+    {
+        QFETCH(bool, portable);
+        QFETCH(QString, file);
+        QFETCH(QString, notThere);
+        QVERIFY(QDir(dir.path()).mkpath("program"));
+        const std::string program = toNativePath(dir.filePath("program"));
+        const ListFolders folders =
+            portable ? ListFolders{program, {}} : ListFolders{toNativePath(dir.filePath("lists")), program};
+
+        QVERIFY(!boxOfANewWindow(folders));
+        QVERIFY(!QFile::exists(dir.filePath(file))); // nothing written unasked
+        QVERIFY(!boxOfANewWindow(folders, true));
+        QVERIFY(QFile::exists(dir.filePath(file)));
+        QVERIFY(!QFile::exists(dir.filePath(notThere)));
+        QCOMPARE(QSettings(dir.filePath(file), QSettings::IniFormat).value("keepFileDate").toBool(), true);
+        QVERIFY(boxOfANewWindow(folders, false));
+        QVERIFY(!boxOfANewWindow(folders));
+        QCOMPARE(QDir::fromNativeSeparators(UserSettings(folders).filePath()), dir.filePath(file));
+    }
+
+    // Two windows open at once: the one opened after a click sees it.
+    void aClickIsWrittenAtOnce()
+    {
+        const ListFolders folders{toNativePath(dir.path()), {}};
+        ScriptedInteractions desktop;
+        MainWindow first(desktop, folders, CodePage(1252));
+        first.findChild<QCheckBox*>(QStringLiteral("keepDateBox"))->click();
+        QVERIFY(boxOfANewWindow(folders));
+    }
+
+#ifndef _WIN32
+    // As the XDG base directories have it, whatever the program is called.
+    void theUsersFolder_data()
+    {
+        QTest::addColumn<QByteArray>("config");
+        QTest::addColumn<QString>("folder"); // under the test's folder
+        QTest::newRow("absolute") << QByteArray("/ABS/xdg") << "xdg/tagueur";
+        QTest::newRow("relative is ignored") << QByteArray("xdg") << "home/.config/tagueur";
+        QTest::newRow("empty") << QByteArray() << "home/.config/tagueur";
+    }
+    void theUsersFolder()
+    {
+        QFETCH(QByteArray, config);
+        QFETCH(QString, folder);
+        config.replace("/ABS", QFile::encodeName(dir.path()));
+        qputenv("HOME", QFile::encodeName(dir.filePath("home")));
+        qputenv("XDG_CONFIG_HOME", config);
+        QCOMPARE(QString::fromStdString(userSettingsFolder()), dir.filePath(folder));
+    }
+#else
+    // In %APPDATA%\tagueur, and not a key written in the registry, where
+    // QSettings would put a program's settings by default.
+    void theSettingIsInAppDataAndNotInTheRegistry()
+    {
+        const QString registryPath = QStringLiteral("HKEY_CURRENT_USER\\Software");
+        const auto programKeys = [&] {
+            QStringList found;
+            for (const QString& key : QSettings(registryPath, QSettings::NativeFormat).childGroups())
+                for (const QString& name : {QStringLiteral("tagueur"), QCoreApplication::applicationName(),
+                                            QStringLiteral("Unknown Organization")})
+                    if (key.compare(name, Qt::CaseInsensitive) == 0)
+                        found << key;
+            return found;
+        };
+        const QStringList keysBefore = QSettings(registryPath, QSettings::NativeFormat).childGroups();
+        QVERIFY(programKeys().isEmpty());
+
+        const ListFolders folders{toNativePath(dir.filePath("lists")), toNativePath(dir.filePath("program"))};
+        QVERIFY(!boxOfANewWindow(folders, true));
+        QVERIFY(boxOfANewWindow(folders));
+        QCOMPARE(QString::fromStdString(userSettingsFolder()),
+                 QDir::toNativeSeparators(dir.filePath("config") + QStringLiteral("/tagueur")));
+        QVERIFY(QFile::exists(dir.filePath("config/tagueur/tagueur.ini")));
+        QCOMPARE(programKeys(), QStringList());
+        QCOMPARE(QSettings(registryPath, QSettings::NativeFormat).childGroups(), keysBefore);
+    }
+#endif
+};
+
+QTEST_MAIN(UserSettingsTest)
+#include "user_settings_test.moc"

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "user_settings.h"
+
+#include "list_file.h"
+#include "qt_text.h"
+
+#include <QDir>
+
+#include <cstdlib>
+
+namespace {
+
+constexpr const char* kFileName = "tagueur.ini";
+const QString kKeepFileDate = QStringLiteral("keepFileDate");
+
+// A portable copy keeps its lists beside the program and reads no others.
+std::string settingsFile(const ListFolders& listFolders)
+{
+    if (listFolders.fallback.empty())
+        return pathInFolder(listFolders.folder, kFileName);
+    return pathInFolder(userSettingsFolder(), kFileName);
+}
+
+} // namespace
+
+std::string userSettingsFolder()
+{
+#ifdef _WIN32
+    // Qt reads the environment in UTF-16, which holds every name Windows gives.
+    QString data = qEnvironmentVariable("APPDATA");
+    if (data.isEmpty())
+        data = QDir::homePath() + QStringLiteral("/AppData/Roaming");
+    const std::string config = toNativePath(QDir::toNativeSeparators(data));
+#else
+    // The environment's own bytes, and XDG ignores a relative XDG_CONFIG_HOME.
+    const char* xdgConfigHome = std::getenv("XDG_CONFIG_HOME");
+    std::string config = xdgConfigHome && xdgConfigHome[0] == '/' ? xdgConfigHome : "";
+    if (config.empty()) {
+        const char* home = std::getenv("HOME");
+        config = pathInFolder(home && home[0] ? std::string(home) : toNativePath(QDir::homePath()), ".config");
+    }
+#endif
+    return pathInFolder(config, "tagueur");
+}
+
+UserSettings::UserSettings(const ListFolders& listFolders)
+    : settings_(fromNativePath(settingsFile(listFolders)), QSettings::IniFormat)
+{
+}
+
+bool UserSettings::keepsFileDate() const { return settings_.value(kKeepFileDate, false).toBool(); }
+
+void UserSettings::setKeepFileDate(bool keep)
+{
+    settings_.setValue(kKeepFileDate, keep);
+    settings_.sync();
+}

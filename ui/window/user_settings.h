@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The user's choices that outlive a run, in an INI file and never in the
+// Windows registry: tagueur.ini beside the program when the lists live there
+// (a portable copy), otherwise in the user's configuration folder.
+#pragma once
+
+#include "list_folders.h"
+
+#include <QSettings>
+
+#include <string>
+
+class UserSettings {
+public:
+    // Where the lists live decides where the settings live.
+    explicit UserSettings(const ListFolders& listFolders);
+
+    QString filePath() const { return settings_.fileName(); }
+
+    bool keepsFileDate() const;
+    // Written at once, so that a window opened meanwhile finds it.
+    void setKeepFileDate(bool keep);
+
+private:
+    QSettings settings_;
+};
+
+// "tagueur" in the user's configuration folder whatever the program file is
+// called: $XDG_CONFIG_HOME/tagueur when that is an absolute path, else
+// ~/.config/tagueur; %APPDATA%\tagueur on Windows.
+std::string userSettingsFolder();
