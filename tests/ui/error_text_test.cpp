@@ -17,6 +17,26 @@ class ErrorTextTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void errorMessagesGetAFinalPeriod_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a letter") << "Fichier introuvable" << "Fichier introuvable.";
+        QTest::newRow("a digit") << "Erreur E/S 103" << "Erreur E/S 103.";
+        QTest::newRow("a period") << QStringLiteral("Déjà.") << QStringLiteral("Déjà.");
+        QTest::newRow("an exclamation mark") << "Quoi !" << "Quoi !";
+        QTest::newRow("a bracket") << "(fin)" << "(fin)";
+        QTest::newRow("a blank") << "fin " << "fin ";
+        QTest::newRow("a slash") << "a/" << "a/.";
+        QTest::newRow("empty") << "" << "";
+    }
+    void errorMessagesGetAFinalPeriod()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(withFinalPeriod(message), shown);
+    }
+
     void eachKindOfFailureSpeaksFrench_data()
     {
         QTest::addColumn<int>("page");

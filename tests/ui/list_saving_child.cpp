@@ -7,7 +7,7 @@
 #include "editing_session.h"
 #include "qt_text.h"
 #include "remembered_list.h"
-#include "sorted_combo_box.h"
+#include "sorted_list_model.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -23,8 +23,8 @@ int main(int argc, char** argv)
         return 2;
     const ListFolders folders{toNativePath(arguments[1]), {}};
     EditingSession session(CodePage(1252), [] { return false; });
-    SortedComboBox box(14, session.codePage(), nullptr);
-    RememberedList list(&box, session, TagField::Artist, QStringLiteral("Artiste.txt"));
+    SortedListModel model(session.codePage(), nullptr);
+    RememberedList list(model, session, TagField::Artist, "Artiste.txt");
     list.load(folders);
     session.edit(TagField::Artist, arguments[2].toStdString());
     list.add();

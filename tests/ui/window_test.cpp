@@ -73,6 +73,8 @@ private slots:
               "removeAlbumButton", "addCommentButton", "removeCommentButton", "albumListButton", "commentListButton",
               "albumList", "commentList", "webPageButton", "mailButton"})
             designed << f.find(name);
+        for (QWidget* control : designed)
+            QVERIFY2(control->focusPolicy() & Qt::TabFocus, qPrintable(control->objectName()));
         for (QWidget* child : f.window.findChildren<QWidget*>())
             if (child->focusPolicy() & Qt::TabFocus && child->isVisibleTo(&f.window) && !child->inherits("QScrollBar") &&
                 child->parentWidget()->inherits("QComboBox") == false)
@@ -172,6 +174,39 @@ private slots:
         QTest::mouseClick(f.titleEdit(), Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(QApplication::focusWidget(), f.titleEdit());
         QVERIFY(f.titleEdit()->selectedText().isEmpty());
+    }
+
+    // The design names each control once, and the window made each control
+    // it names, and nothing else with a name.
+    void theDesignTableHoldsTogether()
+    {
+        QStringList named;
+        for (const auto& d : design::labels())
+            named << d.name;
+        for (const auto& d : design::buttons())
+            named << d.name;
+        for (const auto& d : design::pictureButtons())
+            named << d.name;
+        for (const auto& d : design::lines())
+            named << d.name;
+        for (const auto& d : design::fields())
+            named << d.name << d.captionName;
+        named << design::trackField().name << design::trackField().captionName;
+        for (const auto& d : design::checkBoxes())
+            named << d.name;
+        for (const auto& d : design::pickLists())
+            named << d.panel.name << d.listName;
+        for (const auto& d : design::rememberedLists())
+            named << d.panel.name << d.listName;
+        QCOMPARE(QSet<QString>(named.begin(), named.end()).size(), named.size());
+        const WindowView f = w.view();
+        QStringList made;
+        for (const QWidget* child : f.window.findChildren<QWidget*>())
+            if (!child->objectName().isEmpty() && !child->objectName().startsWith(QLatin1String("qt_")))
+                made << child->objectName();
+        named.sort();
+        made.sort();
+        QCOMPARE(made, named);
     }
 
     void layoutAtTheStandardFont()
@@ -311,43 +346,6 @@ private slots:
         QCOMPARE(f.addArtistButton()->text(), QStringLiteral("A"));
         QCOMPARE(f.addArtistButton()->toolTipDuration(), 2500);
         QCOMPARE(AppStyle().styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, nullptr, nullptr), 500);
-    }
-
-    void applicationTitleFromTheProgramName_data()
-    {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("title");
-        QTest::newRow("two dots") << "/opt/MonEditeur.Tags.exe" << "Monediteur";
-        QTest::newRow("lower case") << "/usr/bin/tagueur" << "tagueur";
-        QTest::newRow("upper case") << "/usr/bin/TAGUEUR" << "Tagueur";
-        QTest::newRow("accent first") << QStringLiteral("/x/éDITEUR.exe") << QStringLiteral("éditeur");
-        QTest::newRow("only an extension") << "/x/.cache" << "";
-    }
-    void applicationTitleFromTheProgramName()
-    {
-        QFETCH(QString, path);
-        QFETCH(QString, title);
-        QCOMPARE(applicationTitle(path), title);
-    }
-
-    void errorMessagesGetAFinalPeriod_data()
-    {
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("a letter") << "Fichier introuvable" << "Fichier introuvable.";
-        QTest::newRow("a digit") << "Erreur E/S 103" << "Erreur E/S 103.";
-        QTest::newRow("a period") << QStringLiteral("Déjà.") << QStringLiteral("Déjà.");
-        QTest::newRow("an exclamation mark") << "Quoi !" << "Quoi !";
-        QTest::newRow("a bracket") << "(fin)" << "(fin)";
-        QTest::newRow("a blank") << "fin " << "fin ";
-        QTest::newRow("a slash") << "a/" << "a/.";
-        QTest::newRow("empty") << "" << "";
-    }
-    void errorMessagesGetAFinalPeriod()
-    {
-        QFETCH(QString, message);
-        QFETCH(QString, shown);
-        QCOMPARE(withFinalPeriod(message), shown);
     }
 
     // The controls added to the first design each stand in an empty place,

@@ -16,6 +16,7 @@
 #include "push_button.h"
 #include "qt_text.h"
 #include "remembered_list_panel.h"
+#include "remembered_lists_saver.h"
 #include "tag_edit.h"
 #include "window_design.h"
 
@@ -110,7 +111,8 @@ MainWindow::MainWindow(Interactions& interactions, ListFolders listFolders, Code
       scale_(scaleFor(design::windowFont())),
       settings_(listFolders_),
       session_(page, questionsThrough(interactions, page)),
-      openDialog_(interactions, this)
+      openDialog_(interactions, this),
+      listsSaver_(interactions, page)
 {
     setFont(design::windowFont());
     setWindowTitle(QString::fromUtf8(design::kWindowTitle));
@@ -375,38 +377,13 @@ void MainWindow::dropEvent(QDropEvent* event)
     QMetaObject::invokeMethod(this, [this, path = std::move(*file)] { openFile(path); }, Qt::QueuedConnection);
 }
 
-// A failure keeps the window open.
+// A failure, or the user stopping the save's write, keeps the window open.
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    event->setAccepted(runStep([this] { session_.close(); }) && saveRememberedLists());
-}
-
-// Every list is written. One that the user did not change loses nothing when
-// its write fails; one with changes keeps the window open, and when it fails
-// again the user may quit without it.
-bool MainWindow::saveRememberedLists()
-{
-    bool saved = true;
-    for (RememberedListPanel* panel : rememberedLists_) {
-        RememberedList& list = panel->list();
-        try {
-            list.save(listFolders_);
-            failedSaves_.erase(&list);
-        } catch (const std::exception& e) {
-            if (!list.hasChanges())
-                continue;
-            if (!failedSaves_.insert(&list).second) {
-                const QString question =
-                    QStringLiteral("%1\n\nQuitter sans enregistrer la liste %2 ?")
-                        .arg(withFinalPeriod(errorText(e, codePage())),
-                             QDir::toNativeSeparators(list.filePath(listFolders_)));
-                if (interactions_.askToQuitWithoutList(question))
-                    continue;
-            } else {
-                showException(interactions_, e, codePage());
-            }
-            saved = false;
-        }
-    }
-    return saved;
+    bool mayClose = false;
+    runStep([&] { mayClose = session_.close(); });
+    std::vector<RememberedList*> lists;
+    for (RememberedListPanel* panel : rememberedLists_)
+        lists.push_back(&panel->list());
+    event->setAccepted(mayClose && listsSaver_.saveAll(lists, listFolders_));
 }

@@ -9,13 +9,13 @@
 #include "list_folders.h"
 #include "open_file_dialog.h"
 #include "user_settings.h"
+#include "remembered_lists_saver.h"
 #include "window_controls.h"
 
 #include <QMainWindow>
 
 #include <array>
 #include <functional>
-#include <set>
 #include <vector>
 
 class DesignLayout;
@@ -61,7 +61,6 @@ private:
     void arrangeStackingAndTabOrder();
     void connectButtons();
     bool runStep(const std::function<void()>& step);
-    bool saveRememberedLists();
     void showSession();
     void placeOnScreen();
 
@@ -77,7 +76,6 @@ private:
     std::array<TagEdit*, kAllTagFields.size()> fields_{};
     std::vector<RememberedListPanel*> rememberedLists_;
     bool listsLoaded_ = false;
-    // Lists with changes whose save failed at an earlier close.
-    std::set<const RememberedList*> failedSaves_;
+    RememberedListsSaver listsSaver_;
     bool placed_ = false;
 };
