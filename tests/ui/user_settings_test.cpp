@@ -134,8 +134,8 @@ private slots:
         const ListFolders folders{toNativePath(dir.filePath("lists")), toNativePath(dir.filePath("program"))};
         QVERIFY(!boxOfANewWindow(folders, true));
         QVERIFY(boxOfANewWindow(folders));
-        QCOMPARE(QString::fromStdString(userSettingsFolder()),
-                 QDir::toNativeSeparators(dir.filePath("config") + QStringLiteral("/tagueur")));
+        QCOMPARE(QDir::fromNativeSeparators(QString::fromStdString(userSettingsFolder())),
+                 dir.filePath("config/tagueur"));
         QVERIFY(QFile::exists(dir.filePath("config/tagueur/tagueur.ini")));
         QCOMPARE(programKeys(), QStringList());
         QCOMPARE(QSettings(registryPath, QSettings::NativeFormat).childGroups(), keysBefore);

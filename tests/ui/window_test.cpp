@@ -216,9 +216,9 @@ private slots:
         QCOMPARE(f.titleEdit()->geometry(), QRect(201, 62, 277, 22));
         QCOMPARE(f.genreEdit()->geometry(), QRect(201, 330, 30, 22));
         QCOMPARE(f.openButton()->geometry(), QRect(531, 142, 75, 25));
-        QCOMPARE(f.removeButton()->geometry(), QRect(526, 296, 85, 25));
-        QCOMPARE(f.trackEdit()->geometry(), QRect(290, 223, 30, 22));
-        QCOMPARE(f.trackCaption()->geometry().right() + 1, 283);
+        QCOMPARE(f.removeButton()->geometry(), QRect(521, 296, 95, 25));
+        QCOMPARE(f.trackEdit()->geometry(), QRect(320, 223, 30, 22));
+        QCOMPARE(f.trackCaption()->geometry().right() + 1, 313);
         QCOMPARE(f.mailButton()->geometry(), QRect(351, 384, 48, 48));
         for (const char* caption :
              {"titleCaption", "artistCaption", "albumCaption", "yearCaption", "commentCaption", "genreCaption"})
@@ -354,6 +354,11 @@ private slots:
     void addedControlsFitInEmptyPlaces()
     {
         const WindowView f = w.view();
+        // The places are drawn for Arial's widths, which Liberation Sans
+        // shares; Wine's offscreen fallback is twice as wide.
+        const QString family = QFontInfo(f.window.font()).family();
+        if (family != QLatin1String("Arial") && family != QLatin1String("Liberation Sans"))
+            QSKIP(qPrintable(QStringLiteral("the window's font is %1, not Arial's widths").arg(family)));
         f.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.window));
         QWidget* canvas = f.titleEdit()->parentWidget();
@@ -372,7 +377,9 @@ private slots:
             for (QWidget* other : canvas->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
                 if (other != control && other->isVisible())
                     QVERIFY2(!control->geometry().intersects(other->geometry()),
-                             qPrintable(control->objectName() + QStringLiteral(" covers ") + other->objectName()));
+                             qPrintable(QStringLiteral("%1 %2 covers %3 %4")
+                                            .arg(control->objectName(), QDebug::toString(control->geometry()),
+                                                 other->objectName(), QDebug::toString(other->geometry()))));
         }
         auto* scrollArea = f.window.findChild<QScrollArea*>();
         QVERIFY(!scrollArea->horizontalScrollBar()->isVisible());

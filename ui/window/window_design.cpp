@@ -38,8 +38,8 @@ const Button kButtons[] = {
     {&WindowControls::openButton, "openButton", {531, 142, 75, 25}, "Ouvrir MP3", nullptr},
     {&WindowControls::writeButton, "writeButton", {531, 219, 75, 25}, "Ecrire Tag", nullptr},
     // As far under "Ecrire Tag" as that is under "Ouvrir MP3", centred under
-    // both: its longer words take ten more pixels.
-    {&WindowControls::removeButton, "removeButton", {526, 296, 85, 25}, "Supprimer Tag",
+    // both, and wider: its longer words fit in fonts wider than Arial too.
+    {&WindowControls::removeButton, "removeButton", {521, 296, 95, 25}, "Supprimer Tag",
      "Enlève le tag ID3v1 du fichier : ses 128 derniers octets, rien d'autre"},
     {&WindowControls::genreListButton, "genreListButton", {180, 332, 18, 18}, "", "lListe des genres"},
     {&WindowControls::titleFromFileButton, "titleFromFileButton", {4, 23, 18, 18}, "", "Met le titre"},
@@ -75,12 +75,13 @@ const Field kFields[] = {
     {TagField::Genre, &WindowControls::genreEdit, "genreEdit", {201, 330, 30, 22}, 3, true, &WindowControls::genreCaption, "genreCaption", "Genre", 333},
 };
 
-const TrackField kTrackField = {&WindowControls::trackEdit, "trackEdit", {290, 223, 30, 22}, 3,
+// Its caption has room for fonts wider than Arial.
+const TrackField kTrackField = {&WindowControls::trackEdit, "trackEdit", {320, 223, 30, 22}, 3,
                                 "Numéro de la piste, de 1 à 255 ; vide pour aucun",
-                                &WindowControls::trackCaption, "trackCaption", "Piste", {283, 228}};
+                                &WindowControls::trackCaption, "trackCaption", "Piste", {313, 228}};
 
 const CheckBox kCheckBoxes[] = {
-    {&WindowControls::keepDateBox, "keepDateBox", {470, 332, 160, 17}, "Conserver la date du fichier",
+    {&WindowControls::keepDateBox, "keepDateBox", {420, 332, 205, 17}, "Conserver la date du fichier",
      "Ecrire ou supprimer le tag sans changer la date de modification du fichier"},
 };
 
