@@ -180,7 +180,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 check(closes ? !(answers.save && wasModified && session.canWrite()) || !session.isModified()
                              : wasModified && answers.save);
             } catch (const std::exception&) {
-                check(session.isModified());
+                // Reading the file again, as the user asked, may be what failed.
+                check(session.isModified() || answers.changedFile == FileAnswer::ReadAgain);
             }
             break;
         case 5: {
