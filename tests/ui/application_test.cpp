@@ -26,5 +26,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(ApplicationTest)
+// Under Wine the tests are given -platform, which only a QApplication takes.
+QTEST_MAIN(ApplicationTest)
 #include "application_test.moc"

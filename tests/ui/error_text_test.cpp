@@ -77,5 +77,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(ErrorTextTest)
+// Under Wine the tests are given -platform, which only a QApplication takes.
+QTEST_MAIN(ErrorTextTest)
 #include "error_text_test.moc"

@@ -28,5 +28,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(SortedListModelTest)
+// Under Wine the tests are given -platform, which only a QApplication takes.
+QTEST_MAIN(SortedListModelTest)
 #include "sorted_list_model_test.moc"
