@@ -22,9 +22,7 @@ class FileChangesTest : public QObject {
 
     void openSong()
     {
-        writeBytes(song, original);
-        w.desktop->filesToChoose.push_back(song);
-        w.view().openButton()->click();
+        w.openThroughTheDialog(song, original);
         QVERIFY(w.desktop->errors.isEmpty());
     }
 

@@ -8,12 +8,7 @@ class TagRemovalTest : public QObject {
     WindowFixture w;
     QString song;
 
-    void openSong(const QByteArray& bytes)
-    {
-        writeBytes(song, bytes);
-        w.desktop->filesToChoose.push_back(song);
-        w.view().openButton()->click();
-    }
+    void openSong(const QByteArray& bytes) { w.openThroughTheDialog(song, bytes); }
 
 private slots:
     void init()

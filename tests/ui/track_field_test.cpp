@@ -18,12 +18,7 @@ class TrackFieldTest : public QObject {
     WindowFixture w;
     QString song;
 
-    void openSong(const QByteArray& tagBytes)
-    {
-        writeBytes(song, kMp3Audio + tagBytes);
-        w.desktop->filesToChoose.push_back(song);
-        w.view().openButton()->click();
-    }
+    void openSong(const QByteArray& tagBytes) { w.openThroughTheDialog(song, kMp3Audio + tagBytes); }
 
 private slots:
     void init()

@@ -22,6 +22,19 @@
 
 #include <memory>
 
+inline QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
 // The controls of one window, as a test reaches them.
 class WindowView {
 public:
@@ -120,6 +133,13 @@ public:
         dir.reset();
     }
     WindowView view() const { return WindowView(*window); }
+    // A file of these bytes, chosen in the open dialog.
+    void openThroughTheDialog(const QString& file, const QByteArray& bytes)
+    {
+        writeBytes(file, bytes);
+        desktop->filesToChoose.push_back(file);
+        view().openButton()->click();
+    }
     QString path(const QString& name) const { return dir->filePath(name); }
     bool modified() const { return window->session().isModified(); }
 };
@@ -132,18 +152,6 @@ inline void userTypes(TagEdit* edit, const QString& text)
     edit->insert(text);
 }
 
-inline QByteArray readBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-inline void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 // A 128-byte ID3v1 tag.
 inline QByteArray tag(const QByteArray& title, const QByteArray& artist = "Artiste", char genre = 17)
