@@ -42,5 +42,8 @@ private:
 #else
     int fd_;
     std::int64_t position_ = 0;
+    // The size seen when the file was opened, until this object changes it;
+    // -1 once it may have.
+    std::int64_t knownSize_ = -1;
 #endif
 };

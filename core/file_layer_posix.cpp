@@ -65,6 +65,8 @@ BinaryFile::BinaryFile(const std::string& path, Access access) : fd_(-1)
         refuse(io_code::AccessDenied);
     if (!S_ISREG(st.st_mode))
         refuse(io_code::NotARegularFile);
+    // Asked right after opening, the size is this answer: one system call less.
+    knownSize_ = st.st_size;
 }
 
 BinaryFile::~BinaryFile()
@@ -75,6 +77,8 @@ BinaryFile::~BinaryFile()
 
 std::int64_t BinaryFile::size()
 {
+    if (knownSize_ >= 0)
+        return knownSize_;
     struct stat st {};
     if (::fstat(fd_, &st) != 0)
         throwErrno();
@@ -102,6 +106,7 @@ void BinaryFile::readExact(void* buffer, std::size_t count)
 
 void BinaryFile::writeExact(const void* buffer, std::size_t count)
 {
+    knownSize_ = -1;
     const ssize_t n = ::pwrite(fd_, buffer, count, static_cast<off_t>(position_));
     if (n < 0)
         throwErrno();
@@ -112,6 +117,7 @@ void BinaryFile::writeExact(const void* buffer, std::size_t count)
 
 void BinaryFile::truncate(std::int64_t size)
 {
+    knownSize_ = -1;
     if (::ftruncate(fd_, static_cast<off_t>(size)) != 0)
         throwErrno();
 }
