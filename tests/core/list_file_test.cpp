@@ -18,6 +18,7 @@
 #include <windows.h>
 #else
 #include "file_size_limit.h"
+#include "listening_socket.h"
 #include "unprivileged_child.h"
 
 #include <dirent.h>
@@ -176,12 +177,8 @@ TEST_F(ListFile, FilesThatAreNoRegularFilesAreRefusedWithoutWaiting)
     const std::string fifo = dir.file("pipe.txt");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const std::string socketPath = dir.file("socket.txt");
-    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
-    std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
-    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const ListeningSocket listener(socketPath);
+    ASSERT_TRUE(listener.isBound());
     const std::string device = dir.file("device.txt");
     std::filesystem::create_symlink("/dev/null", device);
     for (const std::string& p : {fifo, socketPath, device}) {
@@ -192,7 +189,6 @@ TEST_F(ListFile, FilesThatAreNoRegularFilesAreRefusedWithoutWaiting)
     }
     EXPECT_TRUE(std::filesystem::is_fifo(fifo));
     EXPECT_TRUE(std::filesystem::is_symlink(device));
-    ::close(listener);
 }
 
 // Those of /proc say they are empty.

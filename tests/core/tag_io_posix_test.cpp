@@ -4,6 +4,7 @@
 #include "file_size_limit.h"
 #include "file_times.h"
 #include "tag_io_fixture.h"
+#include "listening_socket.h"
 #include "unprivileged_child.h"
 
 #include <sys/socket.h>
@@ -22,17 +23,12 @@ TEST_F(TagIo, FilesThatAreNoRegularFilesAreRefusedWithoutWaiting)
     const std::string fifo = dir.file("pipe.mp3");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const std::string socketPath = dir.file("socket.mp3");
-    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
-    std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
-    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const ListeningSocket listener(socketPath);
+    ASSERT_TRUE(listener.isBound());
     for (const std::string& path : {fifo, socketPath}) {
         EXPECT_EQ(errorCodeOf([&] { readTag(path); }), io_code::NotARegularFile) << path;
         EXPECT_EQ(errorCodeOf([&] { writeTag(path, textsWith("x")); }), io_code::NotARegularFile) << path;
     }
-    ::close(listener);
 }
 
 TEST_F(TagIo, ReadOnlyFileIsReadButNotWritten)

@@ -82,6 +82,16 @@ class EditingFlowTest : public QObject {
         QVERIFY(w.modified());
     }
 
+    // The first file open in a window shown, its title emptied and focused.
+    void openWithAnEmptyTitleInFocus()
+    {
+        openFirstAndEdit();
+        w.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+        userTypes(w.view().titleEdit(), {});
+        w.view().titleEdit()->setFocus();
+    }
+
 private slots:
     void init()
     {
@@ -404,12 +414,8 @@ private slots:
     void aFieldEditsAsAnyLineEdit()
     {
         QFETCH(QStringList, steps);
-        openFirstAndEdit();
+        openWithAnEmptyTitleInFocus();
         const WindowView f = w.view();
-        f.window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&f.window));
-        userTypes(f.titleEdit(), {});
-        f.titleEdit()->setFocus();
         QLineEdit plain;
         plain.setMaxLength(30);
         plain.show();
@@ -449,12 +455,8 @@ private slots:
         QFETCH(QStringList, steps);
         QFETCH(QString, shown);
         QFETCH(QByteArray, written);
-        openFirstAndEdit();
+        openWithAnEmptyTitleInFocus();
         const WindowView f = w.view();
-        f.window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&f.window));
-        userTypes(f.titleEdit(), {});
-        f.titleEdit()->setFocus();
         play(f.titleEdit(), steps);
         QCOMPARE(f.titleEdit()->text(), shown);
         f.writeButton()->click();
