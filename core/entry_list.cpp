@@ -12,6 +12,28 @@ EntryList::EntryList(CodePage page, std::initializer_list<std::string_view> entr
         add(entry);
 }
 
+namespace {
+
+// Where the line that starts at pos ends: at CR, LF or the end.
+std::size_t lineEnd(std::string_view all, std::size_t pos)
+{
+    while (pos < all.size() && all[pos] != '\r' && all[pos] != '\n')
+        ++pos;
+    return pos;
+}
+
+// Past the line end at pos: CR LF, a lone CR or a lone LF.
+std::size_t nextLine(std::string_view all, std::size_t pos)
+{
+    if (pos < all.size() && all[pos] == '\r')
+        ++pos;
+    if (pos < all.size() && all[pos] == '\n')
+        ++pos;
+    return pos;
+}
+
+} // namespace
+
 EntryList EntryList::fromFile(std::string bytes, CodePage page)
 {
     if (bytes.size() > kMaxBytes)
@@ -19,23 +41,29 @@ EntryList EntryList::fromFile(std::string bytes, CodePage page)
     EntryList list(page);
     list.file_ = std::move(bytes);
     const std::string_view all = list.file_;
-    std::size_t pos = 0;
-    while (pos < all.size()) {
-        const std::size_t end = std::min(all.find_first_of("\r\n", pos), all.size());
+    // Counted first, so that the places of a large list are allocated once.
+    std::size_t lines = 0;
+    for (std::size_t pos = 0; pos < all.size(); pos = nextLine(all, lineEnd(all, pos)))
+        ++lines;
+    list.places_.reserve(lines);
+    bool asWritten = true;
+    for (std::size_t pos = 0; pos < all.size();) {
+        const std::size_t end = lineEnd(all, pos);
         const std::size_t length = std::min(all.substr(pos, end - pos).find('\0'), end - pos);
         list.places_.push_back({static_cast<std::uint32_t>(pos), static_cast<std::uint32_t>(length)});
-        pos = end;
-        if (pos < all.size() && all[pos] == '\r')
-            ++pos;
-        if (pos < all.size() && all[pos] == '\n')
-            ++pos;
+        const std::size_t next = nextLine(all, end);
+        asWritten = asWritten && length == end - pos && next - end == 2;
+        pos = next;
     }
     // The program writes its lists in order: most files need no sort.
     const auto less = [all, order = EntryOrder(page)](Place a, Place b) {
         return order(all.substr(a.offset, a.length), all.substr(b.offset, b.length));
     };
-    if (!std::is_sorted(list.places_.begin(), list.places_.end(), less))
+    if (!std::is_sorted(list.places_.begin(), list.places_.end(), less)) {
+        asWritten = false;
         std::stable_sort(list.places_.begin(), list.places_.end(), less);
+    }
+    list.readAsWritten_ = asWritten;
     return list;
 }
 

@@ -32,6 +32,9 @@ public:
     static EntryList fromFile(std::string bytes, CodePage page);
     // Every entry followed by CR LF; no entries give no bytes.
     std::string toFile() const;
+    // Read from a file that held exactly what toFile() gives for its
+    // entries: in order, every line ended by CR LF, no NUL.
+    bool readAsWritten() const { return readAsWritten_; }
 
     // The page of the entries, by which they are sorted.
     const CodePage& codePage() const { return page_; }
@@ -61,4 +64,5 @@ private:
     std::string file_;
     std::string added_;
     std::vector<Place> places_;
+    bool readAsWritten_ = false;
 };

@@ -62,6 +62,12 @@ bool EntryOrder::operator()(std::string_view a, std::string_view b) const
     // letters, step by step as the letters are, so that the order is a true
     // one for sorting and searching.
     const Table& table = *weights_;
+    // Equal bytes weigh the same in both passes: a shared beginning, however
+    // long, is passed over at the speed of a byte comparison.
+    const std::size_t shared = static_cast<std::size_t>(
+        std::ranges::mismatch(a, b).in1 - a.begin());
+    a.remove_prefix(shared);
+    b.remove_prefix(shared);
     const int primary = compareSteps(a, b, table, [](WeightStream::Step s) { return s.primary; });
     if (primary != 0)
         return primary < 0;

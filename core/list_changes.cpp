@@ -25,3 +25,10 @@ bool ListChanges::empty() const
 {
     return std::all_of(count_.begin(), count_.end(), [](const auto& change) { return change.second == 0; });
 }
+
+void ListChanges::subtract(const ListChanges& saved)
+{
+    for (const auto& [entry, count] : saved.count_)
+        if ((count_[entry] -= count) == 0)
+            count_.erase(entry);
+}

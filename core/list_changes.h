@@ -19,6 +19,8 @@ public:
     // still holds one.
     void applyTo(EntryList& fileEntries) const;
     bool empty() const;
+    // Takes away what a save has already written, keeping what came after.
+    void subtract(const ListChanges& saved);
 
 private:
     std::map<std::string, long> count_; // net: more than 0 added, less than 0 removed

@@ -34,7 +34,17 @@ std::string pathInFolder(const std::string& folder, std::string_view name)
     return path;
 }
 
-std::optional<std::string> readListFile(const std::string& path, std::size_t maxBytes)
+std::optional<FileStamp> fileStamp(const std::string& path)
+{
+    try {
+        BinaryFile file(path, BinaryFile::Access::Read);
+        return FileStamp{file.size(), file.modificationTime()};
+    } catch (const IoError&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<ListFileContent> readListFile(const std::string& path, std::size_t maxBytes)
 {
     std::optional<BinaryFile> file;
     try {
@@ -56,6 +66,7 @@ std::optional<std::string> readListFile(const std::string& path, std::size_t max
         const std::int64_t size = file->size();
         if (size < 0 || static_cast<std::uint64_t>(size) > maxBytes)
             throw ListFileError(Failure::CannotOpen, path);
+        const FileTime modified = file->modificationTime();
         // Read in place, with no second copy of a large list.
         std::string bytes(static_cast<std::size_t>(size), '\0');
         for (std::size_t done = 0; done < bytes.size();) {
@@ -78,7 +89,7 @@ std::optional<std::string> readListFile(const std::string& path, std::size_t max
                 throw ListFileError(Failure::CannotOpen, path);
             bytes += c;
         }
-        return bytes;
+        return ListFileContent{std::move(bytes), {size, modified}};
     } catch (const IoError&) {
         throw ListFileError(Failure::CannotOpen, path);
     }

@@ -5,9 +5,11 @@
 // path; nothing here waits on a pipe or a device.
 #pragma once
 
+#include "file_layer.h"
 #include "list_file_error.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,10 +22,25 @@ PathKind pathKind(const std::string& path);
 // name in folder.
 std::string pathInFolder(const std::string& folder, std::string_view name);
 
+// What tells that a file changed: its size and modification time.
+struct FileStamp {
+    std::int64_t size = 0;
+    FileTime modified;
+    bool operator==(const FileStamp&) const = default;
+};
+
+struct ListFileContent {
+    std::string bytes;
+    FileStamp stamp; // as the file was when read
+};
+
 // The file's bytes; nullopt when there is no such file (a folder of that name
 // is none). NotARegularFile for a pipe, a socket or a device; CannotOpen for
 // a file that cannot be read or holds more than maxBytes.
-std::optional<std::string> readListFile(const std::string& path, std::size_t maxBytes);
+std::optional<ListFileContent> readListFile(const std::string& path, std::size_t maxBytes);
+
+// The file's stamp now; nullopt when it is missing or cannot be opened.
+std::optional<FileStamp> fileStamp(const std::string& path);
 
 // A temporary file beside the list, flushed to the disk, then renamed over
 // it: a failed write leaves the former file whole. A link keeps naming the

@@ -13,6 +13,8 @@ public:
         NotARegularFile, // a pipe, a socket or a device, never waited on
         CannotCreate,    // no file can be made there, or a folder has its place
         WriteFailed,     // the new file could not be written in full
+        LockBusy,        // another window kept the file's lock for the whole wait
+        LockInTheWay,    // a folder or anything but a file has the lock's name
     };
 
     ListFileError(Failure failure, std::string path);

@@ -9,16 +9,26 @@
 #include <chrono>
 #include <string>
 
+// The lock of the file at filePath.
+inline std::string lockPathFor(const std::string& filePath) { return filePath + ".lock"; }
+
 class ListFileLock {
 public:
     enum class State {
         Held,
         Busy,        // another held it for the whole wait
-        Unavailable, // none can be made there: no rights, no folder, no file
+        InTheWay,    // a folder, or anything but a file, has its name
+        Unavailable, // none can be made there: no rights, no folder, no file system locks
     };
 
-    // path: the system's own, as the list file's. Waits up to wait.
-    ListFileLock(std::string path, std::chrono::milliseconds wait, std::chrono::milliseconds staleAfter);
+    // path: the system's own, as the list file's. Waits until deadline.
+    ListFileLock(std::string path, std::chrono::steady_clock::time_point deadline,
+                 std::chrono::milliseconds staleAfter);
+    // Waits up to wait.
+    ListFileLock(std::string path, std::chrono::milliseconds wait, std::chrono::milliseconds staleAfter)
+        : ListFileLock(std::move(path), std::chrono::steady_clock::now() + wait, staleAfter)
+    {
+    }
     ~ListFileLock();
     ListFileLock(const ListFileLock&) = delete;
     ListFileLock& operator=(const ListFileLock&) = delete;

@@ -34,22 +34,26 @@ bool olderThan(const struct stat& st, std::chrono::milliseconds age)
 
 } // namespace
 
-ListFileLock::ListFileLock(std::string path, std::chrono::milliseconds wait, std::chrono::milliseconds staleAfter)
+ListFileLock::ListFileLock(std::string path, std::chrono::steady_clock::time_point deadline,
+                           std::chrono::milliseconds staleAfter)
     : path_(std::move(path))
 {
     if (path_.find('\0') != std::string::npos)
         return;
-    const auto deadline = std::chrono::steady_clock::now() + wait;
     std::chrono::milliseconds pause = 2ms;
     for (;;) {
         // Not blocking: whatever has the lock's name, nothing waits on it.
         const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
         if (fd < 0 && errno == EINTR)
             continue;
-        if (fd < 0)
+        if (fd < 0) {
+            if (errno == EISDIR)
+                state_ = State::InTheWay;
             return;
+        }
         struct stat st {};
         if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            state_ = State::InTheWay;
             ::close(fd);
             return;
         }

@@ -29,13 +29,13 @@ bool olderThan(const WIN32_FILE_ATTRIBUTE_DATA& lock, std::chrono::milliseconds 
 
 } // namespace
 
-ListFileLock::ListFileLock(std::string path, std::chrono::milliseconds wait, std::chrono::milliseconds staleAfter)
+ListFileLock::ListFileLock(std::string path, std::chrono::steady_clock::time_point deadline,
+                           std::chrono::milliseconds staleAfter)
     : path_(std::move(path))
 {
     const std::optional<std::wstring> lock = widePath(path_);
     if (!lock || lock->empty())
         return;
-    const auto deadline = std::chrono::steady_clock::now() + wait;
     std::chrono::milliseconds pause = 2ms;
     for (;;) {
         // Shared with no one, and gone with the handle, which the system
@@ -46,6 +46,7 @@ ListFileLock::ListFileLock(std::string path, std::chrono::milliseconds wait, std
                           OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
         if (file != INVALID_HANDLE_VALUE) {
             if (::GetFileType(file) != FILE_TYPE_DISK) {
+                state_ = State::InTheWay;
                 ::CloseHandle(file);
                 return;
             }
@@ -65,8 +66,11 @@ ListFileLock::ListFileLock(std::string path, std::chrono::milliseconds wait, std
                           (error == ERROR_ACCESS_DENIED &&
                            (found ? !(held.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY))
                                   : ::GetLastError() == ERROR_ACCESS_DENIED));
-        if (!busy)
+        if (!busy) {
+            if (found && (held.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+                state_ = State::InTheWay;
             return;
+        }
         if (found && olderThan(held, staleAfter)) {
             const std::string suffix = randomSuffix();
             const std::wstring aside = *lock + L'.' + std::wstring(suffix.begin(), suffix.end());

@@ -1,18 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "list_store.h"
 
-#include "list_file.h"
 #include "list_file_lock.h"
 
 #include <functional>
 
 namespace {
 
-std::optional<std::size_t> fingerprint(const std::optional<std::string>& bytes)
+using Failure = ListFileError::Failure;
+
+std::optional<std::size_t> fingerprint(const std::optional<ListFileContent>& content)
 {
-    if (!bytes)
+    if (!content)
         return std::nullopt;
-    return std::hash<std::string>{}(*bytes);
+    return std::hash<std::string>{}(content->bytes);
 }
 
 } // namespace
@@ -21,36 +22,52 @@ ListStore::ListStore(std::string fileName, CodePage page) : fileName_(std::move(
 
 std::string ListStore::filePath(const ListFolders& folders) const { return pathInFolder(folders.folder, fileName_); }
 
-EntryList ListStore::load(const ListFolders& folders)
+LoadedList ListStore::load(const ListFolders& folders) const
 {
-    loaded_ = true;
-    std::optional<std::string> bytes = readListFile(filePath(folders), EntryList::kMaxBytes);
-    fileAsRead_ = fingerprint(bytes);
-    if (!bytes && !folders.fallback.empty())
-        bytes = readListFile(pathInFolder(folders.fallback, fileName_), EntryList::kMaxBytes);
-    return bytes ? EntryList::fromFile(std::move(*bytes), page_) : EntryList(page_);
+    std::optional<ListFileContent> content = readListFile(filePath(folders), EntryList::kMaxBytes);
+    ListFileState state{true, fingerprint(content), std::nullopt};
+    const std::optional<FileStamp> ownStamp = content ? std::optional(content->stamp) : std::nullopt;
+    if (!content && !folders.fallback.empty())
+        content = readListFile(pathInFolder(folders.fallback, fileName_), EntryList::kMaxBytes);
+    EntryList entries = content ? EntryList::fromFile(std::move(content->bytes), page_) : EntryList(page_);
+    if (ownStamp && entries.readAsWritten())
+        state.unchangedStamp = ownStamp;
+    return {std::move(entries), std::move(state)};
 }
 
-std::optional<EntryList> ListStore::save(const ListFolders& folders, const EntryList& shown)
+bool ListStore::needsSave(const ListFolders& folders, const ListFileState& state, const ListChanges& changes) const
+{
+    if (!changes.empty())
+        return true;
+    // Never read here: the file holds nothing that this window changed.
+    if (!state.known)
+        return false;
+    return !state.unchangedStamp || fileStamp(filePath(folders)) != state.unchangedStamp;
+}
+
+SavedList ListStore::save(const ListFolders& folders, const EntryList& shown, const ListChanges& changes,
+                          const ListFileState& state, std::chrono::steady_clock::time_point lockDeadline) const
 {
     const std::string path = filePath(folders);
     makeFolders(folders.folder);
-    const ListFileLock lock(path + ".lock", kLockWait, kStaleLock);
+    const ListFileLock lock(lockPathFor(path), lockDeadline, kStaleLock);
+    switch (lock.state()) {
+    case ListFileLock::State::Busy: throw ListFileError(Failure::LockBusy, path);
+    case ListFileLock::State::InTheWay: throw ListFileError(Failure::LockInTheWay, path);
     // Where no lock can be made, nothing can be written either: the write
     // below says why.
-    if (lock.state() == ListFileLock::State::Busy)
-        throw ListFileError(ListFileError::Failure::CannotCreate, path);
-    std::optional<std::string> onDisk = readListFile(path, EntryList::kMaxBytes);
-    std::optional<EntryList> merged;
-    if (!loaded_ || fingerprint(onDisk) != fileAsRead_) {
-        merged = onDisk ? EntryList::fromFile(std::move(*onDisk), page_) : EntryList(page_);
-        changes_.applyTo(*merged);
+    case ListFileLock::State::Unavailable:
+    case ListFileLock::State::Held: break;
     }
-    std::string bytes = (merged ? *merged : shown).toFile();
+    std::optional<ListFileContent> onDisk = readListFile(path, EntryList::kMaxBytes);
+    std::optional<EntryList> merged;
+    if (!state.known || fingerprint(onDisk) != state.fingerprint) {
+        merged = onDisk ? EntryList::fromFile(std::move(onDisk->bytes), page_) : EntryList(page_);
+        changes.applyTo(*merged);
+    }
+    onDisk.reset();
+    const std::string bytes = (merged ? *merged : shown).toFile();
     writeListFile(path, bytes);
     // Saved: a later save, after a failed close, starts from this file.
-    loaded_ = true;
-    fileAsRead_ = fingerprint(bytes);
-    changes_ = {};
-    return merged;
+    return {std::move(merged), {true, std::hash<std::string>{}(bytes), fileStamp(path)}};
 }

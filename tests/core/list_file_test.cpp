@@ -37,6 +37,12 @@ namespace {
 using namespace std::chrono_literals;
 using Failure = ListFileError::Failure;
 
+std::optional<std::string> bytesRead(const std::string& path, std::size_t maxBytes)
+{
+    std::optional<ListFileContent> content = readListFile(path, maxBytes);
+    return content ? std::optional(std::move(content->bytes)) : std::nullopt;
+}
+
 // How a call ended: nullopt when it did not throw.
 std::optional<Failure> failureOf(const std::function<void()>& call)
 {
@@ -89,7 +95,7 @@ TEST_F(ListFile, ReadsWhatIsThere)
         const std::string file = folder.file("Artiste.txt");
         c.make(file);
         std::optional<std::string> read;
-        EXPECT_EQ(failureOf([&] { read = readListFile(file, c.maxBytes); }), c.failure);
+        EXPECT_EQ(failureOf([&] { read = bytesRead(file, c.maxBytes); }), c.failure);
         EXPECT_EQ(read, c.bytes);
     }
 }
@@ -97,7 +103,7 @@ TEST_F(ListFile, ReadsWhatIsThere)
 TEST_F(ListFile, AFileInPlaceOfTheFolderMeansNoList)
 {
     writeFile(dir.file("plain"), "x");
-    EXPECT_EQ(readListFile(dir.file("plain") + "/Artiste.txt", 100), std::nullopt);
+    EXPECT_EQ(bytesRead(dir.file("plain") + "/Artiste.txt", 100), std::nullopt);
     EXPECT_EQ(failureOf([&] { writeListFile(dir.file("plain") + "/Artiste.txt", "x"); }), Failure::CannotCreate);
 }
 
@@ -140,7 +146,7 @@ TEST_F(ListFile, FoldersAreMadeWithTheirParents)
     EXPECT_TRUE(makeFolders(folder + "/"));
     EXPECT_EQ(pathKind(folder), PathKind::Folder);
     writeListFile(pathInFolder(folder, "Album.txt"), "x\r\n");
-    EXPECT_EQ(readListFile(pathInFolder(folder, "Album.txt"), 100), "x\r\n");
+    EXPECT_EQ(bytesRead(pathInFolder(folder, "Album.txt"), 100), "x\r\n");
 
     writeFile(dir.file("plain"), "x");
     EXPECT_FALSE(makeFolders(dir.file("plain")));
@@ -183,7 +189,7 @@ TEST_F(ListFile, FilesThatAreNoRegularFilesAreRefusedWithoutWaiting)
     std::filesystem::create_symlink("/dev/null", device);
     for (const std::string& p : {fifo, socketPath, device}) {
         SCOPED_TRACE(p);
-        EXPECT_EQ(failureOf([&] { readListFile(p, 100); }), Failure::NotARegularFile);
+        EXPECT_EQ(failureOf([&] { bytesRead(p, 100); }), Failure::NotARegularFile);
         EXPECT_EQ(failureOf([&] { writeListFile(p, "x\r\n"); }), Failure::NotARegularFile);
         EXPECT_EQ(pathKind(p), PathKind::Other);
     }
@@ -197,10 +203,10 @@ TEST_F(ListFile, AFileHoldingMoreThanItsSizeSaysIsReadWhole)
     std::ifstream in("/proc/self/cmdline", std::ios::binary);
     const std::string expected((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_FALSE(expected.empty());
-    EXPECT_EQ(readListFile("/proc/self/cmdline", 1 << 20), expected);
-    EXPECT_EQ(failureOf([&] { readListFile("/proc/self/cmdline", expected.size() - 1); }), Failure::CannotOpen);
+    EXPECT_EQ(bytesRead("/proc/self/cmdline", 1 << 20), expected);
+    EXPECT_EQ(failureOf([&] { bytesRead("/proc/self/cmdline", expected.size() - 1); }), Failure::CannotOpen);
     // One whose reading the kernel refuses, whoever asks.
-    EXPECT_EQ(failureOf([&] { readListFile("/proc/self/mem", 100); }), Failure::CannotOpen);
+    EXPECT_EQ(failureOf([&] { bytesRead("/proc/self/mem", 100); }), Failure::CannotOpen);
 }
 
 // Root ignores permission bits: the checks run as an ordinary user.
@@ -225,7 +231,7 @@ TEST_F(ListFile, WhatAnOrdinaryUserMayNotDoIsRefused)
         std::function<bool()> refused;
     } cases[] = {
         {"reading a file without the right",
-         [&] { return failureOf([&] { readListFile(unreadable, 100); }) == Failure::CannotOpen; }},
+         [&] { return failureOf([&] { bytesRead(unreadable, 100); }) == Failure::CannotOpen; }},
         {"writing a read-only file",
          [&] { return failureOf([&] { writeListFile(path, "b\r\n"); }) == Failure::CannotCreate; }},
         {"writing in a folder that may not be written",
@@ -275,7 +281,7 @@ TEST_F(ListFile, AFolderNamedInLatin1IsTheSameFolder)
     const std::string folder = dir.file("") + "/donn\xe9" "es/tagueur";
     ASSERT_TRUE(makeFolders(folder));
     writeListFile(pathInFolder(folder, "Artiste.txt"), "x\r\n");
-    EXPECT_EQ(readListFile(pathInFolder(folder, "Artiste.txt"), 100), "x\r\n");
+    EXPECT_EQ(bytesRead(pathInFolder(folder, "Artiste.txt"), 100), "x\r\n");
     std::vector<std::string> names;
     DIR* top = ::opendir(dir.file("").c_str());
     ASSERT_NE(top, nullptr);
@@ -373,12 +379,12 @@ TEST_F(ListFileLocks, TakenOnlyWhenNoOneHoldsItOrItsHolderOutstayedIt)
     }
 }
 
-TEST_F(ListFileLocks, NoneWhereNoFileCanBeMade)
+TEST_F(ListFileLocks, NoneWhereNoFileCanBeMadeAndAFolderIsInTheWay)
 {
     std::filesystem::create_directory(pathOf(lock));
-    const std::string cases[] = {dir.file("missing/Artiste.txt.lock"), lock};
-    for (const std::string& path : cases)
-        EXPECT_EQ(ListFileLock(path, 20ms, 1h).state(), ListFileLock::State::Unavailable) << path;
+    EXPECT_EQ(ListFileLock(dir.file("missing/Artiste.txt.lock"), 20ms, 1h).state(), ListFileLock::State::Unavailable);
+    // Said at once: a folder does not go away by waiting.
+    EXPECT_EQ(ListFileLock(lock, 1h, 1h).state(), ListFileLock::State::InTheWay);
 }
 
 TEST_F(ListFileLocks, AHolderIsWaitedFor)

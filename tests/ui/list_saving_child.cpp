@@ -10,6 +10,7 @@
 #include "sorted_list_model.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QThread>
 
@@ -24,18 +25,22 @@ int main(int argc, char** argv)
     const ListFolders folders{toNativePath(arguments[1]), {}};
     EditingSession session(CodePage(1252), [] { return false; });
     SortedListModel model(session.codePage(), nullptr);
-    RememberedList list(model, session, TagField::Artist, "Artiste.txt");
-    list.load(folders);
+    RememberedList list(model, session, TagField::Artist, "Artiste.txt", nullptr);
+    bool failed = false;
+    list.load(folders, [&](std::exception_ptr) { failed = true; });
+    while (list.isLoading())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     session.edit(TagField::Artist, arguments[2].toStdString());
     list.add();
     std::puts("ready");
     std::fflush(stdout);
     while (!QFileInfo::exists(arguments[3]))
         QThread::usleep(100);
-    try {
-        list.save(folders);
-    } catch (const std::exception&) {
-        return 1;
-    }
-    return 0;
+    QEventLoop saving;
+    list.save(folders, std::chrono::steady_clock::now() + ListStore::kLockWait, [&](std::exception_ptr failure) {
+        failed = failed || failure;
+        saving.quit();
+    });
+    saving.exec();
+    return failed ? 1 : 0;
 }

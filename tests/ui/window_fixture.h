@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -36,6 +37,14 @@ inline void writeBytes(const QString& path, const QByteArray& bytes)
 }
 
 // The controls of one window, as a test reaches them.
+// Until the window has read its lists, as a user waits for the drop-downs.
+inline void waitForLists(MainWindow& window)
+{
+    QSignalSpy loaded(&window, &MainWindow::rememberedListsLoaded);
+    if (window.rememberedListsLoading())
+        QVERIFY(loaded.wait(30000));
+}
+
 class WindowView {
 public:
     explicit WindowView(MainWindow& shown) : window(shown) {}
@@ -124,6 +133,7 @@ public:
         window = std::make_unique<MainWindow>(*desktop, folders, page);
         // As after the first paint.
         window->loadRememberedLists();
+        waitForLists(*window);
     }
     void open(const QString& listFolder) { open(ListFolders{toNativePath(listFolder), {}}); }
     void close()

@@ -18,7 +18,9 @@ class RememberedListsSaver {
 public:
     RememberedListsSaver(Interactions& interactions, CodePage page);
 
-    // Every list is written; true when the window may close.
+    // Every list with something to write is written, all at once, each on
+    // its own thread, the locks of other windows waited for together. The
+    // window answers meanwhile, under a busy cursor. True when it may close.
     bool saveAll(std::span<RememberedList* const> lists, const ListFolders& folders);
 
 private:

@@ -55,3 +55,12 @@ void SortedComboBox::showPopup()
     if (currentIndex() < 0 && keyboardAnchor_.isValid())
         view()->selectionModel()->setCurrentIndex(keyboardAnchor_, QItemSelectionModel::NoUpdate);
 }
+
+void SortedComboBox::setLoading(bool loading)
+{
+    const int current = currentIndex();
+    setPlaceholderText(loading ? QStringLiteral("Chargement…") : QString());
+    // Qt selects the first entry as the placeholder goes; a list control
+    // keeps its selection.
+    setCurrentIndex(current);
+}

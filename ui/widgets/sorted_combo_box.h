@@ -14,6 +14,8 @@ public:
     SortedComboBox(int rowHeight, QAbstractItemModel* model, QWidget* parent);
 
     void showPopup() override;
+    // Says, while the list is empty, that its entries are on their way.
+    void setLoading(bool loading);
 
 private:
     bool noneSelectedBefore_ = true;

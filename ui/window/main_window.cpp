@@ -156,8 +156,21 @@ void MainWindow::loadRememberedLists()
     if (listsLoaded_)
         return;
     listsLoaded_ = true;
-    for (RememberedListPanel* panel : rememberedLists_)
-        runStep([&] { panel->list().load(listFolders_); });
+    for (RememberedListPanel* panel : rememberedLists_) {
+        RememberedList& list = panel->list();
+        connect(&list, &RememberedList::loadingChanged, this, [this](bool loading) {
+            listsLoading_ += loading ? 1 : -1;
+            if (listsLoading_ == 1 && loading)
+                setCursor(Qt::BusyCursor);
+            if (listsLoading_ == 0) {
+                unsetCursor();
+                emit rememberedListsLoaded();
+            }
+        });
+        list.load(listFolders_, [this](std::exception_ptr failure) {
+            runStep([&] { std::rethrow_exception(failure); });
+        });
+    }
 }
 
 MainWindow::~MainWindow() = default;
@@ -380,10 +393,17 @@ void MainWindow::dropEvent(QDropEvent* event)
 // A failure, or the user stopping the save's write, keeps the window open.
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    // The window answers while its lists are written, a second close too.
+    if (closing_) {
+        event->ignore();
+        return;
+    }
+    closing_ = true;
     bool mayClose = false;
     runStep([&] { mayClose = session_.close(); });
     std::vector<RememberedList*> lists;
     for (RememberedListPanel* panel : rememberedLists_)
         lists.push_back(&panel->list());
     event->setAccepted(mayClose && listsSaver_.saveAll(lists, listFolders_));
+    closing_ = false;
 }

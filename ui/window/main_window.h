@@ -41,10 +41,14 @@ public:
     // The open flow on a file handed to the program rather than chosen in
     // the dialog, which starts there next time. path: the system's own, absolute.
     void openFile(const std::string& path);
-    // Reads the remembered lists, each on its own, once. The window does it
-    // just after its first paint, so that it shows at once however long the
-    // lists are.
+    // Starts reading the remembered lists, each on its own thread, once.
+    // The window does it just after its first paint, so that it shows at
+    // once however long the lists are, and answers while they are read.
     void loadRememberedLists();
+    bool rememberedListsLoading() const { return listsLoading_ > 0; }
+
+signals:
+    void rememberedListsLoaded();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -76,6 +80,8 @@ private:
     std::array<TagEdit*, kAllTagFields.size()> fields_{};
     std::vector<RememberedListPanel*> rememberedLists_;
     bool listsLoaded_ = false;
+    int listsLoading_ = 0;
+    bool closing_ = false;
     RememberedListsSaver listsSaver_;
     bool placed_ = false;
 };

@@ -21,8 +21,9 @@ RememberedListPanel::RememberedListPanel(const design::RememberedList& design, D
     box_->setFixedHeight(inside().scaled(design::kRememberedListAt.height()));
     inside().place(box_, design::kRememberedListAt, AnchorLeft | AnchorTop | AnchorBottom);
     title()->setBuddy(box_);
-    list_ = std::make_unique<RememberedList>(*model_, session, design.field,
-                                             toNativePath(QString::fromUtf8(design.fileName)));
+    list_ = new RememberedList(*model_, session, design.field, toNativePath(QString::fromUtf8(design.fileName)), this);
+    // Until its entries come, the drop-down says why it holds none.
+    connect(list_, &RememberedList::loadingChanged, box_, &SortedComboBox::setLoading);
 
     connect(box_, &QComboBox::activated, this, [this, run](int row) { run([this, row] { list_->pick(row); }); });
     connect(add, &QPushButton::clicked, this, [this, run] { run([this] { list_->add(); }); });
@@ -30,6 +31,7 @@ RememberedListPanel::RememberedListPanel(const design::RememberedList& design, D
             [this, run] { run([this] { list_->remove(box_->currentIndex()); }); });
 }
 
-RememberedListPanel::~RememberedListPanel() = default;
+// The list's thread stops before the model it fills goes.
+RememberedListPanel::~RememberedListPanel() { delete list_; }
 
 QWidget* RememberedListPanel::tabStop() const { return box_; }

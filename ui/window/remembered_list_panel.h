@@ -7,8 +7,6 @@
 #include "side_panel.h"
 #include "step_runner.h"
 
-#include <memory>
-
 class EditingSession;
 class SortedComboBox;
 class SortedListModel;
@@ -28,5 +26,5 @@ public:
 private:
     SortedListModel* model_;
     SortedComboBox* box_;
-    std::unique_ptr<RememberedList> list_;
+    RememberedList* list_;
 };

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A thread of its own for one remembered list's file work, which may read a
+// large file or wait for another window's lock while the window goes on.
+// Jobs run one after another, in the order given; what a job returns runs
+// then on the window's thread.
+#pragma once
+
+#include <QObject>
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+
+class QThread;
+
+class ListThread : public QObject {
+    Q_OBJECT
+public:
+    using Done = std::function<void()>;
+    using Job = std::function<Done()>;
+
+    explicit ListThread(QObject* parent = nullptr);
+    // Lets the running job end and drops the others with their results.
+    ~ListThread() override;
+
+    // job must not throw, and may touch only what no other thread changes.
+    void run(Job job);
+
+private:
+    void work();
+    void deliver();
+
+    QThread* thread_;
+    // Jobs and results cross between the threads only under this lock.
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<Job> jobs_;
+    std::deque<Done> results_;
+    bool stopping_ = false;
+};
