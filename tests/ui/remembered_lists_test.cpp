@@ -46,13 +46,7 @@ class RememberedListsTest : public QObject {
         return texts;
     }
 
-    static QStringList shown(const SortedComboBox* list)
-    {
-        QStringList texts;
-        for (int i = 0; i < list->count(); ++i)
-            texts << list->itemText(i);
-        return texts;
-    }
+    static QStringList shown(const SortedComboBox* list) { return entriesShown(list); }
 
 #ifndef _WIN32
     // By the system's own names, which QString may not hold.

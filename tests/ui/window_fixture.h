@@ -126,14 +126,19 @@ public:
     // the tags and lists in page.
     void open(ListFolders folders = {}, CodePage page = CodePage(1252))
     {
+        openWhileListsLoad(std::move(folders), page);
+        waitForLists(*window);
+    }
+    // The window just after its first paint, its lists being read: what
+    // they hold reaches it only through its event loop.
+    void openWhileListsLoad(ListFolders folders = {}, CodePage page = CodePage(1252))
+    {
         dir = std::make_unique<QTemporaryDir>();
         desktop = std::make_unique<ScriptedInteractions>();
         if (folders.folder.empty())
             folders.folder = toNativePath(dir->path());
         window = std::make_unique<MainWindow>(*desktop, folders, page);
-        // As after the first paint.
         window->loadRememberedLists();
-        waitForLists(*window);
     }
     void open(const QString& listFolder) { open(ListFolders{toNativePath(listFolder), {}}); }
     void close()
@@ -162,6 +167,15 @@ inline void userTypes(TagEdit* edit, const QString& text)
     edit->insert(text);
 }
 
+
+// The entries of a remembered list's drop-down.
+inline QStringList entriesShown(const QComboBox* list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->itemText(i);
+    return texts;
+}
 
 // A 128-byte ID3v1 tag.
 inline QByteArray tag(const QByteArray& title, const QByteArray& artist = "Artiste", char genre = 17)
