@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -74,6 +75,40 @@ TEST(EntryList, AFileOutOfOrderIsSortedStably)
 {
     EXPECT_EQ(entriesOf(EntryList::fromFile("b\r\nABC\r\na\r\nabc\r\nAbc\r\n", kPage)),
               (std::vector<std::string>{"a", "ABC", "abc", "Abc", "b"}));
+}
+
+// Only a file that a save would write again byte for byte may be left alone.
+TEST(EntryList, KnowsWhetherItsFileWasInTheWrittenForm)
+{
+    const struct { std::string bytes; bool asWritten; } cases[] = {
+        {"", true},
+        {"A\r\nb\r\n", true},
+        {"\r\nA\r\n", true},
+        {"b\r\nA\r\n", false},  // out of order
+        {"A\nb\n", false},        // LF
+        {"A\rb\r", false},        // CR
+        {"A\r\nb", false},        // a last line without its end
+        {"A\r\n\r\r\n", false}, // a lone CR among CR LFs
+        {"A\0x\r\nb\r\n"s, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EntryList::fromFile(c.bytes, kPage).readAsWritten(), c.asWritten) << '"' << c.bytes << '"';
+}
+
+// A long beginning that entries share does not change their order: they
+// sort as what follows it does, accents and expansions ("\xE6" as "ae") too.
+TEST(EntryList, EntriesSharingALongBeginningSortAsTheirEnds)
+{
+    const std::string shared = "Enregistrement numero " + std::string(300, 'x');
+    std::vector<std::string> ends = {"b", "B", "a", "\xE9", "e", "", "\xE6", "ae", "A", "\xE6z", "aez"};
+    std::string file;
+    for (const std::string& end : ends)
+        file += shared + end + "\r\n";
+    std::stable_sort(ends.begin(), ends.end(), EntryOrder(kPage));
+    std::vector<std::string> expected;
+    for (const std::string& end : ends)
+        expected.push_back(shared + end);
+    EXPECT_EQ(entriesOf(EntryList::fromFile(file, kPage)), expected);
 }
 
 TEST(EntryList, AddsAfterEqualEntriesAndRemovesByRow)

@@ -43,4 +43,24 @@ TEST(ListChanges, AppliedToAnotherWindowsFile)
     }
 }
 
+// A save writes the changes it was given; those made while it ran are left
+// for the next one.
+TEST(ListChanges, WhatASaveWroteIsTakenOffTheRest)
+{
+    ListChanges changes;
+    changes.added("a");
+    changes.removed("b");
+    const ListChanges saved = changes;
+    changes.added("a");
+    changes.added("c");
+    changes.subtract(saved);
+    EntryList file = listOf({"b"});
+    changes.applyTo(file);
+    EXPECT_EQ(file, listOf({"a", "b", "c"}));
+
+    const ListChanges all = changes;
+    changes.subtract(all);
+    EXPECT_TRUE(changes.empty());
+}
+
 } // namespace
