@@ -12,16 +12,21 @@
 #include "scripted_interactions.h"
 #include "side_panel.h"
 #include "sorted_combo_box.h"
+#include "tag_edit.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <cstdlib>
 #include <string>
 #include <cstdio>
@@ -44,13 +49,123 @@ double residentMb()
 
 double msSince(const QElapsedTimer& timer) { return static_cast<double>(timer.nsecsElapsed()) / 1e6; }
 
+// The most the process has held at once.
+double peakResidentMb()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::atof(line.c_str() + 6) / 1024.0;
+    return 0;
+}
+
+void waitForLists(MainWindow& window)
+{
+    QEventLoop loop;
+    QObject::connect(&window, &MainWindow::rememberedListsLoaded, &loop, &QEventLoop::quit);
+    if (window.rememberedListsLoading())
+        loop.exec();
+}
+
+// Keys typed into a field from another thread every few milliseconds, as a
+// user's would come: the longest that one waited before the window took it.
+class KeyLatency : public QObject {
+public:
+    explicit KeyLatency(QWidget* field) : field_(field)
+    {
+        field_->installEventFilter(this);
+        typist_ = std::thread([this] {
+            while (!stop_) {
+                auto* key = new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+                key->setTimestamp(static_cast<ulong>(nowUs()));
+                QCoreApplication::postEvent(field_, key);
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        });
+    }
+    ~KeyLatency() override { stopTyping(); }
+    void stopTyping()
+    {
+        stop_ = true;
+        if (typist_.joinable())
+            typist_.join();
+    }
+    double worstMs() const { return static_cast<double>(worstUs_) / 1000.0; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            worstUs_ = std::max(worstUs_, nowUs() - static_cast<long long>(static_cast<QKeyEvent*>(event)->timestamp()));
+            return true; // typed nowhere: the field stays as it was
+        }
+        return false;
+    }
+
+private:
+    static long long nowUs()
+    {
+        return std::chrono::duration_cast<std::chrono::microseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
+    QWidget* field_;
+    std::thread typist_;
+    std::atomic<bool> stop_{false};
+    long long worstUs_ = 0;
+};
+
+// 3 x count entries of one kind: until the lists are ready, the longest a
+// key waited meanwhile, the memory at the peak beside the files, and the
+// close with no change, then with one changed list.
+void measureLoad(int argc, char** argv, const char* kind, const QString& folder, std::size_t filesBytes)
+{
+    Application app(argc, argv, kPage);
+    ScriptedInteractions desktop;
+    const double filesMb = static_cast<double>(filesBytes) / (1024.0 * 1024.0);
+    const ListFolders folders{toNativePath(folder), {}};
+    auto window = std::make_unique<MainWindow>(desktop, folders, kPage);
+    window->show();
+    QCoreApplication::processEvents();
+    const double before = residentMb();
+
+    QElapsedTimer timer;
+    KeyLatency keys(window->findChild<QWidget*>(QStringLiteral("titleEdit")));
+    timer.start();
+    window->loadRememberedLists();
+    waitForLists(*window);
+    const double readyMs = msSince(timer);
+    keys.stopTyping();
+    QCoreApplication::processEvents();
+    const double peakMb = peakResidentMb() - before;
+
+    timer.restart();
+    const bool closedUnchanged = window->close();
+    const double unchangedCloseMs = msSince(timer);
+
+    window = std::make_unique<MainWindow>(desktop, folders, kPage);
+    window->show();
+    window->loadRememberedLists();
+    waitForLists(*window);
+    window->findChild<TagEdit*>(QStringLiteral("artistEdit"))->insert(QStringLiteral("Nouveau"));
+    window->findChild<QPushButton*>(QStringLiteral("addArtistButton"))->click();
+    timer.restart();
+    const bool closedChanged = window->close();
+    const double changedCloseMs = msSince(timer);
+
+    std::printf("  %-34s ready in %6.1f ms, a key waited at most %5.1f ms; peak %6.1f MB for %5.1f MB of files "
+                "(x%.2f); close %5.1f ms unchanged, %6.1f ms with one changed list%s\n",
+                kind, readyMs, keys.worstMs(), peakMb, filesMb, peakMb / filesMb, unchangedCloseMs, changedCloseMs,
+                closedUnchanged && closedChanged && desktop.errors.isEmpty() ? "" : " (FAILED)");
+}
+
 // Entries of about 20 characters, some accented; in the program's order, as
 // it writes its files, unless told otherwise.
-std::string listFile(int count, bool inOrder, unsigned seed)
+std::string listFile(int count, bool inOrder, unsigned seed, const std::string& prefix = {})
 {
     std::mt19937 random(seed);
     const std::string letters = "abcdefghijklmnopqrstuvwxyz \xE9\xE8";
-    std::vector<std::string> entries(static_cast<std::size_t>(count));
+    std::vector<std::string> entries(static_cast<std::size_t>(count), prefix);
     for (std::string& entry : entries)
         for (int c = 0; c < 20; ++c)
             entry += letters[random() % letters.size()];
@@ -89,6 +204,7 @@ void measure(int argc, char** argv, int count, const QString& folder, std::size_
     const double before = residentMb();
     timer.restart();
     window->loadRememberedLists();
+    waitForLists(*window);
     const double loadMs = msSince(timer);
     const double memoryMb = residentMb() - before;
 
@@ -166,6 +282,33 @@ int main(int argc, char** argv)
         int status = 0;
         waitpid(child, &status, 0);
     };
+    std::printf("3 lists of 1,000,000 entries (goals: ready within 400 ms in order and 1500 ms out of order; a key "
+                "waits at most 50 ms; peak at most 1.5 times the files; close within 50 ms unchanged and 500 ms "
+                "with one changed list)\n");
+    std::fflush(stdout);
+    const struct {
+        const char* name;
+        bool inOrder;
+        const char* prefix;
+    } kinds[] = {
+        {"in order", true, ""},
+        {"out of order", false, ""},
+        {"sharing 22 characters, in order", true, "Enregistrement numero "},
+        {"sharing 22 characters, out of order", false, "Enregistrement numero "},
+    };
+    for (const auto& kind : kinds) {
+        QTemporaryDir folder;
+        const QStringList names = {"Artiste.txt", "Album.txt", "Commentaire.txt"};
+        inChild([&] {
+            unsigned seed = 1;
+            for (const QString& name : names)
+                writeFile(folder.filePath(name), listFile(1000000, kind.inOrder, seed++, kind.prefix));
+        });
+        std::size_t filesBytes = 0;
+        for (const QString& name : names)
+            filesBytes += static_cast<std::size_t>(QFileInfo(folder.filePath(name)).size());
+        inChild([&] { measureLoad(argc, argv, kind.name, folder.path(), filesBytes); });
+    }
     for (const int count : {10000, 100000, 1000000}) {
         QTemporaryDir folder;
         const QStringList names = {"Artiste.txt", "Album.txt", "Commentaire.txt"};

@@ -4,6 +4,7 @@
 #include "entry_order.h"
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 EntryList::EntryList(CodePage page, std::initializer_list<std::string_view> entries) : page_(page)
@@ -22,6 +23,14 @@ std::size_t lineEnd(std::string_view all, std::size_t pos)
     return pos;
 }
 
+// Where the entry that starts at pos ends: at a line end or a NUL.
+std::size_t entryEnd(std::string_view all, std::size_t pos)
+{
+    while (pos < all.size() && all[pos] != '\r' && all[pos] != '\n' && all[pos] != '\0')
+        ++pos;
+    return pos;
+}
+
 // Past the line end at pos: CR LF, a lone CR or a lone LF.
 std::size_t nextLine(std::string_view all, std::size_t pos)
 {
@@ -33,6 +42,42 @@ std::size_t nextLine(std::string_view all, std::size_t pos)
 }
 
 } // namespace
+
+// As a stable sort would, in place: a large list has no memory to spare for
+// a sort's. Each entry's length makes room for the key of its next four
+// letters, by which most entries are sorted without reading them again;
+// those that share it go on with the next four, so that a beginning that
+// many entries share is read once per entry rather than once per
+// comparison. Equal entries keep their order in the file.
+void EntryList::sortPlaces(std::vector<Place>::iterator first, std::vector<Place>::iterator last,
+                           std::string_view all, const EntryOrder& order, std::size_t depth)
+{
+    const auto byText = [all, &order](Place a, Place b) {
+        const int c = order.compare(all.substr(a.offset, a.length), all.substr(b.offset, b.length));
+        return c != 0 ? c < 0 : a.offset < b.offset;
+    };
+    // Few entries, or texts alike far beyond what a key holds: compared whole.
+    if (last - first <= 16 || depth >= 256) {
+        std::sort(first, last, byText);
+        return;
+    }
+    for (auto p = first; p != last; ++p)
+        p->length = order.leadingKey(all.substr(p->offset, p->length), depth);
+    std::sort(first, last,
+              [](Place a, Place b) { return a.length != b.length ? a.length < b.length : a.offset < b.offset; });
+    for (auto run = first; run != last;) {
+        const std::uint32_t key = run->length;
+        const auto end = std::find_if(run, last, [key](Place p) { return p.length != key; });
+        for (auto p = run; p != end; ++p)
+            p->length = static_cast<std::uint32_t>(entryEnd(all, p->offset) - p->offset);
+        // Texts that ended within the key are equal but for their accents.
+        if ((key & 0xFF) == 0)
+            std::sort(run, end, byText);
+        else if (end - run > 1)
+            sortPlaces(run, end, all, order, depth + 4);
+        run = end;
+    }
+}
 
 EntryList EntryList::fromFile(std::string bytes, CodePage page)
 {
@@ -61,7 +106,7 @@ EntryList EntryList::fromFile(std::string bytes, CodePage page)
     };
     if (!std::is_sorted(list.places_.begin(), list.places_.end(), less)) {
         asWritten = false;
-        std::stable_sort(list.places_.begin(), list.places_.end(), less);
+        sortPlaces(list.places_.begin(), list.places_.end(), all, EntryOrder(page), 0);
     }
     list.readAsWritten_ = asWritten;
     return list;

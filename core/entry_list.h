@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+class EntryOrder;
+
 class EntryList {
 public:
     // The largest file a list is read from.
@@ -59,6 +61,8 @@ private:
         std::uint32_t length;
     };
     std::string_view text(Place p) const;
+    static void sortPlaces(std::vector<Place>::iterator first, std::vector<Place>::iterator last, std::string_view all,
+                           const EntryOrder& order, std::size_t depth);
 
     CodePage page_;
     std::string file_;

@@ -56,7 +56,7 @@ int compareSteps(std::string_view a, std::string_view b, const Table& table, Wei
 
 } // namespace
 
-bool EntryOrder::operator()(std::string_view a, std::string_view b) const
+int EntryOrder::compare(std::string_view a, std::string_view b) const
 {
     // The letters decide first; the accents only between texts of the same
     // letters, step by step as the letters are, so that the order is a true
@@ -70,6 +70,20 @@ bool EntryOrder::operator()(std::string_view a, std::string_view b) const
     b.remove_prefix(shared);
     const int primary = compareSteps(a, b, table, [](WeightStream::Step s) { return s.primary; });
     if (primary != 0)
-        return primary < 0;
-    return compareSteps(a, b, table, [](WeightStream::Step s) { return s.secondary; }) < 0;
+        return primary;
+    return compareSteps(a, b, table, [](WeightStream::Step s) { return s.secondary; });
+}
+
+std::uint32_t EntryOrder::leadingKey(std::string_view text, std::size_t skipped) const
+{
+    // A letter's weight plus one in each byte, 0 once the text has ended,
+    // which sorts first as a text that ends first does. Every page's weights
+    // are below 255.
+    WeightStream steps(text, *weights_);
+    for (std::size_t i = 0; i < skipped && !steps.atEnd(); ++i)
+        steps.next();
+    std::uint32_t key = 0;
+    for (int i = 0; i < 4; ++i)
+        key = key << 8 | (steps.atEnd() ? 0u : static_cast<std::uint32_t>(steps.next().primary + 1));
+    return key;
 }

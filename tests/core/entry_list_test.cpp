@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,35 @@ TEST(EntryList, EntriesSharingALongBeginningSortAsTheirEnds)
     for (const std::string& end : ends)
         expected.push_back(shared + end);
     EXPECT_EQ(entriesOf(EntryList::fromFile(file, kPage)), expected);
+}
+
+// The sort of a file out of order gives what a stable sort by the order
+// gives, for texts alike in every way it works with: shared beginnings,
+// case, accents, expansions, ends within a key, ties.
+TEST(EntryList, AFileOutOfOrderSortsAsAStableSortWould)
+{
+    const struct { const char* name; std::string letters; int length; /* 0: any up to 8 */ } cases[] = {
+        {"few letters, long shared beginnings", "ab", 12},
+        {"case and accents", "aA\xE0\xC0e\xE9", 9},
+        {"expansions", "ae\xE6\xC6", 10},
+        {"blanks and punctuation", "a -.", 7},
+        {"ends anywhere", "ab\xE6", 0},
+    };
+    std::mt19937 random(7);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> entries(3000);
+        for (std::string& entry : entries) {
+            const int length = c.length == 0 ? static_cast<int>(random() % 9) : c.length;
+            for (int i = 0; i < length; ++i)
+                entry += c.letters[random() % c.letters.size()];
+        }
+        std::string file;
+        for (const std::string& entry : entries)
+            file += entry + "\r\n";
+        std::stable_sort(entries.begin(), entries.end(), EntryOrder(kPage));
+        EXPECT_EQ(entriesOf(EntryList::fromFile(file, kPage)), entries);
+    }
 }
 
 TEST(EntryList, AddsAfterEqualEntriesAndRemovesByRow)

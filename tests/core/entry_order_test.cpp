@@ -137,6 +137,27 @@ TEST_P(EntryOrderOfPage, IsAStrictWeakOrderOnEveryShortText)
     expectStrictWeakOrderOnEveryShortText(entryLess, GetParam().alphabet);
 }
 
+// A list out of order is sorted first by keys of four letters a byte each,
+// which hold every page's letters, and agree with the order.
+TEST_P(EntryOrderOfPage, KeysOfTheFirstLettersAgreeWithTheOrder)
+{
+    const CodePage page(GetParam().page);
+    for (const SortWeight& weight : page.sortWeights())
+        EXPECT_LT(std::max(weight.primary[0], weight.primary[1]), 255);
+    const std::string alphabet = GetParam().alphabet;
+    std::mt19937 random(5);
+    for (int i = 0; i < 20000; ++i) {
+        std::string a, b;
+        for (std::string* t : {&a, &b})
+            for (int length = static_cast<int>(random() % 7); length > 0; --length)
+                *t += alphabet[random() % alphabet.size()];
+        if (entryLess.leadingKey(a) < entryLess.leadingKey(b))
+            EXPECT_TRUE(entryLess(a, b)) << a << " < " << b;
+        if (entryLess(a, b))
+            EXPECT_LE(entryLess.leadingKey(a), entryLess.leadingKey(b)) << a << " < " << b;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     EveryPage, EntryOrderOfPage,
     ::testing::Values(
