@@ -10,11 +10,15 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <functional>
 #include <ctime>
 #include <sys/resource.h>
 
 class FirstPaint : public QObject {
 public:
+    // Calls its argument once the window has read its lists.
+    std::function<void(std::function<void()>)> afterLists;
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         // Any widget of the window: Qt skips a window hidden behind opaque children.
@@ -22,9 +26,9 @@ public:
             seen_ = true;
             // After this paint has reached the screen, and, when asked,
             // after what the window does next.
-            QMetaObject::invokeMethod(qApp, [] {
-                if (qEnvironmentVariableIsSet("PROBE_AFTER_LISTS"))
-                    QMetaObject::invokeMethod(qApp, [] { report(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(qApp, [this] {
+                if (qEnvironmentVariableIsSet("PROBE_AFTER_LISTS") && afterLists)
+                    afterLists([] { report(); });
                 else
                     report();
             }, Qt::QueuedConnection);

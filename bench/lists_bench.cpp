@@ -74,6 +74,9 @@ public:
     explicit KeyLatency(QWidget* field) : field_(field)
     {
         field_->installEventFilter(this);
+        // The keyboard device that key events name is made on first use,
+        // which must be on the window's thread.
+        QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
         typist_ = std::thread([this] {
             while (!stop_) {
                 auto* key = new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
@@ -118,7 +121,7 @@ private:
 // 3 x count entries of one kind: until the lists are ready, the longest a
 // key waited meanwhile, the memory at the peak beside the files, and the
 // close with no change, then with one changed list.
-void measureLoad(int argc, char** argv, const char* kind, const QString& folder, std::size_t filesBytes)
+void measureLoad(int argc, char** argv, const char* kind, bool inOrder, const QString& folder, std::size_t filesBytes)
 {
     Application app(argc, argv, kPage);
     ScriptedInteractions desktop;
@@ -154,8 +157,9 @@ void measureLoad(int argc, char** argv, const char* kind, const QString& folder,
     const double changedCloseMs = msSince(timer);
 
     std::printf("  %-34s ready in %6.1f ms, a key waited at most %5.1f ms; peak %6.1f MB for %5.1f MB of files "
-                "(x%.2f); close %5.1f ms unchanged, %6.1f ms with one changed list%s\n",
-                kind, readyMs, keys.worstMs(), peakMb, filesMb, peakMb / filesMb, unchangedCloseMs, changedCloseMs,
+                "(x%.2f); close %6.1f ms unchanged%s, %6.1f ms with one changed list%s\n",
+                kind, readyMs, keys.worstMs(), peakMb, filesMb, peakMb / filesMb, unchangedCloseMs,
+                inOrder ? "" : " (written in order)", changedCloseMs,
                 closedUnchanged && closedChanged && desktop.errors.isEmpty() ? "" : " (FAILED)");
 }
 
@@ -307,7 +311,7 @@ int main(int argc, char** argv)
         std::size_t filesBytes = 0;
         for (const QString& name : names)
             filesBytes += static_cast<std::size_t>(QFileInfo(folder.filePath(name)).size());
-        inChild([&] { measureLoad(argc, argv, kind.name, folder.path(), filesBytes); });
+        inChild([&] { measureLoad(argc, argv, kind.name, kind.inOrder, folder.path(), filesBytes); });
     }
     for (const int count : {10000, 100000, 1000000}) {
         QTemporaryDir folder;
