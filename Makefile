@@ -1,6 +1,8 @@
 # make run: build in release mode and start the program.
 # make test: build and run every test (SANITIZE=1 or address: with ASan and UBSan;
 #   SANITIZE=thread: with TSan).
+# make test-threads: the tests of the remembered lists, read and written on
+#   threads of their own, under ThreadSanitizer.
 # make bench: build the benchmarks in release mode and run them.
 # make fuzz: build the fuzz targets with clang and run each FUZZ_SECONDS.
 # make test-windows: cross-compile the program and its tests for Windows (Qt built
@@ -16,7 +18,7 @@ TEST_PRESET := $(if $(SANITIZE),sanitize$(if $(filter thread,$(SANITIZE)),-threa
 
 FUZZ_SECONDS ?= 30
 
-.PHONY: deps release run test bench fuzz windows test-windows windows-package windows-installer package clean
+.PHONY: deps release run test test-threads bench fuzz windows test-windows windows-package windows-installer package clean
 
 deps:
 	@./scripts/install-deps run
@@ -33,6 +35,15 @@ test:
 	cmake --preset $(TEST_PRESET)
 	cmake --build --preset $(TEST_PRESET) -j $(JOBS)
 	ctest --preset $(TEST_PRESET) -j $(JOBS)
+
+THREAD_TEST_TARGETS := core_tests pages_at_once_test list_threads_test remembered_lists_test list_saving_child
+THREAD_TESTS := ListStore|ListFile|ListChanges|EntryList|EntryOrder|pages_at_once|list_threads|remembered_lists
+
+test-threads:
+	@./scripts/install-deps test
+	cmake --preset sanitize-thread
+	cmake --build --preset sanitize-thread -j $(JOBS) --target $(THREAD_TEST_TARGETS)
+	ctest --preset sanitize-thread -j $(JOBS) -R '$(THREAD_TESTS)'
 
 bench:
 	@./scripts/install-deps bench

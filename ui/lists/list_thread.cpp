@@ -1,7 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "list_thread.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QThread>
+
+namespace {
+
+const auto kResultsEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+} // namespace
 
 ListThread::ListThread(QObject* parent) : QObject(parent), thread_(QThread::create([this] { work(); }))
 {
@@ -17,6 +25,12 @@ ListThread::~ListThread()
         jobs_.clear();
     }
     wake_.notify_one();
+    // The thread's last touch of this object, told under the lock, where
+    // ThreadSanitizer sees it as QThread::wait() alone would not show it.
+    {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [this] { return stopped_; });
+    }
     thread_->wait();
     delete thread_;
 }
@@ -37,27 +51,38 @@ void ListThread::work()
         {
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-            if (stopping_)
+            if (stopping_) {
+                stopped_ = true;
+                wake_.notify_all();
                 return;
+            }
             job = std::move(jobs_.front());
             jobs_.pop_front();
         }
         Done done = job();
+        QEvent* ready = nullptr;
         {
+            // Results and the plain event that says so are made under the
+            // lock, where ThreadSanitizer sees them cross to the window.
             const std::lock_guard lock(mutex_);
             results_.push_back(std::move(done));
+            ready = new QEvent(kResultsEvent);
         }
-        QMetaObject::invokeMethod(this, &ListThread::deliver, Qt::QueuedConnection);
+        QCoreApplication::postEvent(this, ready);
     }
 }
 
-void ListThread::deliver()
+bool ListThread::event(QEvent* event)
 {
-    std::deque<Done> results;
-    {
-        const std::lock_guard lock(mutex_);
-        results.swap(results_);
+    std::unique_lock lock(mutex_);
+    if (event->type() != kResultsEvent) {
+        lock.unlock();
+        return QObject::event(event);
     }
+    std::deque<Done> results;
+    results.swap(results_);
+    lock.unlock();
     for (const Done& done : results)
         done();
+    return true;
 }

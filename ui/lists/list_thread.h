@@ -27,9 +27,11 @@ public:
     // job must not throw, and may touch only what no other thread changes.
     void run(Job job);
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     void work();
-    void deliver();
 
     QThread* thread_;
     // Jobs and results cross between the threads only under this lock.
@@ -38,4 +40,5 @@ private:
     std::deque<Job> jobs_;
     std::deque<Done> results_;
     bool stopping_ = false;
+    bool stopped_ = false;
 };
