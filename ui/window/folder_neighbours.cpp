@@ -128,9 +128,16 @@ FolderNeighbours::Neighbour FolderNeighbours::find(Direction direction)
         std::string path = inFolder(folder_, name);
         if (pathKind(path) == PathKind::RegularFile) {
             found.path = std::move(path);
-            return found;
+            break;
         }
         found.vanished.push_back(name);
+    }
+    // Said once: the listing forgets them.
+    if (!found.vanished.empty()) {
+        std::erase_if(entries_, [&](const Entry& e) {
+            return std::find(found.vanished.begin(), found.vanished.end(), e.name) != found.vanished.end();
+        });
+        place();
     }
     return found;
 }

@@ -302,10 +302,16 @@ void MainWindow::connectButtons()
     using enum FolderNeighbours::Direction;
     connect(controls_.previousFileButton, &QPushButton::clicked, this, [this] { openNeighbour(Previous); });
     connect(controls_.nextFileButton, &QPushButton::clicked, this, [this] { openNeighbour(Next); });
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), this), &QShortcut::activated,
-            controls_.previousFileButton, &QPushButton::click);
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), this), &QShortcut::activated,
-            controls_.nextFileButton, &QPushButton::click);
+    // The keys look at the folder first: a file may have come after the last.
+    const auto byKey = [this](QKeySequence key, FolderNeighbours::Direction direction) {
+        connect(new QShortcut(key, this), &QShortcut::activated, this, [this, direction] {
+            showNeighbours();
+            if (neighbours_.has(direction))
+                openNeighbour(direction);
+        });
+    };
+    byKey(QKeySequence(Qt::CTRL | Qt::Key_PageUp), Previous);
+    byKey(QKeySequence(Qt::CTRL | Qt::Key_PageDown), Next);
     connect(controls_.titleFromFileButton, &QPushButton::clicked, this,
             [this] { runStep([this] { session_.titleFromFileName(); }); });
     connect(controls_.webPageButton, &QPushButton::clicked, this,
