@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <clocale>
 #include <cstdio>
 #include <fstream>
 #include <random>
@@ -28,11 +29,14 @@ const CodePage kPage(1252);
 
 double msSince(const QElapsedTimer& timer) { return static_cast<double>(timer.nsecsElapsed()) / 1e6; }
 
-double median(std::vector<double> values)
+// The value that this fraction of the runs stays under.
+double percentile(std::vector<double> values, double fraction)
 {
     std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    return values[static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1))];
 }
+
+double median(const std::vector<double>& values) { return percentile(values, 0.5); }
 
 // Numbered names with words and accents, made in no order.
 std::vector<std::string> makeFolder(const std::string& folder)
@@ -54,6 +58,8 @@ std::vector<std::string> makeFolder(const std::string& folder)
 int main(int argc, char** argv)
 {
     Application app(argc, argv, kPage);
+    // Figures with a point, as the other benchmarks print them, in French too.
+    std::setlocale(LC_NUMERIC, "C");
     QTemporaryDir dir;
     const std::string folder = toNativePath(dir.path());
     const std::vector<std::string> names = makeFolder(folder);
@@ -82,8 +88,9 @@ int main(int argc, char** argv)
         moves.push_back(msSince(timer));
     }
     std::printf("  first listing (listed and sorted) %.1f ms (median of 9; goal < 50 ms)\n", median(listings));
-    std::printf("  next file once listed, without the tag: %.3f ms median, %.3f ms at most over %zu moves (goal < 5 ms)%s\n",
-                median(moves), *std::max_element(moves.begin(), moves.end()), moves.size(),
+    std::printf("  next file once listed, without the tag: %.3f ms median, %.3f ms for 99%%, %.3f ms at most over %zu "
+                "moves (goal < 5 ms)%s\n",
+                median(moves), percentile(moves, 0.99), *std::max_element(moves.begin(), moves.end()), moves.size(),
                 visited == static_cast<std::size_t>(kFiles) ? "" : " (FAILED: not every file visited)");
 
     // Through the window: the tag read and every control shown again.
@@ -100,8 +107,10 @@ int main(int argc, char** argv)
         next->click();
         windowMoves.push_back(msSince(timer));
     }
-    std::printf("  next file through the window, its tag read and shown: %.3f ms median, %.3f ms at most over %zu moves%s\n",
-                median(windowMoves), *std::max_element(windowMoves.begin(), windowMoves.end()), windowMoves.size(),
+    std::printf("  next file through the window, its tag read and shown: %.3f ms median, %.3f ms for 99%%, %.3f ms at "
+                "most over %zu moves%s\n",
+                median(windowMoves), percentile(windowMoves, 0.99),
+                *std::max_element(windowMoves.begin(), windowMoves.end()), windowMoves.size(),
                 desktop.errors.isEmpty() ? "" : " (FAILED)");
     return 0;
 }
