@@ -11,6 +11,7 @@
 #include "tag_io.h"
 #include "tag_record.h"
 #include "track_number.h"
+#include "undo_refused.h"
 
 #include <algorithm>
 
@@ -29,7 +30,7 @@ ModificationTime modificationTimeRule(bool keep) { return keep ? ModificationTim
 } // namespace
 
 EditingSession::EditingSession(CodePage page, SaveQuestion askSaveTags)
-    : EditingSession(page, Questions{std::move(askSaveTags), {}, {}, {}})
+    : EditingSession(page, Questions{std::move(askSaveTags), {}, {}, {}, {}})
 {
 }
 
@@ -43,6 +44,16 @@ EditingSession::EditingSession(CodePage page, Questions questions) : page_(page)
         questions_.changedFile = [](FileOperation) { return ChangedFileAnswer::Cancel; };
     if (!questions_.trackConflict)
         questions_.trackConflict = [](const TrackConflict&) { return TrackConflictAnswer::Undecided; };
+    if (!questions_.dropEdits)
+        questions_.dropEdits = [] { return false; };
+}
+
+std::optional<EditingSession::FileOperation> EditingSession::undoableOperation() const
+{
+    const std::optional<UndoSteps::Kind> kind = undoSteps_.lastKind();
+    if (!kind)
+        return std::nullopt;
+    return *kind == UndoSteps::Kind::WriteTag ? FileOperation::WriteTag : FileOperation::RemoveTag;
 }
 
 std::string EditingSession::folderPart() const { return ::folderPart(filePath_); }
@@ -144,6 +155,7 @@ void EditingSession::open(const PathChooser& choosePath)
     // questions, and a "&Non" before it may have been a mistake.
     if (modified_ && !askToSave())
         return;
+    undoSteps_.clear();
     read(*path);
 }
 
@@ -151,6 +163,7 @@ void EditingSession::openFile(const std::string& path)
 {
     if (modified_ && !askToSave())
         return;
+    undoSteps_.clear();
     read(path);
 }
 
@@ -222,14 +235,30 @@ void EditingSession::rememberFile()
     }
 }
 
+// The file as it is now, for the way back; none when it cannot be seen, and
+// the change then fails on its own.
+std::optional<FileSnapshot> EditingSession::snapshotOrNone() const
+{
+    try {
+        return takeSnapshot(filePath_);
+    } catch (const IoError&) {
+        return std::nullopt;
+    }
+}
+
 bool EditingSession::write()
 {
     if (!settleTrackConflict() || !fileUnchangedOrAccepted(FileOperation::WriteTag))
         return false;
+    const std::optional<FileSnapshot> before = snapshotOrNone();
     writeTag(filePath_, TagContent{texts_, parseTrack(track_)}, modificationTimeRule(keepModificationTime_));
     modified_ = false;
     canRemove_ = true;
     rememberFile();
+    if (before && snapshot_)
+        undoSteps_.add(UndoSteps::Kind::WriteTag, *before, *snapshot_);
+    else
+        undoSteps_.clear();
     return true;
 }
 
@@ -239,7 +268,8 @@ bool EditingSession::removeTag()
         return false;
     // The file may have lost its tag meanwhile, when the user let the removal
     // go on: it has none either way.
-    ::removeTag(filePath_, modificationTimeRule(keepModificationTime_));
+    const std::optional<FileSnapshot> before = snapshotOrNone();
+    const bool removed = ::removeTag(filePath_, modificationTimeRule(keepModificationTime_));
     texts_ = {};
     track_.clear();
     genreName_.clear();
@@ -247,6 +277,28 @@ bool EditingSession::removeTag()
     modified_ = false;
     canRemove_ = false;
     rememberFile();
+    if (!removed)
+        return true; // nothing to take back
+    if (before && snapshot_)
+        undoSteps_.add(UndoSteps::Kind::RemoveTag, *before, *snapshot_);
+    else
+        undoSteps_.clear();
+    return true;
+}
+
+bool EditingSession::undo()
+{
+    if (undoSteps_.empty() || (modified_ && !questions_.dropEdits()))
+        return false;
+    try {
+        undoSteps_.undoLast(filePath_, modificationTimeRule(keepModificationTime_));
+    } catch (const UndoRefused&) {
+        // The file will not come back to what the steps know.
+        undoSteps_.clear();
+        throw;
+    }
+    // The fields show the file as it now is; the steps below stay.
+    read(filePath_);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "code_page.h"
 #include "file_snapshot.h"
 #include "tag_fields.h"
+#include "undo_steps.h"
 
 #include <functional>
 #include <optional>
@@ -37,6 +38,8 @@ public:
     };
     enum class TrackConflictAnswer { Undecided, ShortenComment, DropTrack };
     using TrackConflictQuestion = std::function<TrackConflictAnswer(const TrackConflict&)>;
+    // Before an undo, when the fields hold changes not written: true drops them.
+    using DropEditsQuestion = std::function<bool()>;
 
     // A question left empty gets the answer that changes nothing: "&Non",
     // Cancel, Undecided.
@@ -45,6 +48,7 @@ public:
         RemoveQuestion removeTag;
         ChangedFileQuestion changedFile;
         TrackConflictQuestion trackConflict;
+        DropEditsQuestion dropEdits;
     };
 
     // The texts are bytes in page.
@@ -71,6 +75,8 @@ public:
     bool canRemove() const { return canRemove_; }
     // The file just read also holds an ID3v2 tag, which players show instead.
     bool hasId3v2() const { return hasId3v2_; }
+    // What the next undo takes back; nullopt when nothing can be.
+    std::optional<FileOperation> undoableOperation() const;
     std::string folderPart() const;   // UTF-8
     std::string fileNamePart() const; // UTF-8
 
@@ -101,6 +107,11 @@ public:
     // Asks, then takes the tag off the current file; the fields then show an
     // untagged file. True when the file lost its tag.
     bool removeTag();
+    // Puts the current file back as it was before this window's last write
+    // or removal, then reads it again. Asks first when the fields hold
+    // changes. Throws UndoRefused when the file changed since that step.
+    // Opening a file ends the steps. True when the file went back.
+    bool undo();
     // Before the window closes: asks about a changed tag. False when the
     // window is to stay open.
     bool close();
@@ -115,6 +126,7 @@ private:
     bool settleTrackConflict();
     bool fileUnchangedOrAccepted(FileOperation operation);
     void rememberFile();
+    std::optional<FileSnapshot> snapshotOrNone() const;
 
     CodePage page_;
     Questions questions_;
@@ -131,4 +143,5 @@ private:
     std::string track_;
     std::string genreName_;
     std::optional<FileSnapshot> snapshot_;
+    UndoSteps undoSteps_;
 };

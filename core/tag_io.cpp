@@ -4,6 +4,7 @@
 #include "file_layer.h"
 #include "io_error.h"
 #include "tag_record.h"
+#include "undo_refused.h"
 
 #include <cstring>
 #include <optional>
@@ -60,11 +61,13 @@ public:
     KeptTime(const KeptTime&) = delete;
     KeptTime& operator=(const KeptTime&) = delete;
 
-    void restore()
+    void restore() { restoreTo(time_); }
+    // Another time than the one the file had, once the change is done.
+    void restoreTo(const FileTime& time)
     {
         if (keep_) {
             keep_ = false;
-            file_.setModificationTime(time_);
+            file_.setModificationTime(time);
         }
     }
 
@@ -73,6 +76,14 @@ private:
     bool keep_;
     FileTime time_;
 };
+
+// The file's size and last bytes made those a snapshot saw.
+void giveEnd(BinaryFile& file, const FileSnapshot& wanted)
+{
+    file.seek(wanted.size - static_cast<std::int64_t>(wanted.lastBytes.size()));
+    file.writeExact(wanted.lastBytes.data(), wanted.lastBytes.size());
+    file.truncate(wanted.size);
+}
 
 std::optional<TagRecord> tagIn(const FileSnapshot& seen)
 {
@@ -136,4 +147,26 @@ bool removeTag(const std::string& path, ModificationTime time)
     keptTime.restore();
     file.close();
     return true;
+}
+
+void putBackFileEnd(const std::string& path, const FileSnapshot& expected, const FileSnapshot& old,
+                    ModificationTime time)
+{
+    BinaryFile file(path, BinaryFile::Access::ReadWrite);
+    // Checked through the handle that writes: nothing can come between.
+    if (!(takeSnapshot(file) == expected))
+        throw UndoRefused();
+    KeptTime keptTime(file, time);
+    try {
+        giveEnd(file, old);
+    } catch (const IoError&) {
+        try {
+            giveEnd(file, expected);
+        } catch (const IoError&) {
+            // The first error is the one to report.
+        }
+        throw;
+    }
+    keptTime.restoreTo(old.modified);
+    file.close();
 }

@@ -29,3 +29,12 @@ void writeTag(const std::string& path, const TagTexts& texts);
 // Takes the file's last 128 bytes off when they are a tag, and nothing
 // otherwise; true when it did. Throws IoError.
 bool removeTag(const std::string& path, ModificationTime time = ModificationTime::Update);
+
+// Gives the file back the size and last bytes it had when \p old was taken,
+// provided that it is still exactly as \p expected saw it: UndoRefused
+// otherwise, with nothing written. Keep sets the time \p old saw. Writes and
+// removals change no other bytes, so the file is then as it was. Throws
+// IoError; a failed change leaves the file as expected saw it where the
+// system allows.
+void putBackFileEnd(const std::string& path, const FileSnapshot& expected, const FileSnapshot& old,
+                    ModificationTime time = ModificationTime::Update);

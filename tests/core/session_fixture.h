@@ -16,6 +16,7 @@ struct ScriptedQuestions {
     ScriptedAnswers<EditingSession::TrackConflictAnswer> trackConflict;
     std::vector<EditingSession::FileOperation> operations;
     std::vector<EditingSession::TrackConflict> conflicts;
+    ScriptedAnswers<> dropEdits;
 
     EditingSession::Questions questions()
     {
@@ -27,11 +28,13 @@ struct ScriptedQuestions {
                 [this](const EditingSession::TrackConflict& conflict) {
                     conflicts.push_back(conflict);
                     return trackConflict();
-                }};
+                },
+                [this] { return dropEdits(); }};
     }
     int unexpected() const
     {
-        return save.unexpected + remove.unexpected + changedFile.unexpected + trackConflict.unexpected;
+        return save.unexpected + remove.unexpected + changedFile.unexpected + trackConflict.unexpected +
+               dropEdits.unexpected;
     }
 };
 

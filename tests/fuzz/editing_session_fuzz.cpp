@@ -8,12 +8,14 @@
 #include "single_line.h"
 #include "tag_record.h"
 #include "track_number.h"
+#include "undo_refused.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <unistd.h>
 
@@ -68,6 +70,7 @@ using FileAnswer = EditingSession::ChangedFileAnswer;
 struct Answers {
     bool save = false;
     bool remove = false;
+    bool dropEdits = false;
     FileAnswer changedFile = FileAnswer::Cancel;
     TrackAnswer trackConflict = TrackAnswer::Undecided;
     int trackQuestions = 0;
@@ -77,6 +80,7 @@ struct Answers {
         const std::uint8_t b = in.byte();
         save = b & 1;
         remove = b & 2;
+        dropEdits = b & 64;
         changedFile = static_cast<FileAnswer>((b >> 2) % 3);
         trackConflict = static_cast<TrackAnswer>((b >> 4) % 3);
     }
@@ -108,12 +112,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             ++answers.trackQuestions;
             return answers.trackConflict;
         },
+        [&] { return answers.dropEdits; },
     });
+    // Every content the file had just before one of the session's changes:
+    // the only contents an undo may give back.
+    std::set<std::string> beforeChanges;
     for (int step = 0; step < 32 && !in.empty(); ++step) {
         const bool wasModified = session.isModified();
         const bool conflictBefore = session.hasTrackConflict();
         answers.trackQuestions = 0;
-        switch (in.byte() % 8) {
+        // A write that a question asks for is a change too.
+        beforeChanges.insert(readAll());
+        switch (in.byte() % 9) {
         case 0: {
             const auto field = kAllTagFields[in.byte() % kAllTagFields.size()];
             const std::string before = session.text(field);
@@ -228,6 +238,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             else
                 bytes[bytes.size() - 1 - b % std::min<std::size_t>(bytes.size(), 128)] ^= 1;
             writeAll(bytes);
+            break;
+        }
+        case 8: {
+            answers.choose(in);
+            const std::string before = readAll();
+            const bool couldUndo = session.undoableOperation().has_value();
+            try {
+                if (session.undo()) {
+                    check(couldUndo && !session.isModified());
+                    check(beforeChanges.count(readAll()) == 1);
+                } else {
+                    check(readAll() == before && (!couldUndo || (wasModified && !answers.dropEdits)));
+                }
+            } catch (const UndoRefused&) {
+                // Never over another program's change, and never again.
+                check(readAll() == before && !session.undoableOperation());
+            } catch (const IoError&) {
+                check(readAll() == before);
+            }
             break;
         }
         }

@@ -19,11 +19,13 @@ namespace {
 constexpr long long kTicksPerSecond = 10'000'000;
 constexpr long long kSecondsFrom1601To1970 = 11'644'473'600;
 
+// A folder too: its time says when a file came or went.
 HANDLE openForTimes(const std::string& path)
 {
     const std::u8string utf8(path.begin(), path.end());
     const HANDLE handle = ::CreateFileW(std::filesystem::path(utf8).c_str(), FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES,
-                                       FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+                                       FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                       FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         throw std::runtime_error("cannot open " + path);
     return handle;

@@ -61,6 +61,13 @@ public:
         return next(trackConflictAnswers, QStringLiteral("track question"),
                     EditingSession::TrackConflictAnswer::Undecided);
     }
+    std::deque<bool> dropEditsAnswers;
+    int dropEditsQuestions = 0;
+    bool askDropEdits() override
+    {
+        ++dropEditsQuestions;
+        return next(dropEditsAnswers, QStringLiteral("drop-edits question"));
+    }
     void showError(const QString& message) override { errors << message; }
     std::deque<bool> quitAnswers;
     QStringList quitQuestions;

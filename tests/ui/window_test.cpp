@@ -66,9 +66,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&f.window));
         QList<QWidget*> designed;
         for (const char* name :
-             {"openButton", "writeButton", "removeButton", "keepDateBox", "titleEdit", "artistEdit", "albumEdit",
-              "yearEdit", "trackEdit", "commentEdit", "genreEdit", "yearList", "genreList", "genreListButton",
-              "titleFromFileButton", "artistList",
+             {"openButton", "writeButton", "removeButton", "keepDateBox", "undoButton", "titleEdit", "artistEdit",
+              "albumEdit", "yearEdit", "trackEdit", "commentEdit", "genreEdit", "yearList", "genreList",
+              "genreListButton", "titleFromFileButton", "previousFileButton", "nextFileButton", "artistList",
               "addArtistButton", "removeArtistButton", "artistListButton", "yearListButton", "addAlbumButton",
               "removeAlbumButton", "addCommentButton", "removeCommentButton", "albumListButton", "commentListButton",
               "albumList", "commentList", "webPageButton", "mailButton"})
@@ -98,6 +98,8 @@ private slots:
         QVERIFY(!f.yearList()->isVisibleTo(&f.window));
         f.writeButton()->setEnabled(true);
         f.removeButton()->setEnabled(true);
+        for (QPushButton* button : {f.undoButton(), f.previousFileButton(), f.nextFileButton()})
+            button->setEnabled(true);
         for (SidePanel* p : f.panels())
             p->setShown(true);
         walk();
@@ -194,6 +196,8 @@ private slots:
         named << design::trackField().name << design::trackField().captionName;
         for (const auto& d : design::checkBoxes())
             named << d.name;
+        for (const auto& d : design::notices())
+            named << d.name;
         for (const auto& d : design::pickLists())
             named << d.panel.name << d.listName;
         for (const auto& d : design::rememberedLists())
@@ -217,6 +221,8 @@ private slots:
         QCOMPARE(f.genreEdit()->geometry(), QRect(201, 330, 30, 22));
         QCOMPARE(f.openButton()->geometry(), QRect(531, 142, 75, 25));
         QCOMPARE(f.removeButton()->geometry(), QRect(521, 296, 95, 25));
+        QCOMPARE(f.undoButton()->geometry(), QRect(521, 384, 95, 25));
+        QCOMPARE(f.nextFileButton()->geometry(), QRect(610, 23, 18, 18));
         QCOMPARE(f.trackEdit()->geometry(), QRect(320, 223, 30, 22));
         QCOMPARE(f.trackCaption()->geometry().right() + 1, 313);
         QCOMPARE(f.mailButton()->geometry(), QRect(351, 384, 48, 48));
@@ -289,6 +295,9 @@ private slots:
         row("writeButton", QAccessible::Button, "Ecrire Tag");
         row("removeButton", QAccessible::Button, "Supprimer Tag");
         row("keepDateBox", QAccessible::CheckBox, "Conserver la date du fichier");
+        row("undoButton", QAccessible::Button, "Annuler");
+        row("previousFileButton", QAccessible::Button, "MP3 précédent du dossier (Ctrl+Page préc.)");
+        row("nextFileButton", QAccessible::Button, "MP3 suivant du dossier (Ctrl+Page suiv.)");
         row("trackEdit", QAccessible::EditableText, "Piste");
         row("titleEdit", QAccessible::EditableText, "Titre");
         row("artistEdit", QAccessible::EditableText, "Artiste");
@@ -363,10 +372,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&f.window));
         QWidget* canvas = f.titleEdit()->parentWidget();
         const QRect client(QPoint(), design::kClientSize * f.window.scale());
-        for (QWidget* control : QList<QWidget*>{f.trackCaption(), f.trackEdit(), f.removeButton(), f.keepDateBox()}) {
+        for (QWidget* control :
+             QList<QWidget*>{f.trackCaption(), f.trackEdit(), f.removeButton(), f.keepDateBox(), f.undoButton(),
+                             f.previousFileButton(), f.nextFileButton(), f.vanishedNotice()}) {
             const QByteArray nameBytes = control->objectName().toLatin1();
             const char* name = nameBytes.constData();
-            QVERIFY2(!control->toolTip().isEmpty() || control == f.trackCaption(), name);
+            QVERIFY2(!control->toolTip().isEmpty() || control == f.trackCaption() || control == f.vanishedNotice(),
+                     name);
             QVERIFY2(client.contains(control->geometry()), name);
             // A push button's own hint asks for 80 pixels whatever its words:
             // its words and a frame's few pixels are what must fit.

@@ -137,6 +137,14 @@ EditingSession::TrackConflictAnswer DesktopInteractions::askAboutTrackConflict(c
     }
 }
 
+bool DesktopInteractions::askDropEdits()
+{
+    return askYesNo(QMessageBox::Question, QStringLiteral("Confirmation"),
+                    QStringLiteral("Les champs ont des modifications qui ne sont pas écrites dans le fichier.\n\n"
+                                   "Les abandonner pour remettre le fichier comme il était avant ?"),
+                    Answer::No);
+}
+
 void DesktopInteractions::showError(const QString& message)
 {
     QMessageBox box(QMessageBox::Critical, applicationTitle_, withFinalPeriod(message), QMessageBox::Ok);

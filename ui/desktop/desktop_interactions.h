@@ -12,6 +12,7 @@ public:
     bool askRemoveTag() override;
     EditingSession::ChangedFileAnswer askAboutChangedFile(EditingSession::FileOperation operation) override;
     EditingSession::TrackConflictAnswer askAboutTrackConflict(const QString& commentEnd, const QString& track) override;
+    bool askDropEdits() override;
     void showError(const QString& message) override;
     bool askToQuitWithoutList(const QString& question) override;
     void beep() override;

@@ -7,6 +7,7 @@
 #include "interactions.h"
 #include "qt_text.h"
 #include "track_number.h"
+#include "undo_refused.h"
 
 QString withFinalPeriod(const QString& message)
 {
@@ -41,6 +42,9 @@ QString errorText(const std::exception& error, const CodePage& page)
         return ioErrorText(io->code());
     if (const auto* convert = dynamic_cast<const ConvertError*>(&error))
         return QStringLiteral("'%1' n'est pas une valeur entière correcte").arg(fromCodePage(convert->text(), page));
+    if (dynamic_cast<const UndoRefused*>(&error))
+        return QStringLiteral("Le fichier a été modifié par un autre programme depuis : le remettre comme avant "
+                              "effacerait ce changement. Rien n'a été écrit.");
     if (const auto* track = dynamic_cast<const TrackRangeError*>(&error))
         return QStringLiteral("'%1' n'est pas un numéro de piste : de 1 à %2, ou vide pour aucun")
             .arg(fromCodePage(track->text(), page))

@@ -30,6 +30,10 @@ public:
     // comment by commentEnd, drop the track, or leave both for now.
     virtual EditingSession::TrackConflictAnswer askAboutTrackConflict(const QString& commentEnd,
                                                                       const QString& track) = 0;
+    // Before going back to the file as it was, when the fields hold changes
+    // not written: "&Oui" drops them; "&Non", the default, Escape and the
+    // close box keep them and go back nowhere.
+    virtual bool askDropEdits() = 0;
     virtual void showError(const QString& message) = 0;
     // After a list failed to save twice: "&Oui" quits without it; "&Non",
     // the default, keeps the window open.

@@ -65,7 +65,8 @@ EditingSession::Questions questionsThrough(Interactions& interactions, const Cod
             [&interactions, page](const EditingSession::TrackConflict& conflict) {
                 return interactions.askAboutTrackConflict(fromCodePage(conflict.commentEnd, page),
                                                           fromCodePage(conflict.track, page));
-            }};
+            },
+            [&interactions] { return interactions.askDropEdits(); }};
 }
 
 QPixmap glyphOf(design::Glyph glyph)
@@ -112,7 +113,8 @@ MainWindow::MainWindow(Interactions& interactions, ListFolders listFolders, Code
       settings_(listFolders_),
       session_(page, questionsThrough(interactions, page)),
       openDialog_(interactions, this),
-      listsSaver_(interactions, page)
+      listsSaver_(interactions, page),
+      neighbours_(FolderNeighbours::systemCollator())
 {
     setFont(design::windowFont());
     setWindowTitle(QString::fromUtf8(design::kWindowTitle));
@@ -214,8 +216,18 @@ void MainWindow::createLabelsLinesAndButtons()
         setHint(box, d.hint);
         layout_->place(box, d.at);
     }
+    for (const design::Notice& d : design::notices()) {
+        auto* notice = controls_.*d.control = new QLabel(canvas_);
+        notice->setObjectName(QString::fromUtf8(d.name));
+        notice->setWordWrap(true);
+        notice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        layout_->place(notice, d.at);
+    }
     controls_.writeButton->setEnabled(false);
     controls_.removeButton->setEnabled(false);
+    controls_.undoButton->setEnabled(false);
+    controls_.previousFileButton->setEnabled(false);
+    controls_.nextFileButton->setEnabled(false);
 }
 
 void MainWindow::createFields()
@@ -275,6 +287,7 @@ void MainWindow::connectButtons()
     PushButton* open = controls_.openButton;
     PushButton* write = controls_.writeButton;
     connect(open, &QPushButton::clicked, this, [this] {
+        controls_.vanishedNotice->clear();
         runStep([this] {
             session_.open([this]() -> std::optional<std::string> {
                 if (!openDialog_.execute())
@@ -294,6 +307,24 @@ void MainWindow::connectButtons()
     // The keys of the two buttons; clicking a disabled button does nothing.
     connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, open, &QPushButton::click);
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, write, &QPushButton::click);
+    // Ctrl+Z and its kin belong to the fields' own typing, and Ctrl+Alt
+    // chords type letters on many Windows keyboards.
+    connect(controls_.undoButton, &QPushButton::clicked, this, [this] { runStep([this] { session_.undo(); }); });
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this), &QShortcut::activated, controls_.undoButton,
+            &QPushButton::click);
+    using enum FolderNeighbours::Direction;
+    connect(controls_.previousFileButton, &QPushButton::clicked, this, [this] { openNeighbour(Previous); });
+    connect(controls_.nextFileButton, &QPushButton::clicked, this, [this] { openNeighbour(Next); });
+    // The keys look at the folder first: a file may have come after the last.
+    const auto byKey = [this](QKeySequence key, FolderNeighbours::Direction direction) {
+        connect(new QShortcut(key, this), &QShortcut::activated, this, [this, direction] {
+            showNeighbours();
+            if (neighbours_.has(direction))
+                openNeighbour(direction);
+        });
+    };
+    byKey(QKeySequence(Qt::CTRL | Qt::Key_PageUp), Previous);
+    byKey(QKeySequence(Qt::CTRL | Qt::Key_PageDown), Next);
     connect(controls_.titleFromFileButton, &QPushButton::clicked, this,
             [this] { runStep([this] { session_.titleFromFileName(); }); });
     connect(controls_.webPageButton, &QPushButton::clicked, this,
@@ -338,10 +369,65 @@ void MainWindow::showSession()
     controls_.id3v2Notice->setText(session_.hasId3v2()
                       ? QStringLiteral("Ce fichier a aussi un tag ID3v2, que la plupart des lecteurs affichent à la place de celui-ci.")
                       : QString());
+    showUndo();
+    showNeighbours();
+}
+
+void MainWindow::showUndo()
+{
+    const std::optional<EditingSession::FileOperation> undoable = session_.undoableOperation();
+    controls_.undoButton->setEnabled(undoable.has_value());
+    QString what = QStringLiteral("Remet le fichier comme avant la dernière écriture ou suppression de son tag "
+                                  "faite ici");
+    if (undoable == EditingSession::FileOperation::WriteTag)
+        what = QStringLiteral("Remet le fichier comme avant la dernière écriture du tag : l'ancien tag, ou aucun");
+    else if (undoable == EditingSession::FileOperation::RemoveTag)
+        what = QStringLiteral("Remet dans le fichier le tag qui vient d'être supprimé");
+    controls_.undoButton->setToolTip(
+        what + QStringLiteral(" (Ctrl+R). Ouvrir un autre fichier met fin aux retours en arrière."));
+}
+
+// The folder is looked at again: a file may have come or gone meanwhile.
+void MainWindow::showNeighbours()
+{
+    neighbours_.follow(session_.filePath());
+    controls_.previousFileButton->setEnabled(neighbours_.has(FolderNeighbours::Direction::Previous));
+    controls_.nextFileButton->setEnabled(neighbours_.has(FolderNeighbours::Direction::Next));
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        showNeighbours();
+    QMainWindow::changeEvent(event);
+}
+
+// The neighbour is found first, so that the save question, when it comes,
+// comes once, just before that file opens.
+void MainWindow::openNeighbour(FolderNeighbours::Direction direction)
+{
+    controls_.vanishedNotice->clear();
+    runStep([&] {
+        const FolderNeighbours::Neighbour neighbour = neighbours_.find(direction);
+        if (neighbour.vanished.size() == 1)
+            controls_.vanishedNotice->setText(
+                QStringLiteral("« %1 » n'est plus dans le dossier : fichier sauté.")
+                    .arg(fromNativePath(neighbour.vanished.front())));
+        else if (neighbour.vanished.size() > 1)
+            controls_.vanishedNotice->setText(
+                QStringLiteral("%1 fichiers ne sont plus dans le dossier, dont « %2 » : fichiers sautés.")
+                    .arg(neighbour.vanished.size())
+                    .arg(fromNativePath(neighbour.vanished.front())));
+        if (!neighbour.path)
+            return;
+        openDialog_.setFileName(fromNativePath(*neighbour.path));
+        session_.openFile(*neighbour.path);
+    });
 }
 
 void MainWindow::openFile(const std::string& path)
 {
+    controls_.vanishedNotice->clear();
     runStep([&] {
         // Opened by its own bytes, which a name shown with U+FFFD would lose.
         openDialog_.setFileName(fromNativePath(path));

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "editing_session.h"
+#include "folder_neighbours.h"
 #include "list_folders.h"
 #include "open_file_dialog.h"
 #include "user_settings.h"
@@ -57,6 +58,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void createLabelsLinesAndButtons();
@@ -66,6 +68,9 @@ private:
     void connectButtons();
     bool runStep(const std::function<void()>& step);
     void showSession();
+    void showUndo();
+    void showNeighbours();
+    void openNeighbour(FolderNeighbours::Direction direction);
     void placeOnScreen();
 
     Interactions& interactions_;
@@ -84,4 +89,5 @@ private:
     bool closing_ = false;
     RememberedListsSaver listsSaver_;
     bool placed_ = false;
+    FolderNeighbours neighbours_;
 };

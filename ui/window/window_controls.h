@@ -8,6 +8,7 @@ class FitLabel;
 class PickListPanel;
 class PushButton;
 class QCheckBox;
+class QLabel;
 class RememberedListPanel;
 class TagEdit;
 
@@ -18,6 +19,7 @@ struct WindowControls {
     FitLabel* folderLabel = nullptr;
     FitLabel* genreNameLabel = nullptr;
     FitLabel* id3v2Notice = nullptr;
+    QLabel* vanishedNotice = nullptr;
 
     FitLabel* titleCaption = nullptr;
     FitLabel* artistCaption = nullptr;
@@ -41,6 +43,9 @@ struct WindowControls {
     PushButton* openButton = nullptr;
     PushButton* writeButton = nullptr;
     PushButton* removeButton = nullptr;
+    PushButton* undoButton = nullptr;
+    PushButton* previousFileButton = nullptr;
+    PushButton* nextFileButton = nullptr;
     PushButton* titleFromFileButton = nullptr;
     PushButton* yearListButton = nullptr;
     PushButton* genreListButton = nullptr;

@@ -41,6 +41,15 @@ const Button kButtons[] = {
     // both, and wider: its longer words fit in fonts wider than Arial too.
     {&WindowControls::removeButton, "removeButton", {521, 296, 95, 25}, "Supprimer Tag",
      "Enlève le tag ID3v1 du fichier : ses 128 derniers octets, rien d'autre"},
+    // Under the picture buttons' line, in the column of the buttons that
+    // change the file; clear of the bottom line of notices.
+    {&WindowControls::undoButton, "undoButton", {521, 384, 95, 25}, "Annuler",
+     "Remet le fichier comme avant la dernière écriture ou suppression de son tag faite ici (Ctrl+R)"},
+    // At the right end of the file name's line, the size of the button at its left end.
+    {&WindowControls::previousFileButton, "previousFileButton", {590, 23, 18, 18}, "\u25C4",
+     "MP3 précédent du dossier (Ctrl+Page préc.)"},
+    {&WindowControls::nextFileButton, "nextFileButton", {610, 23, 18, 18}, "\u25BA",
+     "MP3 suivant du dossier (Ctrl+Page suiv.)"},
     {&WindowControls::genreListButton, "genreListButton", {180, 332, 18, 18}, "", "lListe des genres"},
     {&WindowControls::titleFromFileButton, "titleFromFileButton", {4, 23, 18, 18}, "", "Met le titre"},
     {&WindowControls::artistListButton, "artistListButton", {180, 119, 18, 18}, "", "Liste des artistes"},
@@ -83,6 +92,11 @@ const TrackField kTrackField = {&WindowControls::trackEdit, "trackEdit", {320, 2
 const CheckBox kCheckBoxes[] = {
     {&WindowControls::keepDateBox, "keepDateBox", {420, 332, 205, 17}, "Conserver la date du fichier",
      "Ecrire ou supprimer le tag sans changer la date de modification du fichier"},
+};
+
+// Left of the picture buttons, under the line above them.
+const Notice kNotices[] = {
+    {&WindowControls::vanishedNotice, "vanishedNotice", {8, 384, 226, 48}},
 };
 
 const PickList kPickLists[] = {
@@ -131,6 +145,7 @@ std::span<const Line> lines() { return kLines; }
 std::span<const Field> fields() { return kFields; }
 const TrackField& trackField() { return kTrackField; }
 std::span<const CheckBox> checkBoxes() { return kCheckBoxes; }
+std::span<const Notice> notices() { return kNotices; }
 std::span<const PickList> pickLists() { return kPickLists; }
 std::span<const RememberedList> rememberedLists() { return kRememberedLists; }
 QStringList rememberedListFileNames()
@@ -145,22 +160,24 @@ std::vector<QWidget*> stackingOrder(const WindowControls& c)
 {
     return {c.titleCaption,    c.artistCaption,     c.albumCaption,     c.yearCaption,        c.commentCaption,
             c.genreCaption,    c.trackCaption,      c.fileNameLabel,    c.fileNameCaption,    c.folderCaption,
-            c.folderLabel,     c.genreNameLabel,    c.id3v2Notice,      c.topLine,            c.bottomLine,
-            c.webPageButton,   c.mailButton,        c.openButton,       c.writeButton,        c.removeButton,
-            c.keepDateBox,     c.titleEdit,         c.artistEdit,       c.albumEdit,          c.yearEdit,
-            c.trackEdit,       c.commentEdit,       c.genreEdit,        c.genreListButton,
-            c.titleFromFileButton, c.yearPanel,     c.artistPanel,      c.addArtistButton,    c.removeArtistButton,
-            c.genrePanel,      c.artistListButton,  c.yearListButton,   c.addAlbumButton,     c.removeAlbumButton,
-            c.addCommentButton, c.removeCommentButton, c.albumListButton, c.commentListButton, c.albumPanel,
-            c.commentPanel};
+            c.folderLabel,     c.genreNameLabel,    c.id3v2Notice,      c.vanishedNotice,     c.topLine,
+            c.bottomLine,      c.webPageButton,     c.mailButton,       c.openButton,         c.writeButton,
+            c.removeButton,    c.keepDateBox,       c.undoButton,       c.titleEdit,          c.artistEdit,
+            c.albumEdit,       c.yearEdit,          c.trackEdit,        c.commentEdit,        c.genreEdit,
+            c.genreListButton, c.titleFromFileButton, c.previousFileButton, c.nextFileButton, c.yearPanel,
+            c.artistPanel,     c.addArtistButton,   c.removeArtistButton, c.genrePanel,       c.artistListButton,
+            c.yearListButton,  c.addAlbumButton,    c.removeAlbumButton, c.addCommentButton,  c.removeCommentButton,
+            c.albumListButton, c.commentListButton, c.albumPanel,       c.commentPanel};
 }
 
 std::vector<QWidget*> tabOrder(const WindowControls& c)
 {
     return {c.openButton,          c.writeButton,        c.removeButton,        c.keepDateBox,
+            c.undoButton,
             c.titleEdit,           c.artistEdit,         c.albumEdit,           c.yearEdit,
             c.trackEdit,           c.commentEdit,        c.genreEdit,
             c.yearPanel->tabStop(), c.genrePanel->tabStop(), c.genreListButton,  c.titleFromFileButton,
+            c.previousFileButton,  c.nextFileButton,
             c.artistPanel->tabStop(), c.addArtistButton,  c.removeArtistButton,  c.artistListButton,
             c.yearListButton,      c.addAlbumButton,     c.removeAlbumButton,   c.addCommentButton,
             c.removeCommentButton, c.albumListButton,    c.commentListButton,   c.albumPanel->tabStop(),

@@ -98,6 +98,14 @@ struct TrackField {
     QPoint captionTopRight;
 };
 
+// A few words that wrap inside their place, empty until the window has
+// something to say there.
+struct Notice {
+    QLabel* WindowControls::*control;
+    const char* name;
+    QRect at;
+};
+
 struct CheckBox {
     QCheckBox* WindowControls::*control;
     const char* name;
@@ -154,6 +162,7 @@ std::span<const Line> lines();
 std::span<const Field> fields();
 const TrackField& trackField();
 std::span<const CheckBox> checkBoxes();
+std::span<const Notice> notices();
 std::span<const PickList> pickLists();
 std::span<const RememberedList> rememberedLists();
 

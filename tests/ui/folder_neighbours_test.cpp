@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The previous and next MP3 of the folder through the window, under a French
+// locale: the order of numbers, accents and case, the ends, the save
+// question, a file that vanished and a folder that gained one.
+#include "file_times.h"
+#include "test_files.h"
+#include "window_fixture.h"
+
+#include <QDir>
+#include <QLocale>
+
+namespace {
+
+const QByteArray kTagged = kMp3Audio + tag("Titre");
+
+} // namespace
+
+class FolderNeighboursTest : public QObject {
+    Q_OBJECT
+    WindowFixture w;
+    QString folder;
+
+    QString file(const QString& name) const { return folder + u'/' + name; }
+    void makeFiles(const QStringList& names)
+    {
+        for (const QString& name : names)
+            writeBytes(file(name), kTagged);
+    }
+    void openFile(const QString& name) { w.window->openFile(toNativePath(file(name))); }
+    QString shown() const { return w.view().fileNameLabel()->text(); }
+    // Ctrl+Page Down or Up in the title field, as a user at the keyboard.
+    void press(Qt::Key key) { QTest::keyClick(w.view().titleEdit(), key, Qt::ControlModifier); }
+
+private slots:
+    // The user's own locale, not the program's French default: the test's
+    // environment says French.
+    void initTestCase() { QCOMPARE(QLocale::system().name(), QStringLiteral("fr_FR")); }
+    void init()
+    {
+        w.open();
+        folder = w.path(QStringLiteral("musique"));
+        QVERIFY(QDir().mkpath(folder));
+        w.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+    }
+    void cleanup()
+    {
+        QVERIFY2(w.desktop->unexpected.isEmpty(), qPrintable(w.desktop->unexpected.join(", ")));
+        QVERIFY(w.desktop->errors.isEmpty());
+        w.close();
+    }
+
+    void theFolderGoesInTheUsersOrder_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("numbers") << QStringList{"10 - y.mp3", "2 - x.mp3", "1 - z.mp3"}
+                                 << QStringList{"1 - z.mp3", "2 - x.mp3", "10 - y.mp3"};
+        QTest::newRow("accents") << QStringList{"zèbre.mp3", "étoile.mp3", "élan.mp3", "ecole.mp3"}
+                                 << QStringList{"ecole.mp3", "élan.mp3", "étoile.mp3", "zèbre.mp3"};
+        QTest::newRow("case") << QStringList{"Gamma.mp3", "alpha.mp3", "Beta.mp3"}
+                              << QStringList{"alpha.mp3", "Beta.mp3", "Gamma.mp3"};
+        QTest::newRow("only MP3 files") << QStringList{"b.txt", "c.MP3", "a.mp3", "d.mp3.bak"}
+                                        << QStringList{"a.mp3", "c.MP3"};
+    }
+    // From the first to the last with the button, back with the key; each
+    // way ends disabled.
+    void theFolderGoesInTheUsersOrder()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, order);
+        const WindowView f = w.view();
+        makeFiles(files);
+        openFile(order.first());
+        QVERIFY(!f.previousFileButton()->isEnabled());
+        QStringList seen{shown()};
+        while (f.nextFileButton()->isEnabled() && seen.size() <= order.size())
+            f.nextFileButton()->click(), seen << shown();
+        QCOMPARE(seen, order);
+        QStringList back{shown()};
+        while (f.previousFileButton()->isEnabled() && back.size() <= order.size())
+            press(Qt::Key_PageUp), back << shown();
+        std::reverse(back.begin(), back.end());
+        QCOMPARE(back, order);
+        QCOMPARE(f.titleEdit()->text(), QStringLiteral("Titre")); // each file's tag read
+    }
+
+    void nothingToMoveToWithoutAFile()
+    {
+        const WindowView f = w.view();
+        makeFiles({"a.mp3", "b.mp3"});
+        QVERIFY(!f.previousFileButton()->isEnabled());
+        QVERIFY(!f.nextFileButton()->isEnabled());
+        press(Qt::Key_PageDown);
+        QVERIFY(shown().isEmpty());
+    }
+
+    void theSaveQuestionComesFirst_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Oui") << true;
+        QTest::newRow("Non") << false;
+    }
+    void theSaveQuestionComesFirst()
+    {
+        QFETCH(bool, yes);
+        makeFiles({"a.mp3", "b.mp3"});
+        openFile(QStringLiteral("a.mp3"));
+        userTypes(w.view().titleEdit(), QStringLiteral("Changé"));
+        w.desktop->saveAnswers = {yes};
+        press(Qt::Key_PageDown);
+        QCOMPARE(w.desktop->saveQuestions, 1);
+        QCOMPARE(shown(), QStringLiteral("b.mp3"));
+        QCOMPARE(readBytes(file("a.mp3")) == kTagged, !yes);
+        QCOMPARE(w.view().titleEdit()->text(), QStringLiteral("Titre"));
+        QVERIFY(!w.modified());
+    }
+
+    // Gone since the listing, the folder's time as it was: skipped with a
+    // word, no error box.
+    void aVanishedFileIsSkippedWithAWord()
+    {
+        makeFiles({"a.mp3", "b.mp3", "c.mp3"});
+        openFile(QStringLiteral("a.mp3"));
+        const FileTime listedAt = modificationTimeOf(toNativePath(folder));
+        QVERIFY(QFile::remove(file("b.mp3")));
+        setModificationTimeOf(toNativePath(folder), listedAt);
+        press(Qt::Key_PageDown);
+        QCOMPARE(shown(), QStringLiteral("c.mp3"));
+        QVERIFY(w.view().vanishedNotice()->text().contains(QStringLiteral("« b.mp3 »")));
+        // The next move says nothing of it.
+        press(Qt::Key_PageUp);
+        QCOMPARE(shown(), QStringLiteral("a.mp3"));
+        QVERIFY(w.view().vanishedNotice()->text().isEmpty());
+    }
+
+    // A file that came after the listing is among the neighbours, in the
+    // middle as after the last.
+    void aFolderThatGainedAFileIsListedAgain()
+    {
+        const WindowView f = w.view();
+        makeFiles({"a.mp3", "c.mp3"});
+        openFile(QStringLiteral("a.mp3"));
+        makeFiles({"b.mp3"});
+        press(Qt::Key_PageDown);
+        QCOMPARE(shown(), QStringLiteral("b.mp3"));
+        press(Qt::Key_PageDown);
+        QCOMPARE(shown(), QStringLiteral("c.mp3"));
+        QVERIFY(!f.nextFileButton()->isEnabled());
+        makeFiles({"d.mp3"});
+        press(Qt::Key_PageDown);
+        QCOMPARE(shown(), QStringLiteral("d.mp3"));
+    }
+
+#ifndef _WIN32
+    // A name that is not UTF-8 shows with U+FFFD and opens by its own bytes.
+    void aNameOutsideTheSystemsEncodingOpensByItsBytes()
+    {
+        makeFiles({"b.mp3"});
+        const std::string odd = toNativePath(folder) + "/caf\xE9.mp3";
+        writeFile(odd, kTagged.toStdString());
+        openFile(QStringLiteral("b.mp3"));
+        press(Qt::Key_PageDown);
+        QCOMPARE(w.window->session().filePath(), odd);
+        QCOMPARE(shown(), QStringLiteral("caf\uFFFD.mp3"));
+        QCOMPARE(w.view().titleEdit()->text(), QStringLiteral("Titre"));
+    }
+#endif
+};
+
+QTEST_MAIN(FolderNeighboursTest)
+#include "folder_neighbours_test.moc"
