@@ -2,10 +2,14 @@
 #include "file_layer.h"
 
 #include "io_error.h"
+#include "windows_file_time.h"
 
 #include <windows.h>
 
 namespace {
+
+using windows_file_time::fromFileTime;
+using windows_file_time::toFileTime;
 
 [[noreturn]] void throwLastError() { throw IoError(static_cast<int>(::GetLastError())); }
 
@@ -19,24 +23,6 @@ std::wstring widePath(const std::string& path)
     std::wstring wide(static_cast<std::size_t>(length), L'\0');
     ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(), size, wide.data(), length);
     return wide;
-}
-
-// FILETIME counts tenths of a microsecond from 1601-01-01 UTC.
-constexpr std::int64_t kTicksPerSecond = 10'000'000;
-constexpr std::int64_t kSecondsFrom1601To1970 = 11'644'473'600;
-
-FileTime fromFileTime(const FILETIME& time)
-{
-    const std::uint64_t ticks = (std::uint64_t{time.dwHighDateTime} << 32) | time.dwLowDateTime;
-    return {static_cast<std::int64_t>(ticks / kTicksPerSecond) - kSecondsFrom1601To1970,
-            static_cast<std::int32_t>(ticks % kTicksPerSecond * 100)};
-}
-
-FILETIME toFileTime(const FileTime& time)
-{
-    const auto ticks = static_cast<std::uint64_t>((time.seconds + kSecondsFrom1601To1970) * kTicksPerSecond +
-                                                  time.nanoseconds / 100);
-    return {static_cast<DWORD>(ticks & 0xFFFFFFFF), static_cast<DWORD>(ticks >> 32)};
 }
 
 } // namespace

@@ -2,20 +2,12 @@
 #include "folder_listing.h"
 
 #include "io_error.h"
+#include "windows_file_time.h"
 #include "windows_path.h"
 
 namespace {
 
-// FILETIME counts tenths of a microsecond from 1601-01-01 UTC.
-constexpr std::int64_t kTicksPerSecond = 10'000'000;
-constexpr std::int64_t kSecondsFrom1601To1970 = 11'644'473'600;
-
-FileTime fromFileTime(const FILETIME& time)
-{
-    const std::uint64_t ticks = (std::uint64_t{time.dwHighDateTime} << 32) | time.dwLowDateTime;
-    return {static_cast<std::int64_t>(ticks / kTicksPerSecond) - kSecondsFrom1601To1970,
-            static_cast<std::int32_t>(ticks % kTicksPerSecond * 100)};
-}
+using windows_file_time::fromFileTime;
 
 std::wstring wideFolder(const std::string& folder)
 {

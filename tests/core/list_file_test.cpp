@@ -3,6 +3,7 @@
 // file whole or not at all, their folders, and the lock that saving windows
 // take in turns.
 #include "list_file.h"
+#include "list_file_failure.h"
 #include "list_file_lock.h"
 #include "test_files.h"
 
@@ -41,17 +42,6 @@ std::optional<std::string> bytesRead(const std::string& path, std::size_t maxByt
 {
     std::optional<ListFileContent> content = readListFile(path, maxBytes);
     return content ? std::optional(std::move(content->bytes)) : std::nullopt;
-}
-
-// How a call ended: nullopt when it did not throw.
-std::optional<Failure> failureOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const ListFileError& e) {
-        return e.failure();
-    }
-    return std::nullopt;
 }
 
 std::vector<std::string> namesIn(const std::filesystem::path& folder)

@@ -2,6 +2,7 @@
 // A remembered list's file through its store: which closes have something to
 // write, the merge with another window's save, and the locks in the way.
 #include "file_times.h"
+#include "list_file_failure.h"
 #include "list_file_lock.h"
 #include "list_store.h"
 #include "test_files.h"
@@ -17,16 +18,6 @@ using namespace std::chrono_literals;
 using Failure = ListFileError::Failure;
 
 const CodePage kPage(1252);
-
-std::optional<Failure> failureOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const ListFileError& e) {
-        return e.failure();
-    }
-    return std::nullopt;
-}
 
 class ListStoreTest : public ::testing::Test {
 protected:
