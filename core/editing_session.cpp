@@ -4,6 +4,7 @@
 #include "code_page.h"
 #include "genres.h"
 #include "id3v2_header.h"
+#include "id3v2_tag.h"
 #include "int_conversion.h"
 #include "io_error.h"
 #include "path_parts.h"
@@ -124,6 +125,26 @@ void EditingSession::titleFromFileName()
     if (title.size() > kTitleFromFileNameLength)
         title.resize(kTitleFromFileNameLength);
     edit(TagField::Title, title);
+}
+
+Id3v2Fill EditingSession::fillFromId3v2(const TextFitter& fit)
+{
+    if (filePath_.empty())
+        throw Id3v2TagError();
+    const std::optional<std::string> tag = readId3v2TagBytes(filePath_);
+    if (!tag)
+        throw Id3v2TagError();
+    Id3v2Fill fill = ::fillFromId3v2(parseId3v2Texts(*tag), page_, fit);
+    // Set together: a comment fitted beside the new track is no conflict,
+    // though it may be one beside the old track for a moment.
+    if (fill.texts == texts_ && fill.track == track_)
+        return fill;
+    texts_ = fill.texts;
+    track_ = fill.track;
+    genreName_ = texts_[TagField::Genre].empty() ? std::string() : nameOfGenre(texts_[TagField::Genre]);
+    trackConflictAsked_ = false;
+    modified_ = true;
+    return fill;
 }
 
 bool EditingSession::askToSave()

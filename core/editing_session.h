@@ -8,6 +8,7 @@
 
 #include "code_page.h"
 #include "file_snapshot.h"
+#include "id3v2_fill.h"
 #include "tag_fields.h"
 
 #include <functional>
@@ -88,6 +89,10 @@ public:
     void editTrack(const std::string& text);
     // The title from the current file's name, without its extension.
     void titleFromFileName();
+    // Every field and the track from the current file's ID3v2 tag, read now,
+    // as the user's own edits: nothing is written. The texts enter as fit
+    // takes them. Throws IoError or Id3v2TagError, and nothing changes.
+    Id3v2Fill fillFromId3v2(const TextFitter& fit);
 
     // Asks about a changed tag, then opens the chosen file and reads its tag.
     // The open stops where the user stops a write that the question asked for.
