@@ -178,6 +178,7 @@ void EditingSession::openFile(const std::string& path)
 void EditingSession::read(const std::string& path)
 {
     filePath_ = path;
+    ++readings_;
     // What the fields held is given up for the file's tag, even when it
     // cannot be read: nothing the user typed is left to be asked about.
     modified_ = false;
@@ -261,6 +262,7 @@ bool EditingSession::removeTag()
     // The file may have lost its tag meanwhile, when the user let the removal
     // go on: it has none either way.
     ::removeTag(filePath_, modificationTimeRule(keepModificationTime_));
+    ++readings_;
     texts_ = {};
     track_.clear();
     genreName_.clear();

@@ -11,6 +11,7 @@
 #include "id3v2_fill.h"
 #include "tag_fields.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -72,6 +73,9 @@ public:
     bool canRemove() const { return canRemove_; }
     // The file just read also holds an ID3v2 tag, which players show instead.
     bool hasId3v2() const { return hasId3v2_; }
+    // How many times the fields took what the file holds: opened, read
+    // again, or emptied with the removed tag.
+    std::uint64_t readings() const { return readings_; }
     std::string folderPart() const;   // UTF-8
     std::string fileNamePart() const; // UTF-8
 
@@ -129,6 +133,7 @@ private:
     bool canRemove_ = false;
     bool hasId3v2_ = false;
     bool keepModificationTime_ = false;
+    std::uint64_t readings_ = 0;
     // The conflict between the track and the comment has been asked about
     // and lasts.
     bool trackConflictAsked_ = false;

@@ -130,6 +130,8 @@ Id3v2Fill fillFromId3v2(const Id3v2Texts& texts, const CodePage& page, const Tex
         if (!frame)
             return std::string();
         const std::u16string text = sourceText(*frame, page, note);
+        // Digits read the same in every page; a text refused is quoted as read.
+        note.readInCodePage = false;
         std::string value = valueOf(text);
         if (value.empty() && !trimmed(text).empty())
             note.refused = text;

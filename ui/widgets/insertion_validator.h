@@ -34,9 +34,16 @@ public:
     // The fitted form of the last insertion refused; nullopt when none.
     std::optional<QString> takeFittedInsertion();
 
-private:
-    QString fit(const QString& before, const QString& inserted, const QString& after) const;
+    // An insertion's first line, composed, and the start of it, in whole
+    // characters, that fits limitInBytes of page between before and after.
+    struct Fitting {
+        QString line;
+        QString kept;
+    };
+    static Fitting fit(const QString& before, const QString& inserted, const QString& after, int limitInBytes,
+                       const CodePage& page);
 
+private:
     int limit_;
     const CodePage page_;
     QString before_;

@@ -6,8 +6,10 @@
 #include "error_box.h"
 #include "etched_line.h"
 #include "file_url.h"
+#include "fill_note_text.h"
 #include "fit_label.h"
 #include "genres.h"
+#include "insertion_validator.h"
 #include "interactions.h"
 #include "links.h"
 #include "list_file.h"
@@ -29,6 +31,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QStyle>
 #include <QTimer>
 
 namespace {
@@ -66,6 +69,17 @@ EditingSession::Questions questionsThrough(Interactions& interactions, const Cod
                 return interactions.askAboutTrackConflict(fromCodePage(conflict.commentEnd, page),
                                                           fromCodePage(conflict.track, page));
             }};
+}
+
+// A text from the ID3v2 tag enters a field as the user's paste into the
+// empty field would.
+TextFitter pasteFitter(const CodePage& page)
+{
+    return [page](std::u16string_view text, std::size_t limitInBytes) {
+        const InsertionValidator::Fitting fitting = InsertionValidator::fit(
+            {}, QString::fromStdU16String(std::u16string(text)), {}, static_cast<int>(limitInBytes), page);
+        return FittedText{fitting.line.toStdU16String(), fitting.kept.toStdU16String()};
+    };
 }
 
 QPixmap glyphOf(design::Glyph glyph)
@@ -195,6 +209,30 @@ void MainWindow::createLabelsLinesAndButtons()
         button->setIconSize(glyph.size() * scale_);
         layout_->place(button, QRect(d.at, QSize(48, 48)));
     }
+    for (const design::Link& d : design::links()) {
+        auto* link = controls_.*d.control =
+            new QLabel(QStringLiteral("<a href=\"#\">%1</a>").arg(QString::fromUtf8(d.text).toHtmlEscaped()), canvas_);
+        link->setObjectName(QString::fromUtf8(d.name));
+        link->setTextFormat(Qt::RichText);
+        link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+        link->setFocusPolicy(Qt::TabFocus);
+        link->setAccessibleName(QString::fromUtf8(d.text));
+        setHint(link, d.hint);
+        link->setAccessibleDescription(link->toolTip());
+        layout_->placeFittedRightAligned(link, d.topRight);
+        link->hide();
+    }
+    const int markSize = layout_->scaled(14);
+    const QPixmap markPicture = style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(markSize, markSize);
+    for (const design::FillMark& d : design::fillMarks()) {
+        auto* mark = controls_.*d.control = new QLabel(canvas_);
+        mark->setObjectName(QString::fromUtf8(d.name));
+        mark->setPixmap(markPicture);
+        mark->setScaledContents(true);
+        mark->setAccessibleName(QString::fromUtf8(d.accessibleName));
+        layout_->place(mark, d.at);
+        mark->hide();
+    }
     for (const design::CheckBox& d : design::checkBoxes()) {
         auto* box = controls_.*d.control = new QCheckBox(QString::fromUtf8(d.text), canvas_);
         box->setObjectName(QString::fromUtf8(d.name));
@@ -281,6 +319,7 @@ void MainWindow::connectButtons()
     // The keys of the two buttons; clicking a disabled button does nothing.
     connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, open, &QPushButton::click);
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, write, &QPushButton::click);
+    connect(controls_.id3v2Link, &QLabel::linkActivated, this, [this] { fillFromId3v2(); });
     connect(controls_.titleFromFileButton, &QPushButton::clicked, this,
             [this] { runStep([this] { session_.titleFromFileName(); }); });
     connect(controls_.webPageButton, &QPushButton::clicked, this,
@@ -300,6 +339,35 @@ bool MainWindow::runStep(const std::function<void()>& step)
         showSession();
         showException(interactions_, e, codePage());
         return false;
+    }
+}
+
+void MainWindow::fillFromId3v2()
+{
+    runStep([this] {
+        Id3v2Fill fill = session_.fillFromId3v2(pasteFitter(codePage()));
+        fill_ = std::move(fill);
+        fillReadings_ = session_.readings();
+    });
+}
+
+// A mark lasts while its field holds what the fill put there, and the file
+// has not been read again since.
+void MainWindow::showFillMarks()
+{
+    if (fill_ && fillReadings_ != session_.readings())
+        fill_.reset();
+    for (const design::FillMark& d : design::fillMarks()) {
+        QLabel* mark = controls_.*d.control;
+        const bool isTrack = d.text == Id3v2Text::Track;
+        const auto field = static_cast<TagField>(d.text);
+        const FillNote* note = !fill_ ? nullptr : isTrack ? &fill_->trackNote : &fill_->note(field);
+        const bool holdsFill =
+            fill_ && (isTrack ? session_.track() == fill_->track : session_.text(field) == fill_->texts[field]);
+        const QString hint = note && holdsFill ? fillNoteText(*note, d.text, codePage()) : QString();
+        mark->setToolTip(hint);
+        mark->setAccessibleDescription(hint);
+        mark->setVisible(!hint.isEmpty());
     }
 }
 
@@ -325,6 +393,8 @@ void MainWindow::showSession()
     controls_.id3v2Notice->setText(session_.hasId3v2()
                       ? QStringLiteral("Ce fichier a aussi un tag ID3v2, que la plupart des lecteurs affichent à la place de celui-ci.")
                       : QString());
+    controls_.id3v2Link->setVisible(session_.hasId3v2());
+    showFillMarks();
 }
 
 void MainWindow::openFile(const std::string& path)

@@ -8,6 +8,7 @@ class FitLabel;
 class PickListPanel;
 class PushButton;
 class QCheckBox;
+class QLabel;
 class RememberedListPanel;
 class TagEdit;
 
@@ -18,6 +19,7 @@ struct WindowControls {
     FitLabel* folderLabel = nullptr;
     FitLabel* genreNameLabel = nullptr;
     FitLabel* id3v2Notice = nullptr;
+    QLabel* id3v2Link = nullptr;
 
     FitLabel* titleCaption = nullptr;
     FitLabel* artistCaption = nullptr;
@@ -57,6 +59,15 @@ struct WindowControls {
     PushButton* mailButton = nullptr;
 
     QCheckBox* keepDateBox = nullptr;
+
+    // Beside each field that lost something when filled from the ID3v2 tag.
+    QLabel* titleMark = nullptr;
+    QLabel* artistMark = nullptr;
+    QLabel* albumMark = nullptr;
+    QLabel* yearMark = nullptr;
+    QLabel* commentMark = nullptr;
+    QLabel* genreMark = nullptr;
+    QLabel* trackMark = nullptr;
 
     PickListPanel* yearPanel = nullptr;
     PickListPanel* genrePanel = nullptr;
