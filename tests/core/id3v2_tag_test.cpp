@@ -3,29 +3,14 @@
 // by byte that push TagLib, read as the fields need them.
 #include "id3v2_header.h"
 #include "id3v2_tag.h"
+#include "made_files.h"
 #include "test_files.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <optional>
 
 namespace {
-
-// Made by make_id3v2_files before the tests run, on the host even for the
-// Windows tests, which reach the host's "/" as drive Z: under Wine.
-std::string madeFile(const std::string& name)
-{
-    const char* folder = std::getenv("TAGUEUR_ID3V2_FILES");
-    if (!folder)
-        return {};
-#ifdef _WIN32
-    const std::string drive = folder[0] == '/' ? "Z:" : "";
-#else
-    const std::string drive;
-#endif
-    return drive + folder + "/" + name;
-}
 
 Id3v2Texts readMadeFile(const std::string& name)
 {
@@ -39,7 +24,7 @@ class Id3v2Files : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (!std::getenv("TAGUEUR_ID3V2_FILES"))
+        if (madeFilesFolder().empty())
             GTEST_SKIP() << "TAGUEUR_ID3V2_FILES names no folder of files made by make_id3v2_files";
     }
 };

@@ -11,6 +11,7 @@
 #include "genres.h"
 #include "insertion_validator.h"
 #include "interactions.h"
+#include "link_label.h"
 #include "links.h"
 #include "list_file.h"
 #include "pick_list_panel.h"
@@ -210,13 +211,8 @@ void MainWindow::createLabelsLinesAndButtons()
         layout_->place(button, QRect(d.at, QSize(48, 48)));
     }
     for (const design::Link& d : design::links()) {
-        auto* link = controls_.*d.control =
-            new QLabel(QStringLiteral("<a href=\"#\">%1</a>").arg(QString::fromUtf8(d.text).toHtmlEscaped()), canvas_);
+        auto* link = controls_.*d.control = new LinkLabel(QString::fromUtf8(d.text), canvas_);
         link->setObjectName(QString::fromUtf8(d.name));
-        link->setTextFormat(Qt::RichText);
-        link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-        link->setFocusPolicy(Qt::TabFocus);
-        link->setAccessibleName(QString::fromUtf8(d.text));
         setHint(link, d.hint);
         link->setAccessibleDescription(link->toolTip());
         layout_->placeFittedRightAligned(link, d.topRight);
@@ -319,7 +315,7 @@ void MainWindow::connectButtons()
     // The keys of the two buttons; clicking a disabled button does nothing.
     connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, open, &QPushButton::click);
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, write, &QPushButton::click);
-    connect(controls_.id3v2Link, &QLabel::linkActivated, this, [this] { fillFromId3v2(); });
+    connect(controls_.id3v2Link, &LinkLabel::activated, this, [this] { fillFromId3v2(); });
     connect(controls_.titleFromFileButton, &QPushButton::clicked, this,
             [this] { runStep([this] { session_.titleFromFileName(); }); });
     connect(controls_.webPageButton, &QPushButton::clicked, this,

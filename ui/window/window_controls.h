@@ -5,6 +5,7 @@
 
 class EtchedLine;
 class FitLabel;
+class LinkLabel;
 class PickListPanel;
 class PushButton;
 class QCheckBox;
@@ -19,7 +20,7 @@ struct WindowControls {
     FitLabel* folderLabel = nullptr;
     FitLabel* genreNameLabel = nullptr;
     FitLabel* id3v2Notice = nullptr;
-    QLabel* id3v2Link = nullptr;
+    LinkLabel* id3v2Link = nullptr;
 
     FitLabel* titleCaption = nullptr;
     FitLabel* artistCaption = nullptr;

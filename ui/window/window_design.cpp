@@ -3,6 +3,7 @@
 
 #include "etched_line.h"
 #include "fit_label.h"
+#include "link_label.h"
 #include "pick_list_panel.h"
 #include "push_button.h"
 #include "remembered_list_panel.h"

@@ -109,7 +109,7 @@ struct CheckBox {
 
 // A link in words, which the keyboard reaches too; placed by its right edge.
 struct Link {
-    QLabel* WindowControls::*control;
+    LinkLabel* WindowControls::*control;
     const char* name;
     QPoint topRight;
     const char* text;
