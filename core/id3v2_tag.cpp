@@ -9,6 +9,8 @@
 #include <taglib/tfile.h>
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 #include <utility>
 
 namespace {
@@ -53,12 +55,24 @@ public:
     bool save() override { return false; }
 };
 
-Id3v2Frame frameOf(const TagLib::String& text, TagLib::String::Type encoding)
+// TagLib 1.13 hands back a frame's encoding byte as it stands, even one that
+// names no encoding: its bytes are looked at, never the value as an enum.
+template <class Frame>
+bool markedLatin1(const Frame& frame)
+{
+    const TagLib::String::Type encoding = frame.textEncoding();
+    std::underlying_type_t<TagLib::String::Type> code{};
+    static_assert(sizeof code == sizeof encoding);
+    std::memcpy(&code, &encoding, sizeof code);
+    return code == TagLib::String::Latin1;
+}
+
+Id3v2Frame frameOf(const TagLib::String& text, bool latin1)
 {
     Id3v2Frame frame{text.to8Bit(true), std::nullopt};
     // Decoded byte for byte, as no Latin-1 handler is installed: each
     // character below 256 is the byte that the frame holds.
-    if (encoding == TagLib::String::Latin1) {
+    if (latin1) {
         std::string bytes;
         bytes.reserve(text.size());
         for (const wchar_t c : text)
@@ -80,7 +94,7 @@ std::optional<Id3v2Frame> textFrame(const TagLib::ID3v2::Tag& tag, const TagLib:
     // Several fields read as TagLib shows them, " / " between: all of them
     // are the frame's text.
     const TagLib::String text = wholeText ? fields.toString(" / ") : (fields.isEmpty() ? TagLib::String() : fields.front());
-    return frameOf(text, frame->textEncoding());
+    return frameOf(text, markedLatin1(*frame));
 }
 
 // Any language: the comment the player shows has no description.
@@ -89,7 +103,7 @@ std::optional<Id3v2Frame> commentFrame(const TagLib::ID3v2::Tag& tag)
     for (const TagLib::ID3v2::Frame* frame : tag.frameList("COMM")) {
         const auto* comment = dynamic_cast<const TagLib::ID3v2::CommentsFrame*>(frame);
         if (comment && comment->description().isEmpty())
-            return frameOf(comment->text(), comment->textEncoding());
+            return frameOf(comment->text(), markedLatin1(*comment));
     }
     return std::nullopt;
 }

@@ -97,11 +97,12 @@ TEST_F(Id3v2Files, TheTagsBytesStopAtTheEndOfTheFile)
 // Whatever TagLib makes of them, it ends, and says so with a value or the
 // error. TagLib 1.13 takes a version 2.3 extended header's size for version
 // 2.4's, which counts its own four bytes, and finds no frame after it; it
-// reads a UTF-16 text without byte order mark as none.
+// reads a UTF-16 text without byte order mark as none, and hands back an
+// encoding byte that names none as it stands.
 TEST_F(Id3v2Files, FilesThatTagLibCannotReadWhole)
 {
     for (const char* file : {"random_0.mp3", "random_1.mp3", "random_2.mp3", "random_3.mp3", "v23_extended.mp3",
-                             "v24_utf16_no_bom.mp3"}) {
+                             "v24_utf16_no_bom.mp3", "v23_bad_encoding.mp3"}) {
         SCOPED_TRACE(file);
         try {
             readMadeFile(file);
