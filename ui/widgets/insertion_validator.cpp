@@ -69,4 +69,13 @@ InsertionValidator::Fitting InsertionValidator::fit(const QString& before, const
     return {line, firstTooLong == boundaries.begin() ? QString() : line.left(*(firstTooLong - 1))};
 }
 
+TextFitter InsertionValidator::pasteFitter(const CodePage& page)
+{
+    return [page](std::u16string_view text, std::size_t limitInBytes) {
+        const Fitting fitting =
+            fit({}, QString::fromStdU16String(std::u16string(text)), {}, static_cast<int>(limitInBytes), page);
+        return FittedText{fitting.line.toStdU16String(), fitting.kept.toStdU16String()};
+    };
+}
+
 std::optional<QString> InsertionValidator::takeFittedInsertion() { return std::exchange(fitted_, std::nullopt); }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "code_page.h"
+#include "id3v2_fill.h"
 
 #include <QValidator>
 
@@ -42,6 +43,8 @@ public:
     };
     static Fitting fit(const QString& before, const QString& inserted, const QString& after, int limitInBytes,
                        const CodePage& page);
+    // The same for a text the program puts into an empty field as a paste.
+    static TextFitter pasteFitter(const CodePage& page);
 
 private:
     int limit_;

@@ -72,17 +72,6 @@ EditingSession::Questions questionsThrough(Interactions& interactions, const Cod
             }};
 }
 
-// A text from the ID3v2 tag enters a field as the user's paste into the
-// empty field would.
-TextFitter pasteFitter(const CodePage& page)
-{
-    return [page](std::u16string_view text, std::size_t limitInBytes) {
-        const InsertionValidator::Fitting fitting = InsertionValidator::fit(
-            {}, QString::fromStdU16String(std::u16string(text)), {}, static_cast<int>(limitInBytes), page);
-        return FittedText{fitting.line.toStdU16String(), fitting.kept.toStdU16String()};
-    };
-}
-
 QPixmap glyphOf(design::Glyph glyph)
 {
     return glyph == design::Glyph::Globe ? globeGlyph() : envelopeGlyph();
@@ -341,7 +330,7 @@ bool MainWindow::runStep(const std::function<void()>& step)
 void MainWindow::fillFromId3v2()
 {
     runStep([this] {
-        Id3v2Fill fill = session_.fillFromId3v2(pasteFitter(codePage()));
+        Id3v2Fill fill = session_.fillFromId3v2(InsertionValidator::pasteFitter(codePage()));
         fill_ = std::move(fill);
         fillReadings_ = session_.readings();
     });
