@@ -69,6 +69,7 @@ std::string fittedText(const std::u16string& text, std::size_t limit, const Code
 
 std::string yearOf(std::u16string_view text)
 {
+    text = trimmed(text);
     std::size_t digits = 0;
     while (digits < std::min(text.size(), kYearDigits) && isDigit(text[digits]))
         ++digits;

@@ -96,6 +96,7 @@ TEST(Id3v2Fill, YearFromItsFirstFourDigits)
         {"2021-05-03", "2021", false},
         {"20210503", "2021", false},
         {"98", "98", false},
+        {" 1999 ", "1999", false},
         {"circa 1920", "", true},
         {"", "", false},
     };

@@ -4,6 +4,7 @@
 // fields that lost something, and nothing written before "Ecrire Tag".
 #include "link_label.h"
 #include "made_files.h"
+#include "window_design.h"
 #include "tag_io.h"
 #include "window_fixture.h"
 
@@ -159,6 +160,38 @@ private slots:
         QCOMPARE(f.titleEdit()->text(), QStringLiteral("Les Feuilles mortes"));
         QTest::keyClick(link(), Qt::Key_Tab);
         QVERIFY(QApplication::focusWidget() != link());
+    }
+
+    // Every mark and the link fit the window beside what they mark, and
+    // cover nothing. The genre's name, which a genre mark stands on, is empty
+    // while the mark shows.
+    void theMarksAndTheLinkFitAndCoverNothing()
+    {
+        w.open();
+        const WindowView f = w.view();
+        const QString family = QFontInfo(f.window.font()).family();
+        if (family != QLatin1String("Arial") && family != QLatin1String("Liberation Sans"))
+            QSKIP(qPrintable(QStringLiteral("the window's font is %1, not Arial's widths").arg(family)));
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        openCopyOf("v24_every_mark.mp3");
+        emit link()->linkActivated(QStringLiteral("#"));
+        QCOMPARE(shownMarks().size(), qsizetype(std::size(kMarks)));
+        QVERIFY(f.genreNameLabel()->text().isEmpty());
+        QWidget* canvas = f.titleEdit()->parentWidget();
+        const QRect client(QPoint(), design::kClientSize * f.window.scale());
+        QList<QWidget*> added{link()};
+        for (const char* name : kMarks)
+            added << mark(name);
+        for (QWidget* control : added) {
+            const QByteArray name = control->objectName().toLatin1();
+            QVERIFY2(client.contains(control->geometry()), name.constData());
+            QVERIFY2(control->width() >= control->sizeHint().width() || control != link(), name.constData());
+            for (QWidget* other : canvas->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (other != control && other != f.genreNameLabel() && other->isVisible())
+                    QVERIFY2(!control->geometry().intersects(other->geometry()),
+                             qPrintable(QStringLiteral("%1 covers %2").arg(control->objectName(), other->objectName())));
+        }
     }
 
     // A header that TagLib finds no tag behind: said, and the fields stay.
