@@ -174,7 +174,7 @@ private slots:
             QSKIP(qPrintable(QStringLiteral("the window's font is %1, not Arial's widths").arg(family)));
         f.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.window));
-        openCopyOf("v24_every_mark.mp3");
+        openCopyOf("v23_every_mark.mp3");
         emit link()->linkActivated(QStringLiteral("#"));
         QCOMPARE(shownMarks().size(), qsizetype(std::size(kMarks)));
         QVERIFY(f.genreNameLabel()->text().isEmpty());
