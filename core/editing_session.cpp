@@ -135,8 +135,9 @@ Id3v2Fill EditingSession::fillFromId3v2(const TextFitter& fit)
     if (!tag)
         throw Id3v2TagError();
     Id3v2Fill fill = ::fillFromId3v2(parseId3v2Texts(*tag), page_, fit);
-    // Set together: a comment fitted beside the new track is no conflict,
-    // though it may be one beside the old track for a moment.
+    // Set together, not by edit() one after the other: the new comment fits
+    // beside the new track, but it could meet the old track on the way and
+    // ask about a conflict that is none.
     if (fill.texts == texts_ && fill.track == track_)
         return fill;
     texts_ = fill.texts;
