@@ -129,7 +129,7 @@ Id3v2Texts parseId3v2Texts(const std::string& tagBytes)
     if (tag.header()->tagSize() == 0)
         throw Id3v2TagError();
 
-    Id3v2Texts texts;
+    Id3v2Texts texts{};
     texts[Id3v2Text::Title] = textFrame(tag, "TIT2", true);
     texts[Id3v2Text::Artist] = textFrame(tag, "TPE1", true);
     texts[Id3v2Text::Album] = textFrame(tag, "TALB", true);

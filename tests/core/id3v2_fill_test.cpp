@@ -14,7 +14,7 @@ Id3v2Frame latin1(const std::string& bytes, const std::string& asLatin1) { retur
 
 Id3v2Fill fillWith(T text, const Id3v2Frame& frame, int page = 1252)
 {
-    Id3v2Texts texts;
+    Id3v2Texts texts{};
     texts[text] = frame;
     const CodePage codePage(page);
     return fillFromId3v2(texts, codePage, plainFitter(codePage));
@@ -22,7 +22,7 @@ Id3v2Fill fillWith(T text, const Id3v2Frame& frame, int page = 1252)
 
 TEST(Id3v2Fill, EachFrameGoesToItsField)
 {
-    Id3v2Texts texts;
+    Id3v2Texts texts{};
     texts[T::Title] = utf8("Title");
     texts[T::Artist] = utf8("Artist");
     texts[T::Album] = utf8("Album");
@@ -132,7 +132,7 @@ TEST(Id3v2Fill, TrackFromItsFirstPart)
 TEST(Id3v2Fill, TextsCutToTheirWidth)
 {
     const std::string thirtyOne(31, 'x');
-    Id3v2Texts texts;
+    Id3v2Texts texts{};
     texts[T::Title] = utf8(thirtyOne);
     texts[T::Comment] = utf8("123456789012345678901234567890");
     const CodePage page(1252);
