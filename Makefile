@@ -5,8 +5,8 @@
 #   threads of their own, under ThreadSanitizer.
 # make bench: build the benchmarks in release mode and run them.
 # make fuzz: build the fuzz targets with clang and run each FUZZ_SECONDS.
-# make test-windows: cross-compile the program and its tests for Windows (Qt built
-#   once from Debian's source into ~/.cache/tagueur), run them and the real window under Wine.
+# make test-windows: cross-compile the program and its tests for Windows (Qt and TagLib
+#   built once from Debian's source into ~/.cache/tagueur), run them and the real window under Wine.
 # make windows-package: the zip a Windows user unpacks and runs, checked under Wine.
 # make windows-installer: the MSI, installed, run, uninstalled and upgraded under Wine.
 # make package: build the Debian package with Debian's hardening flags and check it with lintian.
@@ -60,7 +60,8 @@ fuzz:
 
 windows: deps
 	@./scripts/install-deps windows
-	qt=$$(./scripts/build-windows-qt | tail -n 1) && TAGUEUR_WINDOWS_QT="$$qt" cmake --preset windows
+	qt=$$(./scripts/build-windows-qt | tail -n 1) && taglib=$$(./scripts/build-windows-taglib | tail -n 1) && \
+		TAGUEUR_WINDOWS_QT="$$qt" TAGUEUR_WINDOWS_TAGLIB="$$taglib" cmake --preset windows
 	cmake --build --preset windows -j $(JOBS)
 
 test-windows: windows

@@ -14,3 +14,10 @@ if(TAGUEUR_WINDOWS_QT)
     set(QT_HOST_PATH /usr)
     set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
 endif()
+
+# The static TagLib that scripts/build-windows-taglib made, found through its
+# pkg-config file.
+if(TAGUEUR_WINDOWS_TAGLIB)
+    list(APPEND CMAKE_FIND_ROOT_PATH ${TAGUEUR_WINDOWS_TAGLIB})
+    set(ENV{PKG_CONFIG_LIBDIR} ${TAGUEUR_WINDOWS_TAGLIB}/lib/pkgconfig)
+endif()

@@ -4,6 +4,7 @@
 #include "code_page.h"
 #include "genres.h"
 #include "id3v2_header.h"
+#include "id3v2_tag.h"
 #include "int_conversion.h"
 #include "io_error.h"
 #include "path_parts.h"
@@ -137,6 +138,27 @@ void EditingSession::titleFromFileName()
     edit(TagField::Title, title);
 }
 
+Id3v2Fill EditingSession::fillFromId3v2(const TextFitter& fit)
+{
+    if (filePath_.empty())
+        throw Id3v2TagError();
+    const std::optional<std::string> tag = readId3v2TagBytes(filePath_);
+    if (!tag)
+        throw Id3v2TagError();
+    Id3v2Fill fill = ::fillFromId3v2(parseId3v2Texts(*tag), page_, fit);
+    // Set together, not by edit() one after the other: the new comment fits
+    // beside the new track, but it could meet the old track on the way and
+    // ask about a conflict that is none.
+    if (fill.texts == texts_ && fill.track == track_)
+        return fill;
+    texts_ = fill.texts;
+    track_ = fill.track;
+    genreName_ = texts_[TagField::Genre].empty() ? std::string() : nameOfGenre(texts_[TagField::Genre]);
+    trackConflictAsked_ = false;
+    modified_ = true;
+    return fill;
+}
+
 bool EditingSession::askToSave()
 {
     if (filePath_.empty() || !questions_.saveTags())
@@ -170,6 +192,7 @@ void EditingSession::openFile(const std::string& path)
 void EditingSession::read(const std::string& path)
 {
     filePath_ = path;
+    ++readings_;
     // What the fields held is given up for the file's tag, even when it
     // cannot be read: nothing the user typed is left to be asked about.
     modified_ = false;
@@ -270,6 +293,7 @@ bool EditingSession::removeTag()
     // go on: it has none either way.
     const std::optional<FileSnapshot> before = snapshotOrNone();
     const bool removed = ::removeTag(filePath_, modificationTimeRule(keepModificationTime_));
+    ++readings_;
     texts_ = {};
     track_.clear();
     genreName_.clear();

@@ -8,9 +8,11 @@
 
 #include "code_page.h"
 #include "file_snapshot.h"
+#include "id3v2_fill.h"
 #include "tag_fields.h"
 #include "undo_steps.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -77,6 +79,9 @@ public:
     bool hasId3v2() const { return hasId3v2_; }
     // What the next undo takes back; nullopt when nothing can be.
     std::optional<FileOperation> undoableOperation() const;
+    // How many times the fields took what the file holds: opened, read
+    // again, or emptied with the removed tag.
+    std::uint64_t readings() const { return readings_; }
     std::string folderPart() const;   // UTF-8
     std::string fileNamePart() const; // UTF-8
 
@@ -94,6 +99,10 @@ public:
     void editTrack(const std::string& text);
     // The title from the current file's name, without its extension.
     void titleFromFileName();
+    // Every field and the track from the current file's ID3v2 tag, read now,
+    // as the user's own edits: nothing is written. The texts enter as fit
+    // takes them. Throws IoError or Id3v2TagError, and nothing changes.
+    Id3v2Fill fillFromId3v2(const TextFitter& fit);
 
     // Asks about a changed tag, then opens the chosen file and reads its tag.
     // The open stops where the user stops a write that the question asked for.
@@ -136,6 +145,7 @@ private:
     bool canRemove_ = false;
     bool hasId3v2_ = false;
     bool keepModificationTime_ = false;
+    std::uint64_t readings_ = 0;
     // The conflict between the track and the comment has been asked about
     // and lasts.
     bool trackConflictAsked_ = false;

@@ -13,6 +13,16 @@ bool isId3v2Header(const Id3v2HeaderBytes& b)
     return signature && version && size;
 }
 
+std::uint32_t id3v2TagLength(const Id3v2HeaderBytes& header)
+{
+    std::uint32_t size = 0;
+    for (std::size_t i = 6; i < header.size(); ++i)
+        size = (size << 7) | (header[i] & 0x7Fu);
+    constexpr std::uint8_t kFooterFlag = 0x10;
+    const std::uint32_t footer = header[3] == 4 && (header[5] & kFooterFlag) ? 10 : 0;
+    return static_cast<std::uint32_t>(header.size()) + size + footer;
+}
+
 bool startsWithId3v2Tag(const std::string& path)
 {
     BinaryFile file(path, BinaryFile::Access::Read);
@@ -22,4 +32,23 @@ bool startsWithId3v2Tag(const std::string& path)
     file.readExact(header.data(), header.size());
     file.close();
     return isId3v2Header(header);
+}
+
+std::optional<std::string> readId3v2TagBytes(const std::string& path)
+{
+    BinaryFile file(path, BinaryFile::Access::Read);
+    const std::int64_t fileSize = file.size();
+    Id3v2HeaderBytes header{};
+    if (fileSize < static_cast<std::int64_t>(header.size()))
+        return std::nullopt;
+    file.readExact(header.data(), header.size());
+    if (!isId3v2Header(header))
+        return std::nullopt;
+    // A size past the end of the file reads what the file holds, no more.
+    const std::int64_t length = std::min<std::int64_t>(fileSize, id3v2TagLength(header));
+    std::string bytes(header.begin(), header.end());
+    bytes.resize(static_cast<std::size_t>(length));
+    file.readExact(bytes.data() + header.size(), bytes.size() - header.size());
+    file.close();
+    return bytes;
 }

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The ID3v2 tag that may stand at the start of an MP3 file. The program does
-// not read it; it only tells the user that players will show it instead.
+// The ID3v2 tag that may stand at the start of an MP3 file: at the open, the
+// program only tells the user that players will show it instead.
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 using Id3v2HeaderBytes = std::array<unsigned char, 10>;
@@ -11,7 +13,14 @@ using Id3v2HeaderBytes = std::array<unsigned char, 10>;
 // "ID3", a major version of 2, 3 or 4 and a revision below 255, a flags
 // byte, then a size of four bytes of seven bits each.
 bool isId3v2Header(const Id3v2HeaderBytes& bytes);
+// The whole tag's length in bytes as a valid header gives it: the header,
+// the size it holds and a version 4 tag's footer.
+std::uint32_t id3v2TagLength(const Id3v2HeaderBytes& header);
 
 // Reads the file's first 10 bytes, and nothing else. False for a file that
 // is shorter. Throws IoError.
 bool startsWithId3v2Tag(const std::string& path);
+
+// The whole tag at the start of the file, as many of its bytes as the file
+// holds; nullopt when the file starts with no tag. Throws IoError.
+std::optional<std::string> readId3v2TagBytes(const std::string& path);

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The editing session driven by any sequence of user actions and answers on
 // one real file, which another program may change meanwhile: no fault, and
-// the flow's promises hold after every step.
+// the flow's promises hold after every step. The file's ID3v2 tag, whatever
+// its bytes, goes through TagLib when the fields are filled from it.
 #include "editing_session.h"
+#include "id3v2_tag.h"
 #include "int_conversion.h"
+#include "plain_fitter.h"
 #include "io_error.h"
 #include "single_line.h"
 #include "tag_record.h"
@@ -123,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         answers.trackQuestions = 0;
         // A write that a question asks for is a change too.
         beforeChanges.insert(readAll());
-        switch (in.byte() % 9) {
+        switch (in.byte() % 10) {
         case 0: {
             const auto field = kAllTagFields[in.byte() % kAllTagFields.size()];
             const std::string before = session.text(field);
@@ -256,6 +259,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 check(readAll() == before && !session.undoableOperation());
             } catch (const IoError&) {
                 check(readAll() == before);
+            }
+            break;
+        }
+        case 9: {
+            const TagTexts before = session.texts();
+            const std::string trackBefore = session.track();
+            try {
+                const Id3v2Fill fill = session.fillFromId3v2(plainFitter(session.codePage()));
+                check(session.texts() == fill.texts && session.track() == fill.track);
+                check(session.isModified() == (wasModified || fill.texts != before || fill.track != trackBefore));
+                for (const TagField field : {TagField::Title, TagField::Artist, TagField::Album})
+                    check(session.text(field).size() <= 30);
+                check(session.text(TagField::Year).size() <= 4 && session.text(TagField::Genre).size() <= 3);
+                check(session.text(TagField::Comment).size() <= session.commentLimit());
+                check(!session.hasTrackConflict() && answers.trackQuestions == 0);
+            } catch (const std::exception& e) {
+                // No tag, or a file that cannot be read: nothing changes.
+                check(dynamic_cast<const Id3v2TagError*>(&e) || dynamic_cast<const IoError*>(&e));
+                check(session.texts() == before && session.track() == trackBefore && session.isModified() == wasModified);
             }
             break;
         }

@@ -71,7 +71,7 @@ private slots:
               "genreListButton", "titleFromFileButton", "previousFileButton", "nextFileButton", "artistList",
               "addArtistButton", "removeArtistButton", "artistListButton", "yearListButton", "addAlbumButton",
               "removeAlbumButton", "addCommentButton", "removeCommentButton", "albumListButton", "commentListButton",
-              "albumList", "commentList", "webPageButton", "mailButton"})
+              "albumList", "commentList", "webPageButton", "mailButton", "id3v2Link"})
             designed << f.find(name);
         for (QWidget* control : designed)
             QVERIFY2(control->focusPolicy() & Qt::TabFocus, qPrintable(control->objectName()));
@@ -197,6 +197,10 @@ private slots:
         for (const auto& d : design::checkBoxes())
             named << d.name;
         for (const auto& d : design::notices())
+            named << d.name;
+        for (const auto& d : design::links())
+            named << d.name;
+        for (const auto& d : design::fillMarks())
             named << d.name;
         for (const auto& d : design::pickLists())
             named << d.panel.name << d.listName;

@@ -2,6 +2,7 @@
 #include "error_box.h"
 
 #include "desktop_error.h"
+#include "id3v2_tag.h"
 #include "int_conversion.h"
 #include "io_error.h"
 #include "interactions.h"
@@ -45,6 +46,8 @@ QString errorText(const std::exception& error, const CodePage& page)
     if (dynamic_cast<const UndoRefused*>(&error))
         return QStringLiteral("Le fichier a été modifié par un autre programme depuis : le remettre comme avant "
                               "effacerait ce changement. Rien n'a été écrit.");
+    if (dynamic_cast<const Id3v2TagError*>(&error))
+        return QStringLiteral("Le tag ID3v2 de ce fichier ne se lit pas : les champs restent tels quels");
     if (const auto* track = dynamic_cast<const TrackRangeError*>(&error))
         return QStringLiteral("'%1' n'est pas un numéro de piste : de 1 à %2, ou vide pour aucun")
             .arg(fromCodePage(track->text(), page))

@@ -44,28 +44,38 @@ QValidator::State InsertionValidator::validate(QString& input, int& pos) const
     const QString inserted = input.mid(start, pos - start);
     if (inserted.isEmpty())
         return Acceptable; // a deletion is never refused
-    const QString fitted = fit(input.left(start), inserted, input.mid(pos));
+    const QString fitted = fit(input.left(start), inserted, input.mid(pos), limit_, page_).kept;
     if (fitted == inserted)
         return Acceptable;
     fitted_ = fitted;
     return Invalid;
 }
 
-QString InsertionValidator::fit(const QString& before, const QString& inserted, const QString& after) const
+InsertionValidator::Fitting InsertionValidator::fit(const QString& before, const QString& inserted, const QString& after,
+                                                    int limitInBytes, const CodePage& page)
 {
     const std::u16string_view text(reinterpret_cast<const char16_t*>(inserted.utf16()),
                                    static_cast<std::size_t>(inserted.size()));
     const QString line = inserted.left(static_cast<qsizetype>(firstLineEnd(text))).normalized(QString::NormalizationForm_C);
     const auto fits = [&](qsizetype length) {
-        return toCodePage(before + line.left(length) + after, page_).size() <= static_cast<std::size_t>(limit_);
+        return toCodePage(before + line.left(length) + after, page).size() <= static_cast<std::size_t>(limitInBytes);
     };
     if (fits(line.size()))
-        return line;
+        return {line, line};
     // The longest whole-character start of the line that fits; the byte
     // count grows with the length, so a binary search finds it.
     const std::vector<qsizetype> boundaries = characterBoundaries(line);
     const auto firstTooLong = std::partition_point(boundaries.begin(), boundaries.end(), fits);
-    return firstTooLong == boundaries.begin() ? QString() : line.left(*(firstTooLong - 1));
+    return {line, firstTooLong == boundaries.begin() ? QString() : line.left(*(firstTooLong - 1))};
+}
+
+TextFitter InsertionValidator::pasteFitter(const CodePage& page)
+{
+    return [page](std::u16string_view text, std::size_t limitInBytes) {
+        const Fitting fitting =
+            fit({}, QString::fromStdU16String(std::u16string(text)), {}, static_cast<int>(limitInBytes), page);
+        return FittedText{fitting.line.toStdU16String(), fitting.kept.toStdU16String()};
+    };
 }
 
 std::optional<QString> InsertionValidator::takeFittedInsertion() { return std::exchange(fitted_, std::nullopt); }

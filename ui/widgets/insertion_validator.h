@@ -7,6 +7,7 @@
 #pragma once
 
 #include "code_page.h"
+#include "id3v2_fill.h"
 
 #include <QValidator>
 
@@ -34,9 +35,18 @@ public:
     // The fitted form of the last insertion refused; nullopt when none.
     std::optional<QString> takeFittedInsertion();
 
-private:
-    QString fit(const QString& before, const QString& inserted, const QString& after) const;
+    // An insertion's first line, composed, and the start of it, in whole
+    // characters, that fits limitInBytes of page between before and after.
+    struct Fitting {
+        QString line;
+        QString kept;
+    };
+    static Fitting fit(const QString& before, const QString& inserted, const QString& after, int limitInBytes,
+                       const CodePage& page);
+    // The same for a text the program puts into an empty field as a paste.
+    static TextFitter pasteFitter(const CodePage& page);
 
+private:
     int limit_;
     const CodePage page_;
     QString before_;

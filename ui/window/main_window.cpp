@@ -6,9 +6,12 @@
 #include "error_box.h"
 #include "etched_line.h"
 #include "file_url.h"
+#include "fill_note_text.h"
 #include "fit_label.h"
 #include "genres.h"
+#include "insertion_validator.h"
 #include "interactions.h"
+#include "link_label.h"
 #include "links.h"
 #include "list_file.h"
 #include "pick_list_panel.h"
@@ -29,6 +32,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QStyle>
 #include <QTimer>
 
 namespace {
@@ -210,6 +214,25 @@ void MainWindow::createLabelsLinesAndButtons()
         button->setIconSize(glyph.size() * scale_);
         layout_->place(button, QRect(d.at, QSize(48, 48)));
     }
+    for (const design::Link& d : design::links()) {
+        auto* link = controls_.*d.control = new LinkLabel(QString::fromUtf8(d.text), canvas_);
+        link->setObjectName(QString::fromUtf8(d.name));
+        setHint(link, d.hint);
+        link->setAccessibleDescription(link->toolTip());
+        layout_->placeFittedRightAligned(link, d.topRight);
+        link->hide();
+    }
+    const int markSize = layout_->scaled(14);
+    const QPixmap markPicture = style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(markSize, markSize);
+    for (const design::FillMark& d : design::fillMarks()) {
+        auto* mark = controls_.*d.control = new QLabel(canvas_);
+        mark->setObjectName(QString::fromUtf8(d.name));
+        mark->setPixmap(markPicture);
+        mark->setScaledContents(true);
+        mark->setAccessibleName(QString::fromUtf8(d.accessibleName));
+        layout_->place(mark, d.at);
+        mark->hide();
+    }
     for (const design::CheckBox& d : design::checkBoxes()) {
         auto* box = controls_.*d.control = new QCheckBox(QString::fromUtf8(d.text), canvas_);
         box->setObjectName(QString::fromUtf8(d.name));
@@ -325,6 +348,7 @@ void MainWindow::connectButtons()
     };
     byKey(QKeySequence(Qt::CTRL | Qt::Key_PageUp), Previous);
     byKey(QKeySequence(Qt::CTRL | Qt::Key_PageDown), Next);
+    connect(controls_.id3v2Link, &LinkLabel::activated, this, [this] { fillFromId3v2(); });
     connect(controls_.titleFromFileButton, &QPushButton::clicked, this,
             [this] { runStep([this] { session_.titleFromFileName(); }); });
     connect(controls_.webPageButton, &QPushButton::clicked, this,
@@ -344,6 +368,35 @@ bool MainWindow::runStep(const std::function<void()>& step)
         showSession();
         showException(interactions_, e, codePage());
         return false;
+    }
+}
+
+void MainWindow::fillFromId3v2()
+{
+    runStep([this] {
+        Id3v2Fill fill = session_.fillFromId3v2(InsertionValidator::pasteFitter(codePage()));
+        fill_ = std::move(fill);
+        fillReadings_ = session_.readings();
+    });
+}
+
+// A mark lasts while its field holds what the fill put there, and the file
+// has not been read again since.
+void MainWindow::showFillMarks()
+{
+    if (fill_ && fillReadings_ != session_.readings())
+        fill_.reset();
+    for (const design::FillMark& d : design::fillMarks()) {
+        QLabel* mark = controls_.*d.control;
+        const bool isTrack = d.text == Id3v2Text::Track;
+        const auto field = static_cast<TagField>(d.text);
+        const FillNote* note = !fill_ ? nullptr : isTrack ? &fill_->trackNote : &fill_->note(field);
+        const bool holdsFill =
+            fill_ && (isTrack ? session_.track() == fill_->track : session_.text(field) == fill_->texts[field]);
+        const QString hint = note && holdsFill ? fillNoteText(*note, d.text, codePage()) : QString();
+        mark->setToolTip(hint);
+        mark->setAccessibleDescription(hint);
+        mark->setVisible(!hint.isEmpty());
     }
 }
 
@@ -371,6 +424,8 @@ void MainWindow::showSession()
                       : QString());
     showUndo();
     showNeighbours();
+    controls_.id3v2Link->setVisible(session_.hasId3v2());
+    showFillMarks();
 }
 
 void MainWindow::showUndo()

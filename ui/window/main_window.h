@@ -16,6 +16,8 @@
 #include <QMainWindow>
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <functional>
 #include <vector>
 
@@ -67,10 +69,12 @@ private:
     void arrangeStackingAndTabOrder();
     void connectButtons();
     bool runStep(const std::function<void()>& step);
+    void fillFromId3v2();
     void showSession();
     void showUndo();
     void showNeighbours();
     void openNeighbour(FolderNeighbours::Direction direction);
+    void showFillMarks();
     void placeOnScreen();
 
     Interactions& interactions_;
@@ -83,6 +87,10 @@ private:
     WindowControls controls_;
     OpenFileDialog openDialog_;
     std::array<TagEdit*, kAllTagFields.size()> fields_{};
+    // What the last fill from the ID3v2 tag took, until the fields next take
+    // what the file holds.
+    std::optional<Id3v2Fill> fill_;
+    std::uint64_t fillReadings_ = 0;
     std::vector<RememberedListPanel*> rememberedLists_;
     bool listsLoaded_ = false;
     int listsLoading_ = 0;

@@ -5,6 +5,7 @@
 
 class EtchedLine;
 class FitLabel;
+class LinkLabel;
 class PickListPanel;
 class PushButton;
 class QCheckBox;
@@ -20,6 +21,7 @@ struct WindowControls {
     FitLabel* genreNameLabel = nullptr;
     FitLabel* id3v2Notice = nullptr;
     QLabel* vanishedNotice = nullptr;
+    LinkLabel* id3v2Link = nullptr;
 
     FitLabel* titleCaption = nullptr;
     FitLabel* artistCaption = nullptr;
@@ -62,6 +64,15 @@ struct WindowControls {
     PushButton* mailButton = nullptr;
 
     QCheckBox* keepDateBox = nullptr;
+
+    // Beside each field that lost something when filled from the ID3v2 tag.
+    QLabel* titleMark = nullptr;
+    QLabel* artistMark = nullptr;
+    QLabel* albumMark = nullptr;
+    QLabel* yearMark = nullptr;
+    QLabel* commentMark = nullptr;
+    QLabel* genreMark = nullptr;
+    QLabel* trackMark = nullptr;
 
     PickListPanel* yearPanel = nullptr;
     PickListPanel* genrePanel = nullptr;

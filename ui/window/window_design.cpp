@@ -3,6 +3,7 @@
 
 #include "etched_line.h"
 #include "fit_label.h"
+#include "link_label.h"
 #include "pick_list_panel.h"
 #include "push_button.h"
 #include "remembered_list_panel.h"
@@ -99,6 +100,26 @@ const Notice kNotices[] = {
     {&WindowControls::vanishedNotice, "vanishedNotice", {8, 384, 226, 48}},
 };
 
+// On the notice's line, at its right end, shown with it.
+const Link kLinks[] = {
+    {&WindowControls::id3v2Link, "id3v2Link", {624, 436}, "Reprendre l'ID3v2",
+     "Remplit les champs avec le titre, l'artiste, l'album, l'année, le commentaire, le genre et la piste du tag "
+     "ID3v2 ; rien n'est écrit avant « Ecrire Tag »"},
+};
+
+// Just right of each field, or of its "A" and "S" buttons, where the space
+// is free. The genre's takes the genre name's place, which is empty when
+// the genre could not be taken.
+const FillMark kFillMarks[] = {
+    {Id3v2Text::Title, &WindowControls::titleMark, "titleMark", {482, 66, 14, 14}, "Titre changé"},
+    {Id3v2Text::Artist, &WindowControls::artistMark, "artistMark", {511, 120, 14, 14}, "Artiste changé"},
+    {Id3v2Text::Album, &WindowControls::albumMark, "albumMark", {511, 173, 14, 14}, "Album changé"},
+    {Id3v2Text::Year, &WindowControls::yearMark, "yearMark", {247, 227, 14, 14}, "Année changée"},
+    {Id3v2Text::Track, &WindowControls::trackMark, "trackMark", {354, 227, 14, 14}, "Piste changée"},
+    {Id3v2Text::Comment, &WindowControls::commentMark, "commentMark", {511, 278, 14, 14}, "Commentaire changé"},
+    {Id3v2Text::Genre, &WindowControls::genreMark, "genreMark", {235, 334, 14, 14}, "Genre changé"},
+};
+
 const PickList kPickLists[] = {
     {&WindowControls::yearPanel, {"yearPanel", {1, 56, 57, 330}, PanelColour::ActiveCaption, "Année", {9, 2}, &WindowControls::yearListButton, false, Qt::red},
      TagField::Year, Picked::ItemText, "yearList", {1, 16, 55, 313}, 60},
@@ -146,6 +167,8 @@ std::span<const Field> fields() { return kFields; }
 const TrackField& trackField() { return kTrackField; }
 std::span<const CheckBox> checkBoxes() { return kCheckBoxes; }
 std::span<const Notice> notices() { return kNotices; }
+std::span<const Link> links() { return kLinks; }
+std::span<const FillMark> fillMarks() { return kFillMarks; }
 std::span<const PickList> pickLists() { return kPickLists; }
 std::span<const RememberedList> rememberedLists() { return kRememberedLists; }
 QStringList rememberedListFileNames()
@@ -160,14 +183,16 @@ std::vector<QWidget*> stackingOrder(const WindowControls& c)
 {
     return {c.titleCaption,    c.artistCaption,     c.albumCaption,     c.yearCaption,        c.commentCaption,
             c.genreCaption,    c.trackCaption,      c.fileNameLabel,    c.fileNameCaption,    c.folderCaption,
-            c.folderLabel,     c.genreNameLabel,    c.id3v2Notice,      c.vanishedNotice,     c.topLine,
-            c.bottomLine,      c.webPageButton,     c.mailButton,       c.openButton,         c.writeButton,
-            c.removeButton,    c.keepDateBox,       c.undoButton,       c.titleEdit,          c.artistEdit,
-            c.albumEdit,       c.yearEdit,          c.trackEdit,        c.commentEdit,        c.genreEdit,
-            c.genreListButton, c.titleFromFileButton, c.previousFileButton, c.nextFileButton, c.yearPanel,
-            c.artistPanel,     c.addArtistButton,   c.removeArtistButton, c.genrePanel,       c.artistListButton,
-            c.yearListButton,  c.addAlbumButton,    c.removeAlbumButton, c.addCommentButton,  c.removeCommentButton,
-            c.albumListButton, c.commentListButton, c.albumPanel,       c.commentPanel};
+            c.folderLabel,     c.genreNameLabel,    c.id3v2Notice,      c.vanishedNotice,     c.id3v2Link,
+            c.topLine,         c.bottomLine,        c.titleMark,        c.artistMark,         c.albumMark,
+            c.yearMark,        c.trackMark,         c.commentMark,      c.genreMark,
+            c.webPageButton,   c.mailButton,        c.openButton,       c.writeButton,        c.removeButton,
+            c.keepDateBox,     c.undoButton,        c.titleEdit,        c.artistEdit,         c.albumEdit,
+            c.yearEdit,        c.trackEdit,         c.commentEdit,      c.genreEdit,          c.genreListButton,
+            c.titleFromFileButton, c.previousFileButton, c.nextFileButton, c.yearPanel,       c.artistPanel,
+            c.addArtistButton, c.removeArtistButton, c.genrePanel,      c.artistListButton,   c.yearListButton,
+            c.addAlbumButton,  c.removeAlbumButton, c.addCommentButton, c.removeCommentButton, c.albumListButton,
+            c.commentListButton, c.albumPanel,      c.commentPanel};
 }
 
 std::vector<QWidget*> tabOrder(const WindowControls& c)
@@ -181,7 +206,7 @@ std::vector<QWidget*> tabOrder(const WindowControls& c)
             c.artistPanel->tabStop(), c.addArtistButton,  c.removeArtistButton,  c.artistListButton,
             c.yearListButton,      c.addAlbumButton,     c.removeAlbumButton,   c.addCommentButton,
             c.removeCommentButton, c.albumListButton,    c.commentListButton,   c.albumPanel->tabStop(),
-            c.commentPanel->tabStop(), c.webPageButton,  c.mailButton};
+            c.commentPanel->tabStop(), c.webPageButton,  c.mailButton,          c.id3v2Link};
 }
 
 } // namespace design

@@ -5,6 +5,7 @@
 // the window scales them by its actual font.
 #pragma once
 
+#include "id3v2_tag.h"
 #include "tag_fields.h"
 #include "window_controls.h"
 
@@ -114,6 +115,26 @@ struct CheckBox {
     const char* hint;
 };
 
+// A link in words, which the keyboard reaches too; placed by its right edge.
+struct Link {
+    LinkLabel* WindowControls::*control;
+    const char* name;
+    QPoint topRight;
+    const char* text;
+    const char* hint;
+};
+
+// The mark of a field that lost something when filled from the ID3v2 tag,
+// hidden until then; its hint says what.
+struct FillMark {
+    Id3v2Text text;
+    QLabel* WindowControls::*control;
+    const char* name;
+    QRect at;
+    // For a listener: which field changed.
+    const char* accessibleName;
+};
+
 // A side panel, hidden at start, which its button shows and hides and the
 // user may drag out of the window.
 enum class PanelColour { ActiveCaption, Highlight };
@@ -163,6 +184,8 @@ std::span<const Field> fields();
 const TrackField& trackField();
 std::span<const CheckBox> checkBoxes();
 std::span<const Notice> notices();
+std::span<const Link> links();
+std::span<const FillMark> fillMarks();
 std::span<const PickList> pickLists();
 std::span<const RememberedList> rememberedLists();
 

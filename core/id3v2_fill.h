@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The fields of an ID3v1 tag made from the texts of an ID3v2 tag, and what
+// each field lost on the way: an ID3v1 tag holds 30 bytes of one code page.
+#pragma once
+
+#include "code_page.h"
+#include "id3v2_tag.h"
+#include "tag_fields.h"
+
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// How a text enters a field, as the user's paste into the empty field does:
+// its first line composed, and the start of it, in whole characters, that
+// fits limitInBytes of the code page in force. The window's own rule.
+struct FittedText {
+    std::u16string line; // the composed first line
+    std::u16string kept;
+};
+using TextFitter = std::function<FittedText(std::u16string_view text, std::size_t limitInBytes)>;
+
+// What a field lost, or how it was read; nothing for a field taken whole.
+struct FillNote {
+    bool linesDropped = false; // only the first line is kept
+    std::size_t cutTo = 0;     // the text was cut to this many bytes; 0 when not
+    // Each character the page cannot hold, once, with what the page writes instead.
+    std::vector<std::pair<std::u16string, std::u16string>> replaced;
+    // An ISO-8859-1 frame with bytes above 127, read in the code page in force.
+    bool readInCodePage = false;
+    // A year, genre or track that gives no value: the frame's text, and the
+    // field is left empty.
+    std::optional<std::u16string> refused;
+
+    bool isEmpty() const { return !linesDropped && cutTo == 0 && replaced.empty() && !readInCodePage && !refused; }
+};
+
+struct Id3v2Fill {
+    TagTexts texts;    // bytes in the code page
+    std::string track; // digits, empty for none
+    std::array<FillNote, kAllTagFields.size()> notes;
+    FillNote trackNote;
+
+    const FillNote& note(TagField field) const { return notes[static_cast<std::size_t>(field)]; }
+};
+
+// A frame the tag lacks leaves its field empty, as a copy of the tag. The
+// year is the frame's first four digits, the track the number before "/",
+// the genre a number, "(n)", or a name of the table in any case. A frame
+// marked ISO-8859-1 is read in page, unless page is 1252, where Latin-1
+// stands. The comment keeps 28 bytes beside a track.
+Id3v2Fill fillFromId3v2(const Id3v2Texts& texts, const CodePage& page, const TextFitter& fit);
