@@ -93,11 +93,11 @@ EntryList EntryList::fromFile(std::string bytes, CodePage page)
     list.places_.reserve(lines);
     bool asWritten = true;
     for (std::size_t pos = 0; pos < all.size();) {
-        const std::size_t end = lineEnd(all, pos);
-        const std::size_t length = std::min(all.substr(pos, end - pos).find('\0'), end - pos);
-        list.places_.push_back({static_cast<std::uint32_t>(pos), static_cast<std::uint32_t>(length)});
+        const std::size_t stop = entryEnd(all, pos);
+        const std::size_t end = lineEnd(all, stop);
+        list.places_.push_back({static_cast<std::uint32_t>(pos), static_cast<std::uint32_t>(stop - pos)});
         const std::size_t next = nextLine(all, end);
-        asWritten = asWritten && length == end - pos && next - end == 2;
+        asWritten = asWritten && stop == end && next - end == 2;
         pos = next;
     }
     // The program writes its lists in order: most files need no sort.
