@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// files: the system's files and folders on POSIX and Windows, paths, file times, I/O errors.
 // An existing file opened for reading, or for reading and writing, shared
 // with other programs; every failure is an IoError with a Windows error code.
 #pragma once

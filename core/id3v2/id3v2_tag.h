@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// id3v2: the ID3v2 tag, its header, its frames read by TagLib, the fields filled from them.
 // The texts of the ID3v2 tag at the start of an MP3 file that an ID3v1 tag
 // can hold, parsed by TagLib: the only place that knows it. No Qt here
 // either, and nothing of the program's own.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// lists: the remembered lists, their entries and order, files and locks, store and changes.
 // The file side of one remembered list: reading it, and saving what the
 // window shows so that two windows keep each other's changes. No Qt and no
 // state of its own: what the window knows of the file is handed in and back,

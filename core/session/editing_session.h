@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// session: the editing of one file over both tags, its questions and its way back.
 // The editing of one MP3 file's tag at a time: the current file, the six
 // texts and the track with the genre's name, and whether the user changed a
 // text since the file was read or written. The window tells the session what

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// tag: the ID3v1 tag, its record, fields, genres and track, read and written in a file.
 // The 128-byte ID3v1 record at the end of an MP3 file, and the rules that
 // turn its fields into the texts shown to the user and back.
 #pragma once

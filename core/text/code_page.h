@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// text: code pages, their tables and best fits, the language's page, a field's single line.
 // The program's texts (fields, tag bytes, list entries) are bytes in the code
 // page in force: the Windows ANSI code page of the system, or of the user's
 // language elsewhere, or the one the user asked for. The desktop's texts are

@@ -211,4 +211,23 @@ TEST(EntryOrder, EveryPrintableByteHasAPlace)
     }
 }
 
+// The private-use characters of the bytes a page leaves undefined sort among
+// the symbols, each in a place of its own: not as a letter, nor as controls.
+TEST(EntryOrder, UndefinedBytesSortAsSymbolsOfTheirOwn)
+{
+    const struct { int page; std::string bytes; } cases[] = {{1253, "\xAA\xD2\xFF"}, {1257, "\xA1\xA5"}};
+    for (const auto& c : cases) {
+        const EntryOrder entryLess{CodePage(c.page)};
+        for (std::size_t i = 0; i < c.bytes.size(); ++i) {
+            const std::string byte = c.bytes.substr(i, 1);
+            EXPECT_TRUE(entryLess("\x01", byte)) << c.page << " " << i;
+            EXPECT_TRUE(entryLess("!", byte)) << c.page << " " << i;
+            EXPECT_TRUE(entryLess(byte, "0")) << c.page << " " << i;
+            if (i > 0) {
+                EXPECT_TRUE(entryLess(c.bytes.substr(i - 1, 1), byte)) << c.page << " " << i;
+            }
+        }
+    }
+}
+
 } // namespace

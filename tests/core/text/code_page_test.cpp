@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "code_page.h"
-#include "entry_order.h"
 
 #include <gtest/gtest.h>
 
@@ -111,25 +110,6 @@ TEST(CodePages, WhatAPageCannotHoldIsWrittenAsWindowsWritesIt)
     };
     for (const auto& c : cases)
         EXPECT_EQ(CodePage(c.page).fromUtf16(c.text), c.bytes) << c.page << " " << testing::PrintToString(c.bytes);
-}
-
-// The private-use characters of the bytes a page leaves undefined sort among
-// the symbols, each in a place of its own: not as a letter, nor as controls.
-TEST(CodePages, UndefinedBytesSortAsSymbolsOfTheirOwn)
-{
-    const struct { int page; std::string bytes; } cases[] = {{1253, "\xAA\xD2\xFF"}, {1257, "\xA1\xA5"}};
-    for (const auto& c : cases) {
-        const EntryOrder entryLess{CodePage(c.page)};
-        for (std::size_t i = 0; i < c.bytes.size(); ++i) {
-            const std::string byte = c.bytes.substr(i, 1);
-            EXPECT_TRUE(entryLess("\x01", byte)) << c.page << " " << i;
-            EXPECT_TRUE(entryLess("!", byte)) << c.page << " " << i;
-            EXPECT_TRUE(entryLess(byte, "0")) << c.page << " " << i;
-            if (i > 0) {
-                EXPECT_TRUE(entryLess(c.bytes.substr(i - 1, 1), byte)) << c.page << " " << i;
-            }
-        }
-    }
 }
 
 TEST(CodePages, TheOneWindowsGivesALanguage)
