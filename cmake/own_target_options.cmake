@@ -1,7 +1,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The sanitizers, set on the project's own targets only: third-party code
-# built here (GoogleTest, for Windows) keeps its own flags.
-#
+# The warnings and the sanitizers, set on the project's own targets only:
+# third-party code built here (GoogleTest, for Windows) keeps its own flags.
+
+if(MSVC)
+    set(tagueur_warning_options /W4 /permissive-)
+else()
+    set(tagueur_warning_options -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion)
+endif()
+
+
 # TAGUEUR_SANITIZE is OFF, address (AddressSanitizer and
 # UndefinedBehaviorSanitizer; ON says the same) or thread (ThreadSanitizer,
 # which cannot share a program with AddressSanitizer). The fuzz targets need
@@ -42,19 +49,19 @@ if(TAGUEUR_FUZZ)
 endif()
 
 # Every target compiled in a folder of the project's source, and in the
-# folders below it. Called once all of them are defined.
-function(tagueur_sanitize_own_targets folder)
-    if(NOT tagueur_sanitize_compile_options)
-        return()
-    endif()
+# folders below it, gets the warnings; those that are not build tools, which
+# run while the program builds, get the sanitizers too. Called once all of
+# them are defined.
+function(tagueur_set_own_target_options folder)
     get_property(targets DIRECTORY "${folder}" PROPERTY BUILDSYSTEM_TARGETS)
     foreach(target IN LISTS targets)
         get_target_property(type ${target} TYPE)
-        get_target_property(build_tool ${target} TAGUEUR_BUILD_TOOL)
-        if(build_tool)
+        if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
             continue()
         endif()
-        if(type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
+        target_compile_options(${target} PRIVATE ${tagueur_warning_options})
+        get_target_property(build_tool ${target} TAGUEUR_BUILD_TOOL)
+        if(NOT build_tool)
             target_compile_options(${target} PRIVATE ${tagueur_sanitize_compile_options})
             target_link_options(${target} PRIVATE ${tagueur_sanitize_link_options})
         endif()
@@ -63,7 +70,7 @@ function(tagueur_sanitize_own_targets folder)
     foreach(subfolder IN LISTS subfolders)
         cmake_path(IS_PREFIX PROJECT_SOURCE_DIR "${subfolder}" NORMALIZE own)
         if(own)
-            tagueur_sanitize_own_targets("${subfolder}")
+            tagueur_set_own_target_options("${subfolder}")
         endif()
     endforeach()
 endfunction()
