@@ -28,26 +28,14 @@ std::string nameOfGenre(const std::string& number)
 
 ModificationTime modificationTimeRule(bool keep) { return keep ? ModificationTime::Keep : ModificationTime::Update; }
 
+// Holds nothing: one serves every session that asks nothing.
+EditingQuestions unasked;
+
 } // namespace
 
-EditingSession::EditingSession(CodePage page, SaveQuestion askSaveTags)
-    : EditingSession(page, Questions{std::move(askSaveTags), {}, {}, {}, {}})
-{
-}
+EditingSession::EditingSession(CodePage page, EditingQuestions& questions) : page_(page), questions_(&questions) {}
 
-EditingSession::EditingSession(CodePage page, Questions questions) : page_(page), questions_(std::move(questions))
-{
-    if (!questions_.saveTags)
-        questions_.saveTags = [] { return false; };
-    if (!questions_.removeTag)
-        questions_.removeTag = [] { return false; };
-    if (!questions_.changedFile)
-        questions_.changedFile = [](FileOperation) { return ChangedFileAnswer::Cancel; };
-    if (!questions_.trackConflict)
-        questions_.trackConflict = [](const TrackConflict&) { return TrackConflictAnswer::Undecided; };
-    if (!questions_.dropEdits)
-        questions_.dropEdits = [] { return false; };
-}
+EditingSession::EditingSession(CodePage page) : EditingSession(page, unasked) {}
 
 std::optional<EditingSession::FileOperation> EditingSession::undoableOperation() const
 {
@@ -115,7 +103,7 @@ bool EditingSession::settleTrackConflict()
     if (!hasTrackConflict())
         return true;
     const std::string& comment = texts_[TagField::Comment];
-    switch (questions_.trackConflict({comment.substr(kCommentWidthWithTrack), track_})) {
+    switch (questions_->askAboutTrackConflict({comment.substr(kCommentWidthWithTrack), track_}, page_)) {
     case TrackConflictAnswer::ShortenComment:
         texts_[TagField::Comment].resize(kCommentWidthWithTrack);
         break;
@@ -161,7 +149,7 @@ Id3v2Fill EditingSession::fillFromId3v2(const TextFitter& fit)
 
 bool EditingSession::askToSave()
 {
-    if (filePath_.empty() || !questions_.saveTags())
+    if (filePath_.empty() || !questions_->askSaveTags())
         return true;
     return write();
 }
@@ -192,7 +180,7 @@ void EditingSession::openFile(const std::string& path)
 void EditingSession::read(const std::string& path)
 {
     filePath_ = path;
-    ++readings_;
+    ++readCount_;
     // What the fields held is given up for the file's tag, even when it
     // cannot be read: nothing the user typed is left to be asked about.
     modified_ = false;
@@ -234,7 +222,7 @@ bool EditingSession::fileUnchangedOrAccepted(FileOperation operation)
 {
     if (!snapshot_ || takeSnapshot(filePath_) == *snapshot_)
         return true;
-    switch (questions_.changedFile(operation)) {
+    switch (questions_->askAboutChangedFile(operation)) {
     case ChangedFileAnswer::Proceed:
         return true;
     case ChangedFileAnswer::ReadAgain:
@@ -287,13 +275,13 @@ bool EditingSession::write()
 
 bool EditingSession::removeTag()
 {
-    if (!canRemove_ || !questions_.removeTag() || !fileUnchangedOrAccepted(FileOperation::RemoveTag))
+    if (!canRemove_ || !questions_->askRemoveTag() || !fileUnchangedOrAccepted(FileOperation::RemoveTag))
         return false;
     // The file may have lost its tag meanwhile, when the user let the removal
     // go on: it has none either way.
     const std::optional<FileSnapshot> before = snapshotOrNone();
     const bool removed = ::removeTag(filePath_, modificationTimeRule(keepModificationTime_));
-    ++readings_;
+    ++readCount_;
     texts_ = {};
     track_.clear();
     genreName_.clear();
@@ -312,7 +300,7 @@ bool EditingSession::removeTag()
 
 bool EditingSession::undo()
 {
-    if (undoSteps_.empty() || (modified_ && !questions_.dropEdits()))
+    if (undoSteps_.empty() || (modified_ && !questions_->askDropEdits()))
         return false;
     try {
         undoSteps_.undoLast(filePath_, modificationTimeRule(keepModificationTime_));

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "code_page.h"
+#include "editing_questions.h"
 #include "file_snapshot.h"
 #include "id3v2_fill.h"
 #include "tag_fields.h"
@@ -20,43 +21,18 @@
 
 class EditingSession {
 public:
-    // The save question: true when the user answers "&Oui".
-    using SaveQuestion = std::function<bool()>;
     // The file to open, a UTF-8 path; nullopt when the user gives up.
     using PathChooser = std::function<std::optional<std::string>()>;
-    // Whether to take the tag off the file: true for yes.
-    using RemoveQuestion = std::function<bool()>;
 
-    // The file is no longer as it was read; the operation waits for the answer.
-    enum class FileOperation { WriteTag, RemoveTag };
-    enum class ChangedFileAnswer { Cancel, ReadAgain, Proceed };
-    using ChangedFileQuestion = std::function<ChangedFileAnswer(FileOperation)>;
+    using FileOperation = EditingQuestions::FileOperation;
+    using ChangedFileAnswer = EditingQuestions::ChangedFileAnswer;
+    using TrackConflict = EditingQuestions::TrackConflict;
+    using TrackConflictAnswer = EditingQuestions::TrackConflictAnswer;
 
-    // A track set beside a comment of more than 28 bytes: a tag keeps one or
-    // the other. Undecided keeps both in the fields until the next write,
-    // which asks again and writes nothing while they last.
-    struct TrackConflict {
-        std::string commentEnd; // what shortening the comment takes off
-        std::string track;
-    };
-    enum class TrackConflictAnswer { Undecided, ShortenComment, DropTrack };
-    using TrackConflictQuestion = std::function<TrackConflictAnswer(const TrackConflict&)>;
-    // Before an undo, when the fields hold changes not written: true drops them.
-    using DropEditsQuestion = std::function<bool()>;
-
-    // A question left empty gets the answer that changes nothing: "&Non",
-    // Cancel, Undecided.
-    struct Questions {
-        SaveQuestion saveTags;
-        RemoveQuestion removeTag;
-        ChangedFileQuestion changedFile;
-        TrackConflictQuestion trackConflict;
-        DropEditsQuestion dropEdits;
-    };
-
-    // The texts are bytes in page.
-    EditingSession(CodePage page, SaveQuestion askSaveTags);
-    EditingSession(CodePage page, Questions questions);
+    // The texts are bytes in page. The questions outlive the session.
+    EditingSession(CodePage page, EditingQuestions& questions);
+    // Asks nothing: every answer is the one that changes nothing.
+    explicit EditingSession(CodePage page);
 
     const CodePage& codePage() const { return page_; }
 
@@ -82,7 +58,7 @@ public:
     std::optional<FileOperation> undoableOperation() const;
     // How many times the fields took what the file holds: opened, read
     // again, or emptied with the removed tag.
-    std::uint64_t readings() const { return readings_; }
+    std::uint64_t readCount() const { return readCount_; }
     std::string folderPart() const;   // UTF-8
     std::string fileNamePart() const; // UTF-8
 
@@ -139,14 +115,14 @@ private:
     std::optional<FileSnapshot> snapshotOrNone() const;
 
     CodePage page_;
-    Questions questions_;
+    EditingQuestions* questions_;
     std::string filePath_;
     bool modified_ = false;
     bool canWrite_ = false;
     bool canRemove_ = false;
     bool hasId3v2_ = false;
     bool keepModificationTime_ = false;
-    std::uint64_t readings_ = 0;
+    std::uint64_t readCount_ = 0;
     // The conflict between the track and the comment has been asked about
     // and lasts.
     bool trackConflictAsked_ = false;

@@ -15,8 +15,8 @@
 
 namespace {
 
-using Changed = EditingSession::ChangedFileAnswer;
-using Conflict = EditingSession::TrackConflictAnswer;
+using Changed = EditingQuestions::ChangedFileAnswer;
+using Conflict = EditingQuestions::TrackConflictAnswer;
 
 } // namespace
 
@@ -81,10 +81,10 @@ private slots:
             if (question == QLatin1String("remove"))
                 return desktop.askRemoveTag();
             if (question == QLatin1String("changed write"))
-                return int(desktop.askAboutChangedFile(EditingSession::FileOperation::WriteTag));
+                return int(desktop.askAboutChangedFile(EditingQuestions::FileOperation::WriteTag));
             if (question == QLatin1String("changed removal"))
-                return int(desktop.askAboutChangedFile(EditingSession::FileOperation::RemoveTag));
-            return int(desktop.askAboutTrackConflict(QStringLiteral("xyz"), QStringLiteral("12")));
+                return int(desktop.askAboutChangedFile(EditingQuestions::FileOperation::RemoveTag));
+            return int(desktop.askAboutTrackConflict({"xyz", "12"}, CodePage(1252)));
         };
         QCOMPARE(ask(), answer);
         QVERIFY(pressed);

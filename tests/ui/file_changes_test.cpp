@@ -78,7 +78,7 @@ private slots:
         w.desktop->removeAnswers = {true};
         w.desktop->changedFileAnswers = {Answer(answer)};
         (writing ? f.writeButton() : f.removeButton())->click();
-        QCOMPARE(w.desktop->changedFileQuestions, QList<Operation>{Operation(operation)});
+        QCOMPARE(w.desktop->changedFileQuestions, std::vector<Operation>{Operation(operation)});
         QVERIFY(w.desktop->errors.isEmpty());
         const QString otherTitle = change == "tag bytes" ? QStringLiteral("Ailleurs") : QStringLiteral("Titre");
         switch (Answer(answer)) {
@@ -105,7 +105,7 @@ private slots:
         // The file as the window left it, or read again, asks nothing more.
         if (Answer(answer) != Answer::Cancel) {
             f.writeButton()->click();
-            QCOMPARE(w.desktop->changedFileQuestions.size(), 1);
+            QCOMPARE(w.desktop->changedFileQuestions.size(), std::size_t{1});
         }
     }
 
@@ -121,7 +121,7 @@ private slots:
         f.writeButton()->click();
         w.desktop->removeAnswers = {true};
         f.removeButton()->click();
-        QVERIFY(w.desktop->changedFileQuestions.isEmpty());
+        QVERIFY(w.desktop->changedFileQuestions.empty());
         QCOMPARE(readBytes(song), kMp3Audio);
     }
 

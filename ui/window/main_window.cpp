@@ -58,21 +58,6 @@ void setHint(QWidget* widget, const char* hint)
         widget->setAccessibleName(widget->toolTip());
 }
 
-// The session's questions, asked on the desktop in its words.
-EditingSession::Questions questionsThrough(Interactions& interactions, const CodePage& page)
-{
-    return {[&interactions] { return interactions.askSaveTags(); },
-            [&interactions] { return interactions.askRemoveTag(); },
-            [&interactions](EditingSession::FileOperation operation) {
-                return interactions.askAboutChangedFile(operation);
-            },
-            [&interactions, page](const EditingSession::TrackConflict& conflict) {
-                return interactions.askAboutTrackConflict(fromCodePage(conflict.commentEnd, page),
-                                                          fromCodePage(conflict.track, page));
-            },
-            [&interactions] { return interactions.askDropEdits(); }};
-}
-
 QPixmap glyphOf(design::Glyph glyph)
 {
     return glyph == design::Glyph::Globe ? globeGlyph() : envelopeGlyph();
@@ -115,7 +100,7 @@ MainWindow::MainWindow(Interactions& interactions, ListFolders listFolders, Code
       listFolders_(std::move(listFolders)),
       scale_(scaleFor(design::windowFont())),
       settings_(listFolders_),
-      session_(page, questionsThrough(interactions, page)),
+      session_(page, interactions),
       openDialog_(interactions, this),
       listsSaver_(interactions, page),
       neighbours_(FolderNeighbours::systemCollator())
@@ -376,7 +361,7 @@ void MainWindow::fillFromId3v2()
     runStep([this] {
         Id3v2Fill fill = session_.fillFromId3v2(InsertionValidator::pasteFitter(codePage()));
         fill_ = std::move(fill);
-        fillReadings_ = session_.readings();
+        fillReadCount_ = session_.readCount();
     });
 }
 
@@ -384,7 +369,7 @@ void MainWindow::fillFromId3v2()
 // has not been read again since.
 void MainWindow::showFillMarks()
 {
-    if (fill_ && fillReadings_ != session_.readings())
+    if (fill_ && fillReadCount_ != session_.readCount())
         fill_.reset();
     for (const design::FillMark& d : design::fillMarks()) {
         QLabel* mark = controls_.*d.control;

@@ -4,7 +4,7 @@
 #include "editing_session.h"
 #include "int_conversion.h"
 #include "io_error.h"
-#include "scripted_answers.h"
+#include "scripted_questions.h"
 #include "tag_io_fixture.h"
 #ifndef _WIN32
 #include "unprivileged_child.h"
@@ -20,16 +20,16 @@ protected:
     TempDir dir;
     const std::string first = dir.file("first.mp3");
     const std::string second = dir.file("second.mp3");
-    ScriptedAnswers<> answers;
+    ScriptedQuestions<> asked;
     int chooserCalls = 0;
-    EditingSession session{CodePage(1252), [this] { return answers(); }};
+    EditingSession session{CodePage(1252), asked};
 
     void SetUp() override
     {
         writeFile(first, kAudio + tagBytes("First"));
         writeFile(second, kAudio + tagBytes("Second", 0));
     }
-    void TearDown() override { EXPECT_EQ(answers.unexpected, 0) << "an unexpected save question"; }
+    void TearDown() override { EXPECT_TRUE(asked.unexpected.empty()) << "an unexpected " << asked.unexpected.front(); }
 
     EditingSession::PathChooser choose(std::optional<std::string> path)
     {
@@ -53,7 +53,7 @@ TEST_F(Session, OpeningReadsTheTagAndNamesTheGenre)
     EXPECT_EQ(session.fileNamePart(), "first.mp3");
     EXPECT_TRUE(session.canWrite());
     EXPECT_FALSE(session.isModified()); // although reading changed every field
-    EXPECT_EQ(answers.asked, 0);
+    EXPECT_EQ(asked.saveQuestions, 0);
 }
 
 TEST_F(Session, TextTypedBeforeAnyFileIsNeverAskedAbout)
@@ -62,7 +62,7 @@ TEST_F(Session, TextTypedBeforeAnyFileIsNeverAskedAbout)
     EXPECT_TRUE(session.isModified());
     session.close();
     session.open(choose(first));
-    EXPECT_EQ(answers.asked, 0);
+    EXPECT_EQ(asked.saveQuestions, 0);
     EXPECT_EQ(session.text(TagField::Title), "First");
     EXPECT_FALSE(session.isModified());
 }
@@ -90,15 +90,15 @@ TEST_F(Session, TheSaveQuestionAroundTheDialog)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        ScriptedAnswers script;
-        EditingSession fresh(CodePage(1252), [&script] { return script(); });
+        ScriptedQuestions<> script;
+        EditingSession fresh(CodePage(1252), script);
         fresh.open(choose(first));
         fresh.edit(TagField::Title, "Changed");
-        script.answers.assign(c.answers.begin(), c.answers.end());
+        script.saveAnswers.assign(c.answers.begin(), c.answers.end());
 
         fresh.open(choose(c.chosen));
-        EXPECT_EQ(script.asked, c.questions);
-        EXPECT_EQ(script.unexpected, 0);
+        EXPECT_EQ(script.saveQuestions, c.questions);
+        EXPECT_TRUE(script.unexpected.empty());
         EXPECT_EQ(titleInFile(first), c.firstWritten ? "Changed" : "First  ");
         EXPECT_EQ(titleInFile(second), "Second ");
         EXPECT_EQ(fresh.text(TagField::Title), c.title);
@@ -115,15 +115,16 @@ TEST_F(Session, AFailedReadLeavesNothingToAskOrWrite)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        int questions = 0;
-        EditingSession fresh(CodePage(1252), [&questions] { ++questions; return true; });
+        ScriptedQuestions<> script;
+        EditingSession fresh(CodePage(1252), script);
         if (c.readBefore)
             fresh.open(choose(first));
         if (!c.bytes.empty())
             writeFile(c.path, c.bytes);
         fresh.edit(TagField::Title, "typed");
         fresh.edit(TagField::Genre, "0");
-        questions = 0;
+        script.saveQuestions = 0;
+        script.saveAnswers = {true};
 
         const int code = errorCodeOf([&] { fresh.open(choose(c.path)); });
         EXPECT_EQ(code, c.code);
@@ -134,7 +135,7 @@ TEST_F(Session, AFailedReadLeavesNothingToAskOrWrite)
         EXPECT_EQ(fresh.canWrite(), c.readBefore);
         EXPECT_FALSE(fresh.isModified());
         fresh.close();
-        EXPECT_EQ(questions, c.readBefore ? 1 : 0); // the open's own question only
+        EXPECT_EQ(script.saveQuestions, c.readBefore ? 1 : 0); // the open's own question only
         if (!c.bytes.empty()) {
             EXPECT_EQ(readFile(c.path), c.bytes);
         }
@@ -156,7 +157,7 @@ TEST_F(Session, AWriteThatFailsInTheQuestionStopsTheOpen)
     session.open(choose(first));
     session.edit(TagField::Title, "Changed");
     std::filesystem::remove(pathOf(first));
-    answers.answers = {true};
+    asked.saveAnswers = {true};
     EXPECT_THROW(session.open(choose(second)), IoError);
     EXPECT_EQ(chooserCalls, 1); // the first open only: no dialog after the failure
     EXPECT_TRUE(session.isModified());
@@ -173,13 +174,13 @@ TEST_F(Session, AFileHandedOverAsksOnce)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        ScriptedAnswers script;
-        EditingSession fresh(CodePage(1252), [&script] { return script(); });
+        ScriptedQuestions<> script;
+        EditingSession fresh(CodePage(1252), script);
         fresh.openFile(first);
         fresh.edit(TagField::Title, "Changed");
-        script.answers.assign(c.answers.begin(), c.answers.end());
+        script.saveAnswers.assign(c.answers.begin(), c.answers.end());
         fresh.openFile(second);
-        EXPECT_EQ(script.asked, 1);
+        EXPECT_EQ(script.saveQuestions, 1);
         EXPECT_EQ(titleInFile(first), c.firstWritten ? "Changed" : "First  ");
         EXPECT_EQ(fresh.text(TagField::Title), "Second");
         EXPECT_FALSE(fresh.isModified());
@@ -198,7 +199,7 @@ TEST_F(Session, WritingClearsTheFlagAndKeepsTheTexts)
     EXPECT_EQ(bytes.substr(kAudio.size() + 93, 4), "84  ");
     EXPECT_EQ(bytes.back(), char(44));
     session.write();
-    EXPECT_EQ(answers.asked, 0);
+    EXPECT_EQ(asked.saveQuestions, 0);
 }
 
 TEST_F(Session, ClosingAsksOnlyAboutAChangedCurrentFile)
@@ -212,16 +213,16 @@ TEST_F(Session, ClosingAsksOnlyAboutAChangedCurrentFile)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        ScriptedAnswers script;
-        EditingSession fresh(CodePage(1252), [&script] { return script(); });
+        ScriptedQuestions<> script;
+        EditingSession fresh(CodePage(1252), script);
         if (c.open)
             fresh.open(choose(first));
         if (c.change)
             fresh.edit(TagField::Title, "Changed");
-        script.answers.assign(c.answers.begin(), c.answers.end());
+        script.saveAnswers.assign(c.answers.begin(), c.answers.end());
         fresh.close();
-        EXPECT_EQ(script.asked, c.questions);
-        EXPECT_EQ(script.unexpected, 0);
+        EXPECT_EQ(script.saveQuestions, c.questions);
+        EXPECT_TRUE(script.unexpected.empty());
         EXPECT_EQ(titleInFile(first), c.written ? "Changed" : "First  ");
     }
 }
@@ -262,7 +263,7 @@ TEST_F(Session, AReadOnlyFileIsShownAndItsWriteRefused)
                                                     std::filesystem::perms::others_read);
     std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
     EXPECT_TRUE(asUnprivilegedUser([&] {
-        EditingSession readOnly(CodePage(1252), [] { return false; });
+        EditingSession readOnly(CodePage(1252));
         readOnly.open([&] { return std::optional<std::string>(first); });
         readOnly.edit(TagField::Title, "Changed");
         try {
@@ -356,7 +357,7 @@ TEST_F(Session, TwoSessionsTakeTheTitleEachInItsPage)
 {
     const std::string kino = dir.file("\xD0\x9A\xD0\xB8\xD0\xBD\xD0\xBE.mp3"); // Кино
     writeFile(kino, kAudio);
-    EditingSession cyrillic(CodePage(1251), [] { return false; });
+    EditingSession cyrillic(CodePage(1251));
     session.open(choose(kino));
     cyrillic.openFile(kino);
     cyrillic.titleFromFileName();

@@ -54,8 +54,8 @@ TEST_F(SessionQuestions, EachKindOfChangeIsSeenBeforeAWriteAndARemoval)
     for (const Change& change : changes()) {
         for (const Operation operation : {Operation::WriteTag, Operation::RemoveTag}) {
             SCOPED_TRACE(std::string(change.name) + (operation == Operation::WriteTag ? ", write" : ", removal"));
-            ScriptedQuestions script;
-            EditingSession fresh(CodePage(1252), script.questions());
+            ScriptedQuestions<> script;
+            EditingSession fresh(CodePage(1252), script);
             writeFile(mp3, kAudio + withTrack(tagBytes("Song"), 5));
             setModificationTimeOf(mp3, pastTime());
             fresh.openFile(mp3);
@@ -63,14 +63,14 @@ TEST_F(SessionQuestions, EachKindOfChangeIsSeenBeforeAWriteAndARemoval)
             change.apply(mp3);
             const std::string changed = readFile(mp3);
 
-            script.changedFile.answers = {Answer::Cancel};
-            script.remove.answers = {true};
+            script.changedFileAnswers = {Answer::Cancel};
+            script.removeAnswers = {true};
             EXPECT_FALSE(operation == Operation::WriteTag ? fresh.write() : fresh.removeTag());
-            EXPECT_EQ(script.operations, std::vector<Operation>{operation});
+            EXPECT_EQ(script.changedFileQuestions, std::vector<Operation>{operation});
             EXPECT_EQ(readFile(mp3), changed);
             EXPECT_EQ(fresh.text(TagField::Title), "Typed");
             EXPECT_TRUE(fresh.isModified());
-            EXPECT_EQ(script.unexpected(), 0);
+            EXPECT_TRUE(script.unexpected.empty());
         }
     }
 }
@@ -85,14 +85,14 @@ TEST_F(SessionQuestions, TheAnswerToAChangedFile)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ScriptedQuestions script;
-        EditingSession fresh(CodePage(1252), script.questions());
+        ScriptedQuestions<> script;
+        EditingSession fresh(CodePage(1252), script);
         writeFile(mp3, kAudio + tagBytes("Song"));
         fresh.openFile(mp3);
         fresh.edit(TagField::Title, "Typed");
         writeFile(mp3, other);
 
-        script.changedFile.answers = {c.answer};
+        script.changedFileAnswers = {c.answer};
         EXPECT_EQ(fresh.write(), c.written);
         EXPECT_EQ(readTag(mp3).texts[TagField::Title], c.written ? "Typed" : "Other");
         EXPECT_EQ(fresh.text(TagField::Title), c.title);
@@ -101,8 +101,8 @@ TEST_F(SessionQuestions, TheAnswerToAChangedFile)
         if (c.answer != Answer::Cancel) {
             EXPECT_TRUE(fresh.write());
         }
-        EXPECT_EQ(script.changedFile.asked, 1);
-        EXPECT_EQ(script.unexpected(), 0);
+        EXPECT_EQ(script.changedFileQuestions.size(), 1u);
+        EXPECT_TRUE(script.unexpected.empty());
     }
 }
 
@@ -113,8 +113,8 @@ TEST_F(SessionQuestions, AChangedFileStopsTheOpenWhenTheSaveIsCancelled)
     open(kAudio + tagBytes("Song"));
     session.edit(TagField::Title, "Typed");
     writeFile(mp3, kAudio + tagBytes("Changed"));
-    asked.save.answers = {true};
-    asked.changedFile.answers = {Answer::Cancel};
+    asked.saveAnswers = {true};
+    asked.changedFileAnswers = {Answer::Cancel};
     session.openFile(other);
     EXPECT_EQ(session.filePath(), mp3);
     EXPECT_EQ(session.text(TagField::Title), "Typed");
@@ -133,20 +133,20 @@ TEST_F(SessionQuestions, ItsOwnChangesAskNothing)
             session.edit(TagField::Title, title);
             EXPECT_TRUE(session.write());
         }
-        asked.remove.answers = {true};
+        asked.removeAnswers = {true};
         EXPECT_TRUE(session.removeTag());
         session.edit(TagField::Title, "Three");
         EXPECT_TRUE(session.write());
         EXPECT_EQ(readTag(mp3).texts[TagField::Title], "Three");
     }
-    EXPECT_EQ(asked.changedFile.asked, 0);
+    EXPECT_EQ(asked.changedFileQuestions.size(), 0u);
 }
 
-// A session given only the save question answers the others with "&Non":
-// nothing written into a changed file, no tag removed.
+// A session that asks nothing gets the answers that change nothing: nothing
+// written into a changed file, no tag removed.
 TEST_F(SessionQuestions, UnansweredQuestionsChangeNothing)
 {
-    EditingSession plain(CodePage(1252), [] { return true; });
+    EditingSession plain(CodePage(1252));
     writeFile(mp3, kAudio + tagBytes("Song"));
     plain.openFile(mp3);
     EXPECT_FALSE(plain.removeTag());
@@ -169,7 +169,7 @@ TEST_F(SessionQuestions, TheFileDateIsKeptOnRequest)
         session.edit(TagField::Title, "Typed");
         ASSERT_TRUE(session.write());
         EXPECT_EQ(modificationTimeOf(mp3) == before, keep);
-        asked.remove.answers = {true};
+        asked.removeAnswers = {true};
         setModificationTimeOf(mp3, pastTime());
         session.openFile(mp3);
         ASSERT_TRUE(session.removeTag());

@@ -3,49 +3,17 @@
 #pragma once
 
 #include "editing_session.h"
-#include "scripted_answers.h"
+#include "scripted_questions.h"
 #include "tag_io_fixture.h"
-
-#include <vector>
-
-// The answers, and what the questions were told.
-struct ScriptedQuestions {
-    ScriptedAnswers<> save;
-    ScriptedAnswers<> remove;
-    ScriptedAnswers<EditingSession::ChangedFileAnswer> changedFile;
-    ScriptedAnswers<EditingSession::TrackConflictAnswer> trackConflict;
-    std::vector<EditingSession::FileOperation> operations;
-    std::vector<EditingSession::TrackConflict> conflicts;
-    ScriptedAnswers<> dropEdits;
-
-    EditingSession::Questions questions()
-    {
-        return {[this] { return save(); }, [this] { return remove(); },
-                [this](EditingSession::FileOperation operation) {
-                    operations.push_back(operation);
-                    return changedFile();
-                },
-                [this](const EditingSession::TrackConflict& conflict) {
-                    conflicts.push_back(conflict);
-                    return trackConflict();
-                },
-                [this] { return dropEdits(); }};
-    }
-    int unexpected() const
-    {
-        return save.unexpected + remove.unexpected + changedFile.unexpected + trackConflict.unexpected +
-               dropEdits.unexpected;
-    }
-};
 
 class SessionQuestions : public ::testing::Test {
 protected:
     TempDir dir;
     const std::string mp3 = dir.file("a.mp3");
-    ScriptedQuestions asked;
-    EditingSession session{CodePage(1252), asked.questions()};
+    ScriptedQuestions<> asked;
+    EditingSession session{CodePage(1252), asked};
 
-    void TearDown() override { EXPECT_EQ(asked.unexpected(), 0) << "an unexpected question"; }
+    void TearDown() override { EXPECT_TRUE(asked.unexpected.empty()) << "an unexpected " << asked.unexpected.front(); }
 
     void open(const std::string& bytes)
     {

@@ -45,7 +45,7 @@ TEST_F(SessionQuestions, TheId3v2TagFillsTheFieldsAndNothingIsWritten)
     EXPECT_TRUE(session.isModified());
     EXPECT_EQ(readFile(mp3), bytes);
 
-    asked.save.answers = {false};
+    asked.saveAnswers = {false};
     session.openFile(mp3);
     EXPECT_EQ(readFile(mp3), bytes);
     EXPECT_EQ(session.text(TagField::Title), "Title 1");
@@ -80,7 +80,7 @@ TEST_F(SessionQuestions, TheTrackAndTheCommentComeTogether)
         EXPECT_EQ(session.text(TagField::Comment), c.comment);
         EXPECT_EQ(session.track(), c.track);
         EXPECT_FALSE(session.hasTrackConflict());
-        asked.save.answers = {false};
+        asked.saveAnswers = {false};
     }
 }
 

@@ -16,8 +16,8 @@ TEST_F(SessionQuestions, RemovingAsksFirstThenShowsAnUntaggedFile)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ScriptedQuestions script;
-        EditingSession fresh(CodePage(1252), script.questions());
+        ScriptedQuestions<> script;
+        EditingSession fresh(CodePage(1252), script);
         writeFile(mp3, tagged);
         fresh.openFile(mp3);
         EXPECT_TRUE(fresh.canRemove());
@@ -26,9 +26,9 @@ TEST_F(SessionQuestions, RemovingAsksFirstThenShowsAnUntaggedFile)
             fresh.editTrack("8");
         }
         const EditingSession before = fresh;
-        script.remove.answers = {c.answer};
+        script.removeAnswers = {c.answer};
         EXPECT_EQ(fresh.removeTag(), c.answer);
-        EXPECT_EQ(script.remove.asked, 1);
+        EXPECT_EQ(script.removeQuestions, 1);
         if (c.answer) {
             EXPECT_EQ(readFile(mp3), kAudio);
             EXPECT_EQ(fresh.texts(), TagTexts{});
@@ -45,7 +45,7 @@ TEST_F(SessionQuestions, RemovingAsksFirstThenShowsAnUntaggedFile)
         }
         EXPECT_TRUE(fresh.canWrite());
         EXPECT_EQ(fresh.filePath(), mp3);
-        EXPECT_EQ(script.unexpected(), 0);
+        EXPECT_TRUE(script.unexpected.empty());
     }
 }
 
@@ -57,13 +57,13 @@ TEST_F(SessionQuestions, OnlyAFileWithATagCanLoseIt)
     open(kAudio);
     EXPECT_FALSE(session.canRemove());
     EXPECT_FALSE(session.removeTag());
-    EXPECT_EQ(asked.remove.asked, 0);
+    EXPECT_EQ(asked.removeQuestions, 0);
 
     session.edit(TagField::Title, "New");
     ASSERT_TRUE(session.write());
     EXPECT_TRUE(session.canRemove()); // written: the file now has a tag
 
-    asked.remove.answers = {true};
+    asked.removeAnswers = {true};
     EXPECT_TRUE(session.removeTag());
     EXPECT_EQ(readFile(mp3), kAudio);
     EXPECT_FALSE(session.canRemove());
@@ -80,7 +80,7 @@ TEST_F(SessionQuestions, OnlyAFileWithATagCanLoseIt)
 TEST_F(SessionQuestions, AFileThatIsOnlyATagBecomesEmpty)
 {
     open(tagBytes("Only"));
-    asked.remove.answers = {true};
+    asked.removeAnswers = {true};
     EXPECT_TRUE(session.removeTag());
     EXPECT_EQ(std::filesystem::file_size(pathOf(mp3)), 0u);
     // The next write finds no room for a tag, as in any file that short.
@@ -94,7 +94,7 @@ TEST_F(SessionQuestions, AFailedRemovalKeepsTheFields)
     open(kAudio + tagBytes("Song"));
     session.edit(TagField::Title, "Typed");
     std::filesystem::remove(pathOf(mp3));
-    asked.remove.answers = {true};
+    asked.removeAnswers = {true};
     EXPECT_EQ(errorCodeOf([&] { session.removeTag(); }), io_code::FileNotFound);
     EXPECT_EQ(session.text(TagField::Title), "Typed");
     EXPECT_TRUE(session.isModified());

@@ -40,7 +40,7 @@ TEST_F(SessionQuestions, TheFilesTrackIsShownWithTheCommentsLimit)
         EXPECT_FALSE(session.hasTrackConflict());
         EXPECT_FALSE(session.isModified());
     }
-    EXPECT_EQ(asked.trackConflict.asked, 0);
+    EXPECT_EQ(asked.trackConflicts.size(), 0u);
     open(kAudio + withTrack(tagBytes("Song"), 5));
     EXPECT_THROW(session.openFile(dir.file("missing.mp3")), IoError);
     EXPECT_EQ(session.track(), ""); // nothing of the last file after a failed read
@@ -70,7 +70,7 @@ TEST_F(SessionQuestions, TheTrackTypedIsWrittenAsID3v11OrID3v10)
         EXPECT_EQ(session.track(), c.typed.value_or(trackText(static_cast<std::uint8_t>(c.inFile)))); // not read back
         EXPECT_FALSE(session.isModified());
     }
-    EXPECT_EQ(asked.trackConflict.asked, 0);
+    EXPECT_EQ(asked.trackConflicts.size(), 0u);
 }
 
 TEST_F(SessionQuestions, ATrackThatIsNoNumberOrAbove255IsRefusedWhole)
@@ -139,20 +139,20 @@ TEST_F(SessionQuestions, ATrackAndALongCommentAskOnceAndKeepWhatTheUserChose)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ScriptedQuestions script;
-        EditingSession fresh(CodePage(1252), script.questions());
+        ScriptedQuestions<> script;
+        EditingSession fresh(CodePage(1252), script);
         const std::string tag = tagBytes("Song");
         writeFile(mp3, kAudio + (c.inFile != 0 ? withTrack(tag, static_cast<unsigned char>(c.inFile)) : tag));
         fresh.openFile(mp3);
-        script.trackConflict.answers.assign(c.answers.begin(), c.answers.end());
+        script.trackConflictAnswers.assign(c.answers.begin(), c.answers.end());
         for (const Step& step : c.steps) {
             if (step.isTrack)
                 fresh.editTrack(step.text);
             else
                 fresh.edit(TagField::Comment, step.text);
         }
-        EXPECT_EQ(script.trackConflict.asked, static_cast<int>(c.answers.size()));
-        EXPECT_EQ(script.unexpected(), 0);
+        EXPECT_EQ(script.trackConflicts.size(), c.answers.size());
+        EXPECT_TRUE(script.unexpected.empty());
         EXPECT_EQ(fresh.text(TagField::Comment), c.comment);
         EXPECT_EQ(fresh.track(), c.track);
         EXPECT_EQ(fresh.hasTrackConflict(), c.lasts);
@@ -163,11 +163,11 @@ TEST_F(SessionQuestions, ATrackAndALongCommentAskOnceAndKeepWhatTheUserChose)
 TEST_F(SessionQuestions, TheQuestionSaysWhatWouldBeLost)
 {
     open(kAudio + withTrack(tagBytes("Song"), 9));
-    asked.trackConflict.answers = {Answer::Undecided};
+    asked.trackConflictAnswers = {Answer::Undecided};
     session.edit(TagField::Comment, c28 + "XY");
-    ASSERT_EQ(asked.conflicts.size(), 1u);
-    EXPECT_EQ(asked.conflicts[0].commentEnd, "XY");
-    EXPECT_EQ(asked.conflicts[0].track, "9");
+    ASSERT_EQ(asked.trackConflicts.size(), 1u);
+    EXPECT_EQ(asked.trackConflicts[0].commentEnd, "XY");
+    EXPECT_EQ(asked.trackConflicts[0].track, "9");
 }
 
 // The write asks again about a conflict left undecided; while it lasts,
@@ -181,19 +181,19 @@ TEST_F(SessionQuestions, AWriteSettlesAConflictLeftUndecided)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ScriptedQuestions script;
-        EditingSession fresh(CodePage(1252), script.questions());
+        ScriptedQuestions<> script;
+        EditingSession fresh(CodePage(1252), script);
         writeFile(mp3, kAudio + withTrack(tagBytes("Song"), 5));
         fresh.openFile(mp3);
-        script.trackConflict.answers = {Answer::Undecided, c.atWrite};
+        script.trackConflictAnswers = {Answer::Undecided, c.atWrite};
         fresh.edit(TagField::Comment, c28 + "XY");
         EXPECT_EQ(fresh.write(), c.written);
-        EXPECT_EQ(script.trackConflict.asked, 2);
+        EXPECT_EQ(script.trackConflicts.size(), 2u);
         EXPECT_EQ(commentInFile(), c.field);
         EXPECT_EQ(fresh.text(TagField::Comment), c.comment);
         EXPECT_EQ(fresh.track(), c.track);
         EXPECT_EQ(fresh.isModified(), !c.written);
-        EXPECT_EQ(script.unexpected(), 0);
+        EXPECT_TRUE(script.unexpected.empty());
     }
 }
 
@@ -204,19 +204,19 @@ TEST_F(SessionQuestions, AnUndecidedConflictStopsTheOpenAndTheClose)
     const std::string other = dir.file("other.mp3");
     writeFile(other, kAudio + tagBytes("Other"));
     open(kAudio + withTrack(tagBytes("Song"), 5));
-    asked.trackConflict.answers = {Answer::Undecided, Answer::Undecided, Answer::Undecided, Answer::Undecided};
+    asked.trackConflictAnswers = {Answer::Undecided, Answer::Undecided, Answer::Undecided, Answer::Undecided};
     session.edit(TagField::Comment, c28 + "XY");
 
-    asked.save.answers = {true};
+    asked.saveAnswers = {true};
     int chooserCalls = 0;
     session.open([&] {
         ++chooserCalls;
         return std::optional<std::string>(other);
     });
     EXPECT_EQ(chooserCalls, 0);
-    asked.save.answers = {true};
+    asked.saveAnswers = {true};
     session.openFile(other);
-    asked.save.answers = {true};
+    asked.saveAnswers = {true};
     EXPECT_FALSE(session.close());
 
     EXPECT_EQ(session.filePath(), mp3);
@@ -224,9 +224,9 @@ TEST_F(SessionQuestions, AnUndecidedConflictStopsTheOpenAndTheClose)
     EXPECT_EQ(session.track(), "5");
     EXPECT_TRUE(session.isModified());
     EXPECT_EQ(readFile(mp3), kAudio + withTrack(tagBytes("Song"), 5));
-    EXPECT_EQ(asked.trackConflict.asked, 4);
+    EXPECT_EQ(asked.trackConflicts.size(), 4u);
 
-    asked.save.answers = {false};
+    asked.saveAnswers = {false};
     EXPECT_TRUE(session.close()); // "&Non": the user lets the changes go
 }
 

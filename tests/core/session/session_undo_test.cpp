@@ -47,7 +47,7 @@ TEST_P(SessionUndo, EachStepGoesBackByteForByte)
             session.edit(TagField::Title, title);
             EXPECT_TRUE(session.write());
         } else {
-            asked.remove.answers = {true};
+            asked.removeAnswers = {true};
             EXPECT_TRUE(session.removeTag());
         }
         done.push_back(operation);
@@ -107,7 +107,7 @@ TEST_P(RefusedUndo, AnOutsideChangeIsNeverUndone)
             session.edit(TagField::Title, "New");
             ASSERT_TRUE(session.write());
         } else {
-            asked.remove.answers = {true};
+            asked.removeAnswers = {true};
             ASSERT_TRUE(session.removeTag());
         }
         GetParam().apply(mp3);
@@ -168,16 +168,16 @@ TEST_F(SessionQuestions, UndoAsksBeforeDroppingTypedChanges)
     ASSERT_TRUE(session.write());
     const std::string written = readFile(mp3);
     session.edit(TagField::Album, "Typed");
-    asked.dropEdits.answers = {false};
+    asked.dropEditsAnswers = {false};
     EXPECT_FALSE(session.undo());
     EXPECT_EQ(readFile(mp3), written);
     EXPECT_EQ(session.text(TagField::Album), "Typed");
     EXPECT_TRUE(session.isModified());
-    asked.dropEdits.answers = {true};
+    asked.dropEditsAnswers = {true};
     EXPECT_TRUE(session.undo());
     EXPECT_EQ(readFile(mp3), kAudio);
     EXPECT_EQ(session.texts(), TagTexts{});
-    EXPECT_EQ(asked.dropEdits.asked, 2);
+    EXPECT_EQ(asked.dropEditsQuestions, 2);
 }
 
 // Written over another program's change when the user said so: that step
@@ -190,7 +190,7 @@ TEST_F(SessionQuestions, StepsStopAtAnOutsideChangeWrittenOver)
     writeFile(mp3, kAudio + tagBytes("Elsewhere"));
     const std::string outside = readFile(mp3);
     session.edit(TagField::Title, "Second");
-    asked.changedFile.answers = {EditingSession::ChangedFileAnswer::Proceed};
+    asked.changedFileAnswers = {EditingSession::ChangedFileAnswer::Proceed};
     ASSERT_TRUE(session.write());
     EXPECT_TRUE(session.undo());
     EXPECT_EQ(readFile(mp3), outside);
