@@ -35,3 +35,12 @@ std::string fileNamePart(const std::string& path, std::string_view separators)
     const std::size_t last = lastSeparator(path, separators);
     return last == std::string::npos ? path : path.substr(last + 1);
 }
+
+std::string pathInFolder(const std::string& folder, std::string_view name)
+{
+    std::string path = folder;
+    if (!path.empty() && !isSeparator(path.back(), kPathSeparators))
+        path += kPathSeparator;
+    path += name;
+    return path;
+}

@@ -14,35 +14,7 @@ using Failure = ListFileError::Failure;
 // Well within what one read may take on every system.
 constexpr std::size_t kReadChunk = std::size_t{1} << 26;
 
-bool endsWithSeparator(const std::string& path)
-{
-#ifdef _WIN32
-    return path.back() == '/' || path.back() == '\\';
-#else
-    return path.back() == '/';
-#endif
-}
-
 } // namespace
-
-std::string pathInFolder(const std::string& folder, std::string_view name)
-{
-    std::string path = folder;
-    if (!path.empty() && !endsWithSeparator(path))
-        path += '/';
-    path += name;
-    return path;
-}
-
-std::optional<FileStamp> fileStamp(const std::string& path)
-{
-    try {
-        BinaryFile file(path, BinaryFile::Access::Read);
-        return FileStamp{file.size(), file.modificationTime()};
-    } catch (const IoError&) {
-        return std::nullopt;
-    }
-}
 
 std::optional<ListFileContent> readListFile(const std::string& path, std::size_t maxBytes)
 {

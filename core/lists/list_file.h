@@ -5,29 +5,13 @@
 // path; nothing here waits on a pipe or a device.
 #pragma once
 
-#include "file_layer.h"
+#include "file_system.h"
 #include "list_file_error.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-
-enum class PathKind { Missing, RegularFile, Folder, Other };
-
-// What the path names, through any links.
-PathKind pathKind(const std::string& path);
-
-// name in folder.
-std::string pathInFolder(const std::string& folder, std::string_view name);
-
-// What tells that a file changed: its size and modification time.
-struct FileStamp {
-    std::int64_t size = 0;
-    FileTime modified;
-    bool operator==(const FileStamp&) const = default;
-};
 
 struct ListFileContent {
     std::string bytes;
@@ -39,9 +23,6 @@ struct ListFileContent {
 // a file that cannot be read or holds more than maxBytes.
 std::optional<ListFileContent> readListFile(const std::string& path, std::size_t maxBytes);
 
-// The file's stamp now; nullopt when it is missing or cannot be opened.
-std::optional<FileStamp> fileStamp(const std::string& path);
-
 // A temporary file beside the list, flushed to the disk, then renamed over
 // it: a failed write leaves the former file whole. A link keeps naming the
 // file it named, which is the one replaced. The folder must exist.
@@ -49,9 +30,6 @@ std::optional<FileStamp> fileStamp(const std::string& path);
 // has the file's place or the file may not be written; NotARegularFile;
 // WriteFailed when the bytes do not all reach the disk.
 void writeListFile(const std::string& path, std::string_view bytes);
-
-// The folder and every missing folder above it; true when it exists after.
-bool makeFolders(const std::string& path);
 
 // Whether a file can be made in the folder now. Trying is the only answer
 // that holds for read-only mounts, folders shared with other rights and every

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "list_file.h"
 
+#include "path_parts.h"
 #include "random_suffix.h"
 
 #include <algorithm>
@@ -15,18 +16,6 @@ using Failure = ListFileError::Failure;
 
 // Linux writes at most this much at once.
 constexpr std::size_t kWriteChunk = 0x7ffff000;
-
-// The path without its last part; "/" for a name at the root, empty for a
-// bare name.
-std::string parentOf(std::string path)
-{
-    while (path.size() > 1 && path.back() == '/')
-        path.pop_back();
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return {};
-    return path.substr(0, std::max<std::size_t>(slash, 1));
-}
 
 // The file a chain of links ends at, found or not, so that a list kept
 // elsewhere through a link stays there; the path itself when the chain does
@@ -81,16 +70,6 @@ bool writeAll(int fd, std::string_view bytes)
 
 } // namespace
 
-PathKind pathKind(const std::string& path)
-{
-    struct stat st {};
-    if (path.find('\0') != std::string::npos || ::stat(path.c_str(), &st) != 0)
-        return PathKind::Missing;
-    if (S_ISREG(st.st_mode))
-        return PathKind::RegularFile;
-    return S_ISDIR(st.st_mode) ? PathKind::Folder : PathKind::Other;
-}
-
 void writeListFile(const std::string& path, std::string_view bytes)
 {
     if (path.empty() || path.find('\0') != std::string::npos)
@@ -129,22 +108,6 @@ void writeListFile(const std::string& path, std::string_view bytes)
         throw discard(Failure::WriteFailed);
     if (::rename(temporary.c_str(), target.c_str()) != 0)
         throw discard(Failure::CannotCreate);
-}
-
-bool makeFolders(const std::string& path)
-{
-    if (path.empty() || path.find('\0') != std::string::npos)
-        return false;
-    if (::mkdir(path.c_str(), 0777) == 0)
-        return true;
-    if (errno == ENOENT) {
-        const std::string parent = parentOf(path);
-        if (parent.empty() || parent == path || !makeFolders(parent))
-            return false;
-        if (::mkdir(path.c_str(), 0777) == 0)
-            return true;
-    }
-    return errno == EEXIST && pathKind(path) == PathKind::Folder;
 }
 
 bool canCreateFilesIn(const std::string& folder)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "list_file.h"
 
+#include "path_parts.h"
 #include "random_suffix.h"
 #include "windows_path.h"
 
@@ -11,16 +12,6 @@ namespace {
 using Failure = ListFileError::Failure;
 
 constexpr std::size_t kWriteChunk = std::size_t{1} << 30;
-
-bool isSeparator(wchar_t c) { return c == L'/' || c == L'\\'; }
-
-PathKind kindOf(const std::wstring& path)
-{
-    const DWORD attributes = ::GetFileAttributesW(path.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES)
-        return PathKind::Missing;
-    return (attributes & FILE_ATTRIBUTE_DIRECTORY) ? PathKind::Folder : PathKind::RegularFile;
-}
 
 // A new file of a name no other file has, beginning with prefix.
 HANDLE createUnique(const std::wstring& prefix, DWORD flags, std::wstring& name)
@@ -48,35 +39,7 @@ bool writeAll(HANDLE file, std::string_view bytes)
     return true;
 }
 
-bool makeFolders(const std::wstring& path)
-{
-    if (path.empty())
-        return false;
-    if (::CreateDirectoryW(path.c_str(), nullptr))
-        return true;
-    if (::GetLastError() == ERROR_PATH_NOT_FOUND) {
-        std::wstring parent = path;
-        while (!parent.empty() && isSeparator(parent.back()))
-            parent.pop_back();
-        while (!parent.empty() && !isSeparator(parent.back()))
-            parent.pop_back();
-        while (parent.size() > 1 && isSeparator(parent.back()) && parent[parent.size() - 2] != L':')
-            parent.pop_back();
-        if (parent.empty() || parent == path || !makeFolders(parent))
-            return false;
-        if (::CreateDirectoryW(path.c_str(), nullptr))
-            return true;
-    }
-    return kindOf(path) == PathKind::Folder;
-}
-
 } // namespace
-
-PathKind pathKind(const std::string& path)
-{
-    const std::optional<std::wstring> wide = widePath(path);
-    return wide ? kindOf(*wide) : PathKind::Missing;
-}
 
 void writeListFile(const std::string& path, std::string_view bytes)
 {
@@ -107,12 +70,6 @@ void writeListFile(const std::string& path, std::string_view bytes)
         throw discard(Failure::WriteFailed);
     if (!::MoveFileExW(temporary.c_str(), target->c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         throw discard(Failure::CannotCreate);
-}
-
-bool makeFolders(const std::string& path)
-{
-    const std::optional<std::wstring> wide = widePath(path);
-    return wide && makeFolders(*wide);
 }
 
 bool canCreateFilesIn(const std::string& folder)

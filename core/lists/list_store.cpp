@@ -2,6 +2,7 @@
 #include "list_store.h"
 
 #include "list_file_lock.h"
+#include "path_parts.h"
 
 #include <functional>
 

@@ -32,4 +32,28 @@ TEST(PathParts, FolderAndNameOnEachSystem)
     }
 }
 
+// The folder's own separator is kept; the system's goes between when it has
+// none, so that the path reads as the system writes it.
+TEST(PathParts, ANameInAFolder)
+{
+    const struct { const char* folder; const char* name; const char* path; } cases[] = {
+#ifdef _WIN32
+        {"C:\\Musique", "a.mp3", "C:\\Musique\\a.mp3"},
+        {"C:\\", "a.mp3", "C:\\a.mp3"},
+        {"C:/Musique/", "a.mp3", "C:/Musique/a.mp3"},
+        {"C:", "a.mp3", "C:a.mp3"}, // the drive's current folder, not its root
+        {"\\\\serveur\\part", "a.mp3", "\\\\serveur\\part\\a.mp3"},
+#else
+        {"/home/moi", "a.mp3", "/home/moi/a.mp3"},
+        {"/", "a.mp3", "/a.mp3"},
+        {"/home/moi/", "a.mp3", "/home/moi/a.mp3"},
+        {"/a:", "b.mp3", "/a:/b.mp3"},
+        {"/a\\", "b.mp3", "/a\\/b.mp3"},
+#endif
+        {"", "a.mp3", "a.mp3"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(pathInFolder(c.folder, c.name), c.path) << c.folder;
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "list_file.h"
 #include "list_file_failure.h"
 #include "list_file_lock.h"
+#include "path_parts.h"
 #include "test_files.h"
 
 #include <gtest/gtest.h>
