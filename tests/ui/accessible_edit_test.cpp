@@ -198,8 +198,8 @@ private slots:
         QCOMPARE(written(), tag("Titre"));
     }
 
-    // What the program sets stays the program's: opening a file, a pick,
-    // the link are no edits of the user's.
+    // What the program sets, as the title from the file name, is no edit
+    // of the user's.
     void theProgramsOwnTextsAreNotTheUsers()
     {
         const WindowView f = w.view();
