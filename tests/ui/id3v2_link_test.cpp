@@ -8,6 +8,7 @@
 #include "tag_io.h"
 #include "window_fixture.h"
 
+#include <QAccessible>
 #include <QFile>
 
 namespace {
@@ -160,6 +161,35 @@ private slots:
         QCOMPARE(f.titleEdit()->text(), QStringLiteral("Les Feuilles mortes"));
         QTest::keyClick(link(), Qt::Key_Tab);
         QVERIFY(QApplication::focusWidget() != link());
+    }
+
+    // A screen reader or an automation tool finds a link that it can press,
+    // which fills the fields as a click does, while the link shows.
+    void aScreenReaderPressesTheLink()
+    {
+        w.open();
+        const WindowView f = w.view();
+        openCopyOf("v24_utf8.mp3");
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(link());
+        QVERIFY(face);
+        QCOMPARE(face->role(), QAccessible::Link);
+        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Reprendre l'ID3v2"));
+        QVERIFY(face->state().focusable);
+        QAccessibleActionInterface* actions = face->actionInterface();
+        QVERIFY(actions);
+        QCOMPARE(actions->actionNames().value(0), QAccessibleActionInterface::pressAction());
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY2(w.desktop->errors.isEmpty(), qPrintable(w.desktop->errors.join(", ")));
+        QCOMPARE(f.titleEdit()->text(), QStringLiteral("Les Feuilles mortes"));
+        QCOMPARE(f.trackEdit()->text(), QStringLiteral("3"));
+        QVERIFY(w.modified());
+
+        w.desktop->saveAnswers = {false, false};
+        w.openThroughTheDialog(w.path(QStringLiteral("plain.mp3")), kMp3Audio + tag("Plain"));
+        QVERIFY(!actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(f.titleEdit()->text(), QStringLiteral("Plain"));
+        QVERIFY(w.desktop->errors.isEmpty());
     }
 
     // Every mark and the link fit the window beside what they mark, and
