@@ -178,43 +178,23 @@ private slots:
         QVERIFY(f.titleEdit()->selectedText().isEmpty());
     }
 
-    // The design names each control once, and the window made each control
-    // it names, and nothing else with a name.
-    void theDesignTableHoldsTogether()
+    // The window made each control it declares, by one row of the design:
+    // a second row for a control would leave an unnamed widget on the
+    // canvas. Nothing else has a name.
+    void theDesignMakesEachDeclaredControlOnce()
     {
-        QStringList named;
-        for (const auto& d : design::labels())
-            named << d.name;
-        for (const auto& d : design::buttons())
-            named << d.name;
-        for (const auto& d : design::pictureButtons())
-            named << d.name;
-        for (const auto& d : design::lines())
-            named << d.name;
-        for (const auto& d : design::fields())
-            named << d.name << d.captionName;
-        named << design::trackField().name << design::trackField().captionName;
-        for (const auto& d : design::checkBoxes())
-            named << d.name;
-        for (const auto& d : design::notices())
-            named << d.name;
-        for (const auto& d : design::links())
-            named << d.name;
-        for (const auto& d : design::fillMarks())
-            named << d.name;
-        for (const auto& d : design::pickLists())
-            named << d.panel.name << d.listName;
-        for (const auto& d : design::rememberedLists())
-            named << d.panel.name << d.listName;
-        QCOMPARE(QSet<QString>(named.begin(), named.end()).size(), named.size());
+        QStringList declared = declaredControlNames();
+        QCOMPARE(QSet<QString>(declared.begin(), declared.end()).size(), declared.size());
         const WindowView f = w.view();
         QStringList made;
         for (const QWidget* child : f.window.findChildren<QWidget*>())
             if (!child->objectName().isEmpty() && !child->objectName().startsWith(QLatin1String("qt_")))
                 made << child->objectName();
-        named.sort();
+        declared.sort();
         made.sort();
-        QCOMPARE(made, named);
+        QCOMPARE(made, declared);
+        for (const QWidget* child : f.titleEdit()->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(!child->objectName().isEmpty(), child->metaObject()->className());
     }
 
     void layoutAtTheStandardFont()

@@ -17,7 +17,6 @@ RememberedListPanel::RememberedListPanel(const design::RememberedList& design, D
 {
     model_ = new SortedListModel(session.codePage(), this);
     box_ = new SortedComboBox(inside().scaled(14), model_, this);
-    box_->setObjectName(QString::fromUtf8(design.listName));
     box_->setFixedHeight(inside().scaled(design::kRememberedListAt.height()));
     inside().place(box_, design::kRememberedListAt, AnchorLeft | AnchorTop | AnchorBottom);
     title()->setBuddy(box_);
@@ -33,5 +32,3 @@ RememberedListPanel::RememberedListPanel(const design::RememberedList& design, D
 
 // The list's thread stops before the model it fills goes.
 RememberedListPanel::~RememberedListPanel() { delete list_; }
-
-QWidget* RememberedListPanel::tabStop() const { return box_; }

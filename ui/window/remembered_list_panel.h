@@ -19,7 +19,7 @@ public:
     ~RememberedListPanel() override;
 
     // Where the Tab key stops in the panel.
-    QWidget* tabStop() const;
+    SortedComboBox* dropDown() const { return box_; }
 
     RememberedList& list() { return *list_; }
 
