@@ -107,6 +107,7 @@ public:
     // they hold reaches it only through its event loop.
     void openWhileListsLoad(ListFolders folders = {}, CodePage page = CodePage(1252))
     {
+        close();
         dir = std::make_unique<QTemporaryDir>();
         desktop = std::make_unique<ScriptedInteractions>();
         if (folders.folder.empty())
@@ -115,12 +116,15 @@ public:
         window->loadRememberedLists();
     }
     void open(const QString& listFolder) { open(ListFolders{toNativePath(listFolder), {}}); }
+    // The desktop, as it goes, fails the test if it was asked what the test
+    // did not script.
     void close()
     {
         window.reset();
         desktop.reset();
         dir.reset();
     }
+    ~WindowFixture() { close(); }
     WindowView view() const { return WindowView(*window); }
     // A file of these bytes, chosen in the open dialog.
     void openThroughTheDialog(const QString& file, const QByteArray& bytes)

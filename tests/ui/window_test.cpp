@@ -10,7 +10,7 @@
 #include "pictures.h"
 #include "sorted_combo_box.h"
 #include "tag_edit.h"
-#include "window_fixture.h"
+#include "window_test_case.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -21,14 +21,10 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 
-class WindowTest : public QObject {
+class WindowTest : public WindowTestCase {
     Q_OBJECT
-    WindowFixture w;
 
 private slots:
-    void init() { w.open(); }
-    void cleanup() { w.close(); }
-
     void startState()
     {
         const WindowView f = w.view();
