@@ -260,8 +260,8 @@ private slots:
         QCOMPARE(stretched.geometry(), QRect(-12, 72, 1059, 14));
     }
 
-    // What a screen reader announces: the window as a window, every control
-    // by a name a listener can act on.
+    // What a screen reader says: the window as a window, every control by an
+    // accessible name that tells its user what it does.
     void screenReadersHearEveryControlByName_data()
     {
         QTest::addColumn<QString>("control");

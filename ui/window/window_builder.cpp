@@ -32,8 +32,8 @@ void setHint(QWidget* widget, const char* hint)
         return;
     widget->setToolTip(QString::fromUtf8(hint));
     widget->setToolTipDuration(2500);
-    // A listener hears a button of a letter or none by what a sighted user
-    // reads in its hint; a button with words is heard by its words.
+    // A screen reader names a button of one letter or none by its hint, as a
+    // sighted user reads it; a button with words by its words.
     if (const auto* button = qobject_cast<QPushButton*>(widget); button && button->text().size() <= 1)
         widget->setAccessibleName(widget->toolTip());
 }

@@ -117,7 +117,7 @@ struct FillMark {
     Id3v2Text text;
     QLabel* WindowControls::*control;
     QRect at;
-    // For a listener: which field changed.
+    // Its accessible name, which a screen reader says: which field changed.
     const char* accessibleName;
 };
 
