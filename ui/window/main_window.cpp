@@ -11,7 +11,6 @@
 #include "link_label.h"
 #include "links.h"
 #include "list_file.h"
-#include "pictures.h"
 #include "push_button.h"
 #include "qt_text.h"
 #include "remembered_list_panel.h"
@@ -85,7 +84,6 @@ MainWindow::MainWindow(Interactions& interactions, ListFolders listFolders, Code
 {
     setFont(design::windowFont());
     setWindowTitle(QString::fromUtf8(design::kWindowTitle));
-    setWindowIcon(programIcon());
     setFocusPolicy(Qt::NoFocus);
     setAcceptDrops(true);
 
