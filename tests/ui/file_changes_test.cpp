@@ -3,7 +3,7 @@
 // read, asked about before a write or a removal; and the file's date, kept
 // or not as the check box says.
 #include "file_times.h"
-#include "window_fixture.h"
+#include "window_test_case.h"
 
 namespace {
 
@@ -14,10 +14,8 @@ std::string native(const QString& path) { return toNativePath(path); }
 
 } // namespace
 
-class FileChangesTest : public QObject {
+class FileChangesTest : public WindowTestCase {
     Q_OBJECT
-    WindowFixture w;
-    QString song;
     const QByteArray original = kMp3Audio + tag("Titre");
 
     void openSong()
@@ -27,16 +25,6 @@ class FileChangesTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        w.open();
-        song = w.path(QStringLiteral("song.mp3"));
-    }
-    void cleanup()
-    {
-        QVERIFY2(w.desktop->unexpected.isEmpty(), qPrintable(w.desktop->unexpected.join(", ")));
-        w.close();
-    }
 
     // Each of the three signs of a change alone, before each operation,
     // with each answer.

@@ -6,7 +6,7 @@
 #include "made_files.h"
 #include "window_design.h"
 #include "tag_io.h"
-#include "window_fixture.h"
+#include "window_test_case.h"
 
 #include <QAccessible>
 #include <QFile>
@@ -17,9 +17,13 @@ const char* const kMarks[] = {"titleMark", "artistMark", "albumMark", "yearMark"
 
 } // namespace
 
-class Id3v2LinkTest : public QObject {
+class Id3v2LinkTest : public WindowTestCase {
     Q_OBJECT
-    WindowFixture w;
+
+public:
+    Id3v2LinkTest() : WindowTestCase(WindowAtStart::None) {}
+
+private:
 
     LinkLabel* link() const { return w.view().find<LinkLabel>("id3v2Link"); }
     QLabel* mark(const char* name) const { return w.view().find<QLabel>(name); }
@@ -44,11 +48,6 @@ private slots:
     {
         if (madeFilesFolder().empty())
             QSKIP("TAGUEUR_ID3V2_FILES names no folder of files made by make_id3v2_files");
-    }
-    void cleanup()
-    {
-        QVERIFY2(w.desktop->unexpected.isEmpty(), qPrintable(w.desktop->unexpected.join(", ")));
-        w.close();
     }
 
     void theLinkFillsTheFieldsAndMarksWhatChanged_data()

@@ -9,7 +9,7 @@
 #include "sorted_combo_box.h"
 #include "tag_edit.h"
 #include "window_design.h"
-#include "window_fixture.h"
+#include "window_test_case.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -34,9 +34,13 @@
 
 #endif
 
-class RememberedListsTest : public QObject {
+class RememberedListsTest : public WindowTestCase {
     Q_OBJECT
-    WindowFixture w;
+
+public:
+    RememberedListsTest() : WindowTestCase(WindowAtStart::None) {}
+
+private:
 
     static QStringList shown(const EntryList& list)
     {
@@ -89,8 +93,6 @@ class RememberedListsTest : public QObject {
 #endif
 
 private slots:
-    void cleanup() { w.close(); }
-
     void theListsLiveBesideTheProgramOnlyWhenTheyAlreadyDoAndMayBeWritten()
     {
         const QStringList names = design::rememberedListFileNames();

@@ -6,6 +6,7 @@
 #include "interactions.h"
 
 #include <QStringList>
+#include <QTest>
 #include <QUrl>
 
 #include <deque>
@@ -20,6 +21,14 @@ public:
     int beeps = 0;
     QList<QUrl> openedUrls;
     QStringList unexpected;
+
+    // A question that the test did not script fails the test that let it come.
+    ~ScriptedInteractions() override
+    {
+        if (!unexpected.isEmpty())
+            QTest::qFail(qPrintable(QStringLiteral("asked what the test did not script: ") + unexpected.join(QStringLiteral(", "))), __FILE__,
+                         __LINE__);
+    }
 
     std::optional<QString> chooseFile(QWidget*, const QString& lastPath) override
     {

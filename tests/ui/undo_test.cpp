@@ -4,12 +4,10 @@
 // typed changes, the refusal after another program's change, and the end of
 // the steps when another file opens.
 #include "file_times.h"
-#include "window_fixture.h"
+#include "window_test_case.h"
 
-class UndoTest : public QObject {
+class UndoTest : public WindowTestCase {
     Q_OBJECT
-    WindowFixture w;
-    QString song;
     const QByteArray original = kMp3Audio + tag("Titre");
 
     void openSong(const QByteArray& bytes) { w.openThroughTheDialog(song, bytes); }
@@ -20,16 +18,6 @@ class UndoTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        w.open();
-        song = w.path(QStringLiteral("song.mp3"));
-    }
-    void cleanup()
-    {
-        QVERIFY2(w.desktop->unexpected.isEmpty(), qPrintable(w.desktop->unexpected.join(", ")));
-        w.close();
-    }
 
     // Enabled while a step can be undone, and its hint says which.
     void theButtonSaysWhatItTakesBack()

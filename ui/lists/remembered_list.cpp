@@ -32,12 +32,11 @@ RememberedList::RememberedList(SortedListModel& model, EditingSession& session, 
       session_(session),
       field_(field),
       store_(std::move(fileName), session.codePage()),
-      thread_(new ListThread(this))
+      thread_(std::make_unique<ListThread>())
 {
 }
 
-// The thread is a child: it stops before the members it works with go.
-RememberedList::~RememberedList() { delete thread_; }
+RememberedList::~RememberedList() = default;
 
 QString RememberedList::filePath(const ListFolders& folders) const { return fromNativePath(store_.filePath(folders)); }
 

@@ -16,7 +16,6 @@ PickListPanel::PickListPanel(const design::PickList& design, DesignLayout& canva
 {
     setMaximumWidth(canvasLayout.scaled(design.maxWidth));
     list_ = new ListBox(this);
-    list_->setObjectName(QString::fromUtf8(design.listName));
     list_->setFont(design::listFont(scale()));
     list_->setUniformItemSizes(true);
     list_->setItemDelegate(new RowHeightDelegate(inside().scaled(13), list_));
@@ -28,8 +27,6 @@ PickListPanel::PickListPanel(const design::PickList& design, DesignLayout& canva
     list_->setAccessibleName(title()->text());
     connect(list_, &ListBox::clicked, this, [this, run] { run([this] { pick(); }); });
 }
-
-QWidget* PickListPanel::tabStop() const { return list_; }
 
 void PickListPanel::pick()
 {
