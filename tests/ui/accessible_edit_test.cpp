@@ -2,7 +2,7 @@
 // The fields as a screen reader, voice input or a test robot changes them:
 // through Qt's accessibility interface, which sets the text whole. What they
 // set is the user's, taken as a paste of it, and it reaches the file.
-#include "window_fixture.h"
+#include "window_test_case.h"
 
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>
@@ -48,10 +48,8 @@ void apply(QAccessibleInterface* field, Operation operation, int start, int end,
 
 } // namespace
 
-class AccessibleEditTest : public QObject {
+class AccessibleEditTest : public WindowTestCase {
     Q_OBJECT
-    WindowFixture w;
-    QString song;
 
     QAccessibleInterface* accessible(QWidget* field)
     {
@@ -62,18 +60,9 @@ class AccessibleEditTest : public QObject {
     }
     QByteArray written() const { return readBytes(song).right(128); }
 
+    void prepare() override { w.openThroughTheDialog(song, kMp3Audio + tag("Titre")); }
+
 private slots:
-    void init()
-    {
-        w.open();
-        song = w.path(QStringLiteral("song.mp3"));
-        w.openThroughTheDialog(song, kMp3Audio + tag("Titre"));
-    }
-    void cleanup()
-    {
-        QVERIFY2(w.desktop->unexpected.isEmpty(), qPrintable(w.desktop->unexpected.join(", ")));
-        w.close();
-    }
 
     // The file holds "Titre", "Artiste", "Album", 1999, "Comment", genre 17
     // and no track.
