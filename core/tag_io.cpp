@@ -93,12 +93,12 @@ void giveEnd(BinaryFile& file, const FileSnapshot& wanted)
     file.truncate(wanted.size);
 }
 
-// Where the way back from a file as \p now saw it to the size and end that
-// \p old saw starts writing old's bytes. A step changes no byte before the
-// end it leaves, so nothing before that end is the way back's to write: an
+// Where the way back from the file as \p now saw it to the size and end
+// that \p old saw starts to write old's bytes. A step changes no byte before
+// the last ones it leaves, so none of those is the way back's to write: an
 // appended tag is only cut off, and a byte that another program changed just
-// before it stays. None when the way back would cut or write a byte that
-// now did not see, or leave a gap after them.
+// before it stays. None when the way back would cut or write a byte that now
+// did not see, or leave a gap between those and what it writes.
 std::optional<std::int64_t> giveBackFrom(const FileSnapshot& now, const FileSnapshot& old)
 {
     const std::int64_t seenFrom = startOfLastBytes(now);

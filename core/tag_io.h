@@ -37,8 +37,7 @@ bool removeTag(const std::string& path, ModificationTime time = ModificationTime
 // other bytes, so the file is then as it was, and a change that another
 // program made before those bytes stays. Keep sets the time \p old saw; a
 // time that cannot be kept throws KeptTimeRefused before anything is
-// written. Throws
-// IoError; a failed change leaves the file as expected saw it where the
-// system allows.
+// written. Throws IoError; a failed change leaves the file as expected saw
+// it where the system allows.
 void putBackFileEnd(const std::string& path, const FileSnapshot& expected, const FileSnapshot& old,
                     ModificationTime time = ModificationTime::Update);

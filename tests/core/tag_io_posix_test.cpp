@@ -101,4 +101,30 @@ TEST_F(TagIo, AFailedAppendLeavesNoPartOfATag)
     }
 }
 
+// The undo of a removal puts the tag back after the file's last byte: on a
+// full disk the file stays as the removal left it.
+TEST_F(TagIo, AFailedUndoOfARemovalLeavesNoPartOfATag)
+{
+    const struct { rlim_t room; int code; } cases[] = {{0, io_code::DiskFullRefused}, {50, io_code::DiskFull}};
+    for (const auto& c : cases) {
+        for (const ModificationTime rule : {ModificationTime::Update, ModificationTime::Keep}) {
+            writeFile(mp3, kAudio + tagBytes("Song"));
+            const FileSnapshot tagged = takeSnapshot(mp3);
+            ASSERT_TRUE(removeTag(mp3));
+            setModificationTimeOf(mp3, pastTime());
+            const FileSnapshot removed = takeSnapshot(mp3);
+            int code = 0;
+            {
+                FileSizeLimit limit(kAudio.size() + c.room);
+                code = errorCodeOf([&] { putBackFileEnd(mp3, removed, tagged, rule); });
+            }
+            EXPECT_EQ(code, c.code);
+            EXPECT_EQ(readFile(mp3), kAudio);
+            if (rule == ModificationTime::Keep) {
+                EXPECT_EQ(modificationTimeOf(mp3), pastTime());
+            }
+        }
+    }
+}
+
 } // namespace
