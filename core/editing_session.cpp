@@ -7,6 +7,7 @@
 #include "id3v2_tag.h"
 #include "int_conversion.h"
 #include "io_error.h"
+#include "kept_time_refused.h"
 #include "path_parts.h"
 #include "single_line.h"
 #include "tag_io.h"
@@ -26,12 +27,10 @@ std::string nameOfGenre(const std::string& number)
     return std::string(genreName(parseInteger(number)).value_or(std::string_view()));
 }
 
-ModificationTime modificationTimeRule(bool keep) { return keep ? ModificationTime::Keep : ModificationTime::Update; }
-
 } // namespace
 
 EditingSession::EditingSession(CodePage page, SaveQuestion askSaveTags)
-    : EditingSession(page, Questions{std::move(askSaveTags), {}, {}, {}, {}})
+    : EditingSession(page, Questions{std::move(askSaveTags), {}, {}, {}, {}, {}})
 {
 }
 
@@ -47,6 +46,8 @@ EditingSession::EditingSession(CodePage page, Questions questions) : page_(page)
         questions_.trackConflict = [](const TrackConflict&) { return TrackConflictAnswer::Undecided; };
     if (!questions_.dropEdits)
         questions_.dropEdits = [] { return false; };
+    if (!questions_.keptDateRefused)
+        questions_.keptDateRefused = [](FileChange) { return false; };
 }
 
 std::optional<EditingSession::FileOperation> EditingSession::undoableOperation() const
@@ -269,12 +270,34 @@ std::optional<FileSnapshot> EditingSession::snapshotOrNone() const
     }
 }
 
+// The change, keeping the file's date when the box says so. A date that
+// cannot be kept is found out before anything is written; the change is then
+// made without it once the user agrees. False, with nothing changed, when
+// the user does not.
+bool EditingSession::changeFile(FileChange change, const std::function<void(ModificationTime)>& make)
+{
+    if (!keepModificationTime_) {
+        make(ModificationTime::Update);
+        return true;
+    }
+    try {
+        make(ModificationTime::Keep);
+    } catch (const KeptTimeRefused&) {
+        if (!questions_.keptDateRefused(change))
+            return false;
+        make(ModificationTime::Update);
+    }
+    return true;
+}
+
 bool EditingSession::write()
 {
     if (!settleTrackConflict() || !fileUnchangedOrAccepted(FileOperation::WriteTag))
         return false;
     const std::optional<FileSnapshot> before = snapshotOrNone();
-    writeTag(filePath_, TagContent{texts_, parseTrack(track_)}, modificationTimeRule(keepModificationTime_));
+    const TagContent content{texts_, parseTrack(track_)};
+    if (!changeFile(FileChange::WriteTag, [&](ModificationTime time) { writeTag(filePath_, content, time); }))
+        return false;
     modified_ = false;
     canRemove_ = true;
     rememberFile();
@@ -292,7 +315,9 @@ bool EditingSession::removeTag()
     // The file may have lost its tag meanwhile, when the user let the removal
     // go on: it has none either way.
     const std::optional<FileSnapshot> before = snapshotOrNone();
-    const bool removed = ::removeTag(filePath_, modificationTimeRule(keepModificationTime_));
+    bool removed = false;
+    if (!changeFile(FileChange::RemoveTag, [&](ModificationTime time) { removed = ::removeTag(filePath_, time); }))
+        return false;
     ++readings_;
     texts_ = {};
     track_.clear();
@@ -315,7 +340,8 @@ bool EditingSession::undo()
     if (undoSteps_.empty() || (modified_ && !questions_.dropEdits()))
         return false;
     try {
-        undoSteps_.undoLast(filePath_, modificationTimeRule(keepModificationTime_));
+        if (!changeFile(FileChange::Undo, [&](ModificationTime time) { undoSteps_.undoLast(filePath_, time); }))
+            return false;
     } catch (const UndoRefused&) {
         // The file will not come back to what the steps know.
         undoSteps_.clear();

@@ -42,6 +42,10 @@ public:
     using TrackConflictQuestion = std::function<TrackConflictAnswer(const TrackConflict&)>;
     // Before an undo, when the fields hold changes not written: true drops them.
     using DropEditsQuestion = std::function<bool()>;
+    // The date is to be kept, and the file's cannot be: it belongs to another
+    // user. True makes the change without keeping it.
+    enum class FileChange { WriteTag, RemoveTag, Undo };
+    using KeptDateRefusedQuestion = std::function<bool(FileChange)>;
 
     // A question left empty gets the answer that changes nothing: "&Non",
     // Cancel, Undecided.
@@ -51,6 +55,7 @@ public:
         ChangedFileQuestion changedFile;
         TrackConflictQuestion trackConflict;
         DropEditsQuestion dropEdits;
+        KeptDateRefusedQuestion keptDateRefused;
     };
 
     // The texts are bytes in page.
@@ -111,7 +116,7 @@ public:
     // comes once.
     void openFile(const std::string& path);
     // True when the tag was written; false when the user stopped it at a
-    // question about the track or about a changed file.
+    // question about the track, a changed file or a date that cannot be kept.
     bool write();
     // Asks, then takes the tag off the current file; the fields then show an
     // untagged file. True when the file lost its tag.
@@ -134,6 +139,7 @@ private:
     void askAboutNewTrackConflict();
     bool settleTrackConflict();
     bool fileUnchangedOrAccepted(FileOperation operation);
+    bool changeFile(FileChange change, const std::function<void(ModificationTime)>& make);
     void rememberFile();
     std::optional<FileSnapshot> snapshotOrNone() const;
 

@@ -132,9 +132,19 @@ FileTime BinaryFile::modificationTime()
 
 void BinaryFile::setModificationTime(const FileTime& time)
 {
-    const timespec times[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(time.seconds), time.nanoseconds}};
-    if (::futimens(fd_, times) != 0)
+    if (!trySetModificationTime(time))
         throwErrno();
+}
+
+bool BinaryFile::trySetModificationTime(const FileTime& time)
+{
+    const timespec times[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(time.seconds), time.nanoseconds}};
+    if (::futimens(fd_, times) == 0)
+        return true;
+    // An explicit time is its owner's to set, even on a file anyone may write.
+    if (errno == EPERM)
+        return false;
+    throwErrno();
 }
 
 void BinaryFile::close()

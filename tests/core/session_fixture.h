@@ -17,6 +17,8 @@ struct ScriptedQuestions {
     std::vector<EditingSession::FileOperation> operations;
     std::vector<EditingSession::TrackConflict> conflicts;
     ScriptedAnswers<> dropEdits;
+    ScriptedAnswers<> withoutKeptDate;
+    std::vector<EditingSession::FileChange> keptDateChanges;
 
     EditingSession::Questions questions()
     {
@@ -29,12 +31,16 @@ struct ScriptedQuestions {
                     conflicts.push_back(conflict);
                     return trackConflict();
                 },
-                [this] { return dropEdits(); }};
+                [this] { return dropEdits(); },
+                [this](EditingSession::FileChange change) {
+                    keptDateChanges.push_back(change);
+                    return withoutKeptDate();
+                }};
     }
     int unexpected() const
     {
         return save.unexpected + remove.unexpected + changedFile.unexpected + trackConflict.unexpected +
-               dropEdits.unexpected;
+               dropEdits.unexpected + withoutKeptDate.unexpected;
     }
 };
 

@@ -116,6 +116,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             return answers.trackConflict;
         },
         [&] { return answers.dropEdits; },
+        // Asked only when the date is kept, which stays off here.
+        [](EditingSession::FileChange) { return false; },
     });
     // Every content the file had just before one of the session's changes:
     // the only contents an undo may give back.

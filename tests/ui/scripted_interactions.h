@@ -77,6 +77,13 @@ public:
         ++dropEditsQuestions;
         return next(dropEditsAnswers, QStringLiteral("drop-edits question"));
     }
+    std::deque<bool> withoutKeptDateAnswers;
+    QList<EditingSession::FileChange> keptDateQuestions;
+    bool askToChangeWithoutKeptDate(EditingSession::FileChange change) override
+    {
+        keptDateQuestions << change;
+        return next(withoutKeptDateAnswers, QStringLiteral("kept-date question"));
+    }
     void showError(const QString& message) override { errors << message; }
     std::deque<bool> quitAnswers;
     QStringList quitQuestions;

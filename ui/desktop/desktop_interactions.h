@@ -13,6 +13,7 @@ public:
     EditingSession::ChangedFileAnswer askAboutChangedFile(EditingSession::FileOperation operation) override;
     EditingSession::TrackConflictAnswer askAboutTrackConflict(const QString& commentEnd, const QString& track) override;
     bool askDropEdits() override;
+    bool askToChangeWithoutKeptDate(EditingSession::FileChange change) override;
     void showError(const QString& message) override;
     bool askToQuitWithoutList(const QString& question) override;
     void beep() override;

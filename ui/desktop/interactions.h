@@ -34,6 +34,10 @@ public:
     // not written: "&Oui" drops them; "&Non", the default, Escape and the
     // close box keep them and go back nowhere.
     virtual bool askDropEdits() = 0;
+    // The date is to be kept and cannot be, the file belonging to another
+    // user: "&Oui" makes the change without keeping it; "&Non", the
+    // default, Escape and the close box change nothing.
+    virtual bool askToChangeWithoutKeptDate(EditingSession::FileChange change) = 0;
     virtual void showError(const QString& message) = 0;
     // After a list failed to save twice: "&Oui" quits without it; "&Non",
     // the default, keeps the window open.

@@ -53,7 +53,10 @@ EditingSession::Questions questionsThrough(Interactions& interactions, const Cod
                 return interactions.askAboutTrackConflict(fromCodePage(conflict.commentEnd, page),
                                                           fromCodePage(conflict.track, page));
             },
-            [&interactions] { return interactions.askDropEdits(); }};
+            [&interactions] { return interactions.askDropEdits(); },
+            [&interactions](EditingSession::FileChange change) {
+                return interactions.askToChangeWithoutKeptDate(change);
+            }};
 }
 
 // A file dropped on the window is one file of this computer, not a folder,
