@@ -143,6 +143,22 @@ private slots:
         QVERIFY(desktop.unexpected.isEmpty());
     }
 
+    // A file that does not read as INI is written over, with nothing to say.
+    void aFileThatIsNoIniIsWrittenOver()
+    {
+        QVERIFY(QDir().mkpath(dir.filePath("config/tagueur")));
+        writeBytes(dir.filePath("config/tagueur/tagueur.ini"), "[General\nkeepFileDate=\x01\"\n");
+        const ListFolders folders{toNativePath(dir.filePath("lists")), toNativePath(dir.filePath("program"))};
+        ScriptedInteractions desktop;
+        MainWindow window(desktop, folders, CodePage(1252));
+        auto* box = window.findChild<QCheckBox*>(QStringLiteral("keepDateBox"));
+        box->click();
+        QCOMPARE(desktop.errors, QStringList());
+        QSettings written(dir.filePath("config/tagueur/tagueur.ini"), QSettings::IniFormat);
+        QCOMPARE(written.status(), QSettings::NoError);
+        QCOMPARE(written.value("keepFileDate").toBool(), box->isChecked());
+    }
+
 #ifndef _WIN32
     // As the XDG base directories have it, whatever the program is called.
     void theUsersFolder_data()
