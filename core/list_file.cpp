@@ -3,6 +3,7 @@
 
 #include "file_layer.h"
 #include "io_error.h"
+#include "random_suffix.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -32,6 +33,13 @@ std::string pathInFolder(const std::string& folder, std::string_view name)
         path += '/';
     path += name;
     return path;
+}
+
+bool isListTemporary(std::string_view name, std::string_view fileName)
+{
+    return name.size() == fileName.size() + kTemporaryMark.size() + kRandomSuffixLength &&
+           name.starts_with(fileName) && name.substr(fileName.size(), kTemporaryMark.size()) == kTemporaryMark &&
+           isRandomSuffix(name.substr(fileName.size() + kTemporaryMark.size()));
 }
 
 std::optional<FileStamp> fileStamp(const std::string& path)

@@ -7,6 +7,7 @@
 #include "qt_text.h"
 #include "entry_list.h"
 #include "sorted_combo_box.h"
+#include "sorted_list_model.h"
 #include "tag_edit.h"
 #include "window_design.h"
 #include "window_test_case.h"
@@ -356,6 +357,9 @@ private slots:
         const QByteArray longEntry(5000, 'L');
         writeBytes(dir.filePath("Commentaire.txt"), longEntry + "\r\n");
         w.open(dir.path());
+        // Shown cut to a line's worth, picked whole.
+        QCOMPARE(shown(w.view().commentList()),
+                 QStringList(QString(SortedListModel::kShownLength - 1, u'L') + u'…'));
         w.view().commentList()->setCurrentIndex(0);
         emit w.view().commentList()->activated(0);
         QCOMPARE(w.view().commentEdit()->text().size(), 5000);

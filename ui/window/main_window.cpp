@@ -183,7 +183,10 @@ void MainWindow::connectButtons()
     session_.setKeepModificationTime(controls_.keepDateBox->isChecked());
     connect(controls_.keepDateBox, &QCheckBox::toggled, this, [this](bool keep) {
         session_.setKeepModificationTime(keep);
-        settings_.setKeepFileDate(keep);
+        if (!settings_.setKeepFileDate(keep) && !settingsNotWrittenTold_) {
+            settingsNotWrittenTold_ = true;
+            interactions_.showError(settings_.notWrittenText());
+        }
     });
     // The keys of the two buttons; clicking a disabled button does nothing.
     connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, open, &QPushButton::click);

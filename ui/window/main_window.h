@@ -78,6 +78,8 @@ private:
     const ListFolders listFolders_;
     const double scale_;
     UserSettings settings_;
+    // Once a run: the box's choice could not be written.
+    bool settingsNotWrittenTold_ = false;
     EditingSession session_;
     QWidget* canvas_;
     DesignLayout* layout_;
