@@ -85,7 +85,9 @@ struct Id3v2FrameEntry {
     std::string id;          // 3 letters or digits in version 2.2, 4 after
     std::uint32_t size = 0;  // of the frame's stored data, its header left out
     std::uint16_t flags = 0; // as stored; none in version 2.2
-    std::uint64_t offset = 0; // of the frame's header in the tag's body
+    // Of the frame's header in the tag's body: in the file, 10 bytes on,
+    // unless the whole tag is unsynchronised, where it is in the copy.
+    std::uint64_t offset = 0;
     std::size_t headerSize = 0;
     // Its data runs past the end of the tag's body: the walk's last frame.
     bool cutShort = false;
