@@ -4,7 +4,7 @@
 #include "code_page.h"
 #include "genres.h"
 #include "id3v2_header.h"
-#include "id3v2_tag.h"
+#include "id3v2_reading.h"
 #include "int_conversion.h"
 #include "io_error.h"
 #include "kept_time_refused.h"
@@ -143,10 +143,7 @@ Id3v2Fill EditingSession::fillFromId3v2(const TextFitter& fit)
 {
     if (filePath_.empty())
         throw Id3v2TagError();
-    const std::optional<std::string> tag = readId3v2TagBytes(filePath_);
-    if (!tag)
-        throw Id3v2TagError();
-    Id3v2Fill fill = ::fillFromId3v2(parseId3v2Texts(*tag), page_, fit);
+    Id3v2Fill fill = ::fillFromId3v2(readId3v2Texts(filePath_), texts_, track_, page_, fit);
     // Set together, not by edit() one after the other: the new comment fits
     // beside the new track, but it could meet the old track on the way and
     // ask about a conflict that is none.

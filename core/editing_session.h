@@ -106,7 +106,8 @@ public:
     void titleFromFileName();
     // Every field and the track from the current file's ID3v2 tag, read now,
     // as the user's own edits: nothing is written. The texts enter as fit
-    // takes them. Throws IoError or Id3v2TagError, and nothing changes.
+    // takes them; a field whose frame cannot be read stays as it is. Throws
+    // IoError or Id3v2TagError, and nothing changes.
     Id3v2Fill fillFromId3v2(const TextFitter& fit);
 
     // Asks about a changed tag, then opens the chosen file and reads its tag.

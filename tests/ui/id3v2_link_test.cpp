@@ -84,6 +84,28 @@ private slots:
             << QStringList{} << QStringList{};
         QTest::newRow("a 5 MB picture") << "v24_picture.mp3" << 1252
             << QStringList{"With a picture", "Artist", "", "", "", "", "1"} << QStringList{} << QStringList{};
+        QTest::newRow("version 2.3 with an extended header") << "v23_extended.mp3" << 1252
+            << QStringList{"Extended 2.3", "", "", "", "", "", ""} << QStringList{} << QStringList{};
+        QTest::newRow("UTF-16 without byte order mark") << "v24_utf16_no_bom.mp3" << 1252
+            << QStringList{"", "Avec BOM", "", "", "", "", ""} << QStringList{"titleMark"}
+            << QStringList{"Le titre du tag ID3v2 ne se lit pas (UTF-16 sans marque d'ordre des octets (BOM)) : "
+                           "laissé tel quel"};
+        QTest::newRow("an encoding byte that names none") << "v23_bad_encoding.mp3" << 1252
+            << QStringList{"Title", "", "", "", "", "", ""} << QStringList{"trackMark"}
+            << QStringList{"La piste du tag ID3v2 ne se lit pas (codage de texte inconnu) : laissée telle quelle"};
+        QTest::newRow("a title of 20 MB") << "v24_huge_title.mp3" << 1252
+            << QStringList{"", "Huge", "", "", "", "", ""} << QStringList{"titleMark"}
+            << QStringList{"Le titre du tag ID3v2 ne se lit pas (cadre de plus de 1 Mo) : laissé tel quel"};
+        QTest::newRow("a compressed title that inflates to 16 MB") << "v23_compressed_bomb.mp3" << 1252
+            << QStringList{"", "Bomb", "", "", "", "", ""} << QStringList{"titleMark"}
+            << QStringList{"(cadre de plus de 1 Mo)"};
+        QTest::newRow("compressed, version 2.3") << "v23_compressed.mp3" << 1252
+            << QStringList{"Compressé", "", "", "", "", "", ""} << QStringList{} << QStringList{};
+        QTest::newRow("compressed, version 2.4") << "v24_compressed.mp3" << 1252
+            << QStringList{"Compressé", "", "", "", "", "", ""} << QStringList{} << QStringList{};
+        QTest::newRow("ISO-8859-1 written in 1252") << "v23_windows_latin1.mp3" << 1252
+            << QStringList{"L’amour œuvre € 5", "a?b?", "", "", "", "", ""} << QStringList{"titleMark", "artistMark"}
+            << QStringList{"lu dans la page de code 1252", "Caractères remplacés : U+0081 → ?, U+009D → ?"};
         QTest::newRow("version 2.2") << "v22.mp3" << 1252
             << QStringList{"Version 2.2", "Old Tagger", "Album 2.2", "1998", "Comment 2.2", "17", "5"}
             << QStringList{} << QStringList{};
