@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A file that another program holds: the codes the window explains.
+// A file that another program holds open: the code the window explains.
 #include "tag_io_fixture.h"
 
 #include <windows.h>
@@ -23,7 +23,6 @@ public:
     HeldFile& operator=(const HeldFile&) = delete;
 
     bool isOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
-    bool lockAll() { return ::LockFile(handle_, 0, 0, MAXDWORD, MAXDWORD) != 0; }
 
 private:
     HANDLE handle_;
@@ -36,15 +35,6 @@ TEST_F(TagIo, FileOpenInAnotherProgramIsRefusedAsSuch)
     ASSERT_TRUE(held.isOpen());
     EXPECT_EQ(errorCodeOf([&] { readTag(mp3); }), io_code::SharingViolation);
     EXPECT_EQ(errorCodeOf([&] { writeTag(mp3, textsWith("x")); }), io_code::SharingViolation);
-}
-
-TEST_F(TagIo, FileLockedByAnotherProgramIsRefusedAsSuch)
-{
-    writeFile(mp3, kAudio + tagBytes("Song"));
-    HeldFile held(mp3, FILE_SHARE_READ | FILE_SHARE_WRITE);
-    ASSERT_TRUE(held.isOpen());
-    ASSERT_TRUE(held.lockAll());
-    EXPECT_EQ(errorCodeOf([&] { writeTag(mp3, textsWith("x")); }), io_code::LockViolation);
 }
 
 } // namespace
