@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the error box says for each kind of failure, whatever the code page
-// of the tags: the messages are French, the quoted texts the page's.
+// of the tags: the messages are French, the quoted texts the page's; every
+// error type of the core has its own text, and an I/O code is one to look up.
 #include "code_page.h"
 #include "desktop_error.h"
 #include "error_box.h"
