@@ -9,7 +9,9 @@
 #include <QDir>
 
 #include <cerrno>
+#include <chrono>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -170,6 +172,7 @@ QString textOf(const std::length_error&, const CodePage&)
 
 template <class Error> bool textIf(const std::exception& error, const CodePage& page, QString& text)
 {
+    // Taken by its exact type: an error listed without a row does not build.
     QString (*const row)(const Error&, const CodePage&) = &textOf;
     const auto* typed = dynamic_cast<const Error*>(&error);
     if (typed)
