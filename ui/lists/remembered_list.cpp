@@ -2,28 +2,11 @@
 #include "remembered_list.h"
 
 #include "editing_session.h"
-#include "list_file_io.h"
 #include "list_thread.h"
 #include "qt_text.h"
 #include "sorted_list_model.h"
 
 #include <memory>
-
-namespace {
-
-// The failure as the window says it; a list file's in French.
-std::exception_ptr shownFailure(std::exception_ptr failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const ListFileError& e) {
-        return std::make_exception_ptr(toDesktopError(e));
-    } catch (...) {
-        return failure;
-    }
-}
-
-} // namespace
 
 RememberedList::RememberedList(SortedListModel& model, EditingSession& session, TagField field, std::string fileName,
                                QObject* parent)
@@ -81,7 +64,7 @@ void RememberedList::load(const ListFolders& folders, Outcome failed)
             return [this, failed, failure = std::current_exception()] {
                 loading_ = false;
                 emit loadingChanged(false);
-                failed(shownFailure(failure));
+                failed(failure);
             };
         }
     });
@@ -109,7 +92,7 @@ bool RememberedList::save(const ListFolders& folders, std::chrono::steady_clock:
                 outcome(nullptr);
             };
         } catch (...) {
-            return [outcome, failure = std::current_exception()] { outcome(shownFailure(failure)); };
+            return [outcome, failure = std::current_exception()] { outcome(failure); };
         }
     });
     return true;
