@@ -2,8 +2,9 @@
 // The three remembered lists at 10,000 to 1,000,000 entries each, through
 // the real window (offscreen): their load after the first paint, the memory
 // they take beside their files' size, a pick, an addition and a removal, the
-// drop-down's opening, and the close that writes all three. Each size runs in
-// a process of its own so that memory figures do not mix.
+// drop-down's opening, and the close that writes all three; then the opening
+// of a drop-down holding one entry of 20 MB. Each size runs in a process of
+// its own so that memory figures do not mix.
 #include "application.h"
 #include "entry_list.h"
 #include "entry_order.h"
@@ -261,6 +262,35 @@ void measure(int argc, char** argv, int count, const QString& folder, std::size_
                                                                                                            : " (FAILED)");
 }
 
+// Artiste.txt holding one entry of 20 MB beside a few short ones: the
+// drop-down's opening and the pick of that entry.
+void measureLongEntry(int argc, char** argv, const QString& folder)
+{
+    Application app(argc, argv, kPage);
+    ScriptedInteractions desktop;
+    MainWindow window(desktop, ListFolders{toNativePath(folder), {}}, kPage);
+    window.show();
+    window.loadRememberedLists();
+    waitForLists(window);
+    window.findChild<SidePanel*>(QStringLiteral("artistPanel"))->setShown(true);
+    QCoreApplication::processEvents();
+    auto* artists = window.findChild<SortedComboBox*>(QStringLiteral("artistList"));
+
+    QElapsedTimer timer;
+    timer.start();
+    artists->showPopup();
+    QCoreApplication::processEvents();
+    const double popupMs = msSince(timer);
+    artists->hidePopup();
+    timer.restart();
+    artists->setCurrentIndex(1);
+    emit artists->activated(1);
+    QCoreApplication::processEvents();
+    const double pickMs = msSince(timer);
+    std::printf("One entry of 20 MB among 3: the drop-down opens in %.1f ms, the entry is picked in %.1f ms%s\n",
+                popupMs, pickMs, desktop.errors.isEmpty() ? "" : " (FAILED)");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -325,5 +355,11 @@ int main(int argc, char** argv)
         for (const QString& name : names)
             filesBytes += static_cast<std::size_t>(QFileInfo(folder.filePath(name)).size());
         inChild([&] { measure(argc, argv, count, folder.path(), filesBytes); });
+    }
+    {
+        QTemporaryDir folder;
+        writeFile(folder.filePath(QStringLiteral("Artiste.txt")),
+                  "Abba\r\n" + std::string(20 * 1024 * 1024, 'B') + "\r\nZazie\r\n");
+        inChild([&] { measureLongEntry(argc, argv, folder.path()); });
     }
 }

@@ -34,6 +34,10 @@ public:
     FileTime modificationTime();
     // Set after the last write: a later one may move it on.
     void setModificationTime(const FileTime& time);
+    // The same, but false with nothing changed when this user may write the
+    // file and not set its time: on POSIX, a file that belongs to another
+    // user; on Windows, a handle without the right to its attributes.
+    bool trySetModificationTime(const FileTime& time);
     // Closes and reports a failure; the destructor closes quietly.
     void close();
 

@@ -10,36 +10,7 @@
 
 namespace {
 
-// Application-defined codes have bit 29 set on Windows: an errno without a
-// Windows counterpart then shows as a plain "Erreur E/S" and never as a
-// message of another meaning.
-constexpr int kUnmappedErrnoBit = 0x20000000;
-
-int windowsCode(int err)
-{
-    switch (err) {
-    case ENOENT: return io_code::FileNotFound;
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case ELOOP: return io_code::PathNotFound;
-    case EMFILE:
-    case ENFILE: return io_code::TooManyOpenFiles;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR:
-    case ETXTBSY: return io_code::AccessDenied;
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG: return io_code::DiskFullRefused;
-    case EBADF: return io_code::FileNotOpen;
-    case ENXIO: // what opening a socket, or a device with none behind it, says
-    case ENODEV: return io_code::NotARegularFile;
-    default: return kUnmappedErrnoBit | err;
-    }
-}
-
-[[noreturn]] void throwErrno() { throw IoError(windowsCode(errno)); }
+[[noreturn]] void throwErrno() { throw IoError(io_code::codeOfErrno(errno)); }
 
 } // namespace
 
@@ -59,7 +30,7 @@ BinaryFile::BinaryFile(const std::string& path, Access access) : fd_(-1)
     };
     struct stat st {};
     if (::fstat(fd_, &st) != 0)
-        refuse(windowsCode(errno));
+        refuse(io_code::codeOfErrno(errno));
     // A folder is refused as Windows refuses it.
     if (S_ISDIR(st.st_mode))
         refuse(io_code::AccessDenied);
@@ -132,9 +103,19 @@ FileTime BinaryFile::modificationTime()
 
 void BinaryFile::setModificationTime(const FileTime& time)
 {
-    const timespec times[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(time.seconds), time.nanoseconds}};
-    if (::futimens(fd_, times) != 0)
+    if (!trySetModificationTime(time))
         throwErrno();
+}
+
+bool BinaryFile::trySetModificationTime(const FileTime& time)
+{
+    const timespec times[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(time.seconds), time.nanoseconds}};
+    if (::futimens(fd_, times) == 0)
+        return true;
+    // An explicit time is its owner's to set, even on a file anyone may write.
+    if (errno == EPERM)
+        return false;
+    throwErrno();
 }
 
 void BinaryFile::close()

@@ -101,9 +101,18 @@ FileTime BinaryFile::modificationTime()
 
 void BinaryFile::setModificationTime(const FileTime& time)
 {
-    const FILETIME written = toFileTime(time);
-    if (!::SetFileTime(handle_, nullptr, nullptr, &written))
+    if (!trySetModificationTime(time))
         throwLastError();
+}
+
+bool BinaryFile::trySetModificationTime(const FileTime& time)
+{
+    const FILETIME written = toFileTime(time);
+    if (::SetFileTime(handle_, nullptr, nullptr, &written))
+        return true;
+    if (::GetLastError() == ERROR_ACCESS_DENIED)
+        return false;
+    throwLastError();
 }
 
 void BinaryFile::close()

@@ -5,8 +5,6 @@
 
 namespace {
 
-bool isSeparator(wchar_t c) { return c == L'/' || c == L'\\'; }
-
 PathKind kindOf(const std::wstring& path)
 {
     const DWORD attributes = ::GetFileAttributesW(path.c_str());

@@ -17,16 +17,6 @@ std::wstring wideFolder(const std::string& folder)
     return *wide;
 }
 
-std::string utf8Of(const wchar_t* name)
-{
-    const int length = ::WideCharToMultiByte(CP_UTF8, 0, name, -1, nullptr, 0, nullptr, nullptr);
-    if (length <= 1)
-        return {};
-    std::string utf8(static_cast<std::size_t>(length - 1), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, name, -1, utf8.data(), length, nullptr, nullptr);
-    return utf8;
-}
-
 } // namespace
 
 FolderListing listMp3Files(const std::string& folder)

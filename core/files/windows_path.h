@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+inline bool isSeparator(wchar_t c) { return c == L'/' || c == L'\\'; }
+
 // nullopt for bytes that are no UTF-8, or a NUL, which name no file.
 inline std::optional<std::wstring> widePath(const std::string& path)
 {
@@ -19,4 +21,15 @@ inline std::optional<std::wstring> widePath(const std::string& path)
     std::wstring wide(static_cast<std::size_t>(length), L'\0');
     ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(), size, wide.data(), length);
     return wide;
+}
+
+// A name the system gives, in UTF-8.
+inline std::string utf8Of(const wchar_t* name)
+{
+    const int length = ::WideCharToMultiByte(CP_UTF8, 0, name, -1, nullptr, 0, nullptr, nullptr);
+    if (length <= 1)
+        return {};
+    std::string utf8(static_cast<std::size_t>(length - 1), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, name, -1, utf8.data(), length, nullptr, nullptr);
+    return utf8;
 }

@@ -13,7 +13,6 @@ namespace {
 constexpr std::size_t kTextWidth = 30;
 constexpr std::size_t kYearDigits = 4;
 constexpr int kHighestGenre = 255;
-constexpr int kLatinOnePage = 1252;
 
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
@@ -28,15 +27,32 @@ std::u16string_view trimmed(std::u16string_view text)
     return text;
 }
 
-// Old taggers wrote frames marked ISO-8859-1 in their system's page.
+// Old taggers wrote frames marked ISO-8859-1 in their system's page, and
+// Windows taggers in 1252, whose letters stand where Latin-1 has only
+// controls.
 std::u16string sourceText(const Id3v2Frame& frame, const CodePage& page, FillNote& note)
 {
-    if (frame.latin1Bytes && page.number() != kLatinOnePage) {
+    if (frame.latin1Bytes) {
         const std::string& bytes = *frame.latin1Bytes;
-        note.readInCodePage = std::any_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) > 127; });
-        return page.toUtf16(bytes);
+        std::u16string text = page.toUtf16(bytes);
+        note.readInCodePage = !std::equal(bytes.begin(), bytes.end(), text.begin(), text.end(), [](char b, char16_t c) {
+            return static_cast<unsigned char>(b) == c;
+        });
+        return text;
     }
     return utf8ToUtf16(frame.utf8);
+}
+
+// What a page reads from a byte it leaves undefined: a character it lacks.
+bool undefinedInPages(char16_t c) { return (c >= 0x80 && c < 0xA0) || (c >= 0xE000 && c < 0xF900); }
+
+// What the page writes for a character: "?" for one it lacks whatever
+// Windows would make of it.
+std::u16string writtenAs(const std::u16string& character, const CodePage& page)
+{
+    if (character.size() == 1 && undefinedInPages(character.front()))
+        return u"?";
+    return page.toUtf16(page.fromUtf16(character));
 }
 
 // Each character whose bytes read back as another, once.
@@ -48,7 +64,7 @@ std::vector<std::pair<std::u16string, std::u16string>> replacedCharacters(std::u
                           kept[i + 1] < 0xE000;
         const std::u16string character(kept.substr(i, pair ? 2 : 1));
         i += character.size();
-        std::u16string written = page.toUtf16(page.fromUtf16(character));
+        std::u16string written = writtenAs(character, page);
         if (written != character &&
             std::none_of(replaced.begin(), replaced.end(), [&](const auto& r) { return r.first == character; }))
             replaced.emplace_back(character, std::move(written));
@@ -64,7 +80,9 @@ std::string fittedText(const std::u16string& text, std::size_t limit, const Code
     if (fitted.kept.size() < fitted.line.size())
         note.cutTo = limit;
     note.replaced = replacedCharacters(fitted.kept, page);
-    return page.fromUtf16(fitted.kept);
+    std::u16string written = fitted.kept;
+    std::replace_if(written.begin(), written.end(), undefinedInPages, u'?');
+    return page.fromUtf16(written);
 }
 
 std::string yearOf(std::u16string_view text)
@@ -123,9 +141,15 @@ std::string genreOf(std::u16string_view text)
 
 } // namespace
 
-Id3v2Fill fillFromId3v2(const Id3v2Texts& texts, const CodePage& page, const TextFitter& fit)
+Id3v2Fill fillFromId3v2(const Id3v2Texts& texts, const TagTexts& shown, const std::string& shownTrack,
+                        const CodePage& page, const TextFitter& fit)
 {
     Id3v2Fill fill;
+    // A frame that cannot be read leaves its field as shown; nullopt for any other.
+    const auto unreadable = [&](Id3v2Text from, FillNote& note) {
+        note.unreadable = texts.unreadable[static_cast<std::size_t>(from)];
+        return note.unreadable.has_value();
+    };
     const auto numberField = [&](Id3v2Text from, FillNote& note, std::string (*valueOf)(std::u16string_view)) {
         const std::optional<Id3v2Frame>& frame = texts[from];
         if (!frame)
@@ -138,12 +162,23 @@ Id3v2Fill fillFromId3v2(const Id3v2Texts& texts, const CodePage& page, const Tex
             note.refused = text;
         return value;
     };
-    fill.track = numberField(Id3v2Text::Track, fill.trackNote, trackOf);
-    const std::size_t commentWidth = fill.track.empty() ? kCommentWidth : kCommentWidthWithTrack;
+    fill.track = unreadable(Id3v2Text::Track, fill.trackNote) ? shownTrack
+                                                               : numberField(Id3v2Text::Track, fill.trackNote, trackOf);
+    const bool hasTrack = !fill.track.empty() && parseTrack(fill.track) != 0;
+    const std::size_t commentWidth = hasTrack ? kCommentWidthWithTrack : kCommentWidth;
     for (const TagField field : kAllTagFields) {
         FillNote& note = fill.notes[static_cast<std::size_t>(field)];
         // The six fields come in the same order in both.
         const auto from = static_cast<Id3v2Text>(field);
+        if (unreadable(from, note)) {
+            fill.texts[field] = shown[field];
+            // The ID3v1 tag holds 28 bytes of it beside the track.
+            if (field == TagField::Comment && fill.texts[field].size() > commentWidth) {
+                fill.texts[field].resize(commentWidth);
+                note.cutTo = commentWidth;
+            }
+            continue;
+        }
         switch (field) {
         case TagField::Year:
             fill.texts[field] = numberField(from, note, yearOf);

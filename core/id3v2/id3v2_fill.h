@@ -36,8 +36,14 @@ struct FillNote {
     // A year, genre or track that gives no value: the frame's text, and the
     // field is left empty.
     std::optional<std::u16string> refused;
+    // The tag holds a frame for the field, or may, that cannot be read: the
+    // field is left as it was.
+    std::optional<Id3v2Unreadable> unreadable;
 
-    bool isEmpty() const { return !linesDropped && cutTo == 0 && replaced.empty() && !readInCodePage && !refused; }
+    bool isEmpty() const
+    {
+        return !linesDropped && cutTo == 0 && replaced.empty() && !readInCodePage && !refused && !unreadable;
+    }
 };
 
 struct Id3v2Fill {
@@ -49,9 +55,13 @@ struct Id3v2Fill {
     const FillNote& note(TagField field) const { return notes[static_cast<std::size_t>(field)]; }
 };
 
-// A frame the tag lacks leaves its field empty, as a copy of the tag. The
-// year is the frame's first four digits, the track the number before "/",
-// the genre a number, "(n)", or a name of the table in any case. A frame
-// marked ISO-8859-1 is read in page, unless page is 1252, where Latin-1
-// stands. The comment keeps 28 bytes beside a track.
-Id3v2Fill fillFromId3v2(const Id3v2Texts& texts, const CodePage& page, const TextFitter& fit);
+// A frame the tag lacks leaves its field empty, as a copy of the tag; one
+// that cannot be read leaves the field as it was in shown and shownTrack.
+// The year is the frame's first four digits, the track the number before
+// "/", the genre a number, "(n)", or a name of the table in any case. A
+// frame marked ISO-8859-1 is read in page, 1252 too: its bytes 0x80 to 0x9F
+// are the letters that Windows taggers meant, not Latin-1's controls. A
+// character that page leaves undefined is replaced, as one the page lacks.
+// The comment keeps 28 bytes beside a track, even one left as it was.
+Id3v2Fill fillFromId3v2(const Id3v2Texts& texts, const TagTexts& shown, const std::string& shownTrack,
+                        const CodePage& page, const TextFitter& fit);

@@ -33,22 +33,3 @@ bool startsWithId3v2Tag(const std::string& path)
     file.close();
     return isId3v2Header(header);
 }
-
-std::optional<std::string> readId3v2TagBytes(const std::string& path)
-{
-    BinaryFile file(path, BinaryFile::Access::Read);
-    const std::int64_t fileSize = file.size();
-    Id3v2HeaderBytes header{};
-    if (fileSize < static_cast<std::int64_t>(header.size()))
-        return std::nullopt;
-    file.readExact(header.data(), header.size());
-    if (!isId3v2Header(header))
-        return std::nullopt;
-    // A size past the end of the file reads what the file holds, no more.
-    const std::int64_t length = std::min<std::int64_t>(fileSize, id3v2TagLength(header));
-    std::string bytes(header.begin(), header.end());
-    bytes.resize(static_cast<std::size_t>(length));
-    file.readExact(bytes.data() + header.size(), bytes.size() - header.size());
-    file.close();
-    return bytes;
-}

@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 
 using Id3v2HeaderBytes = std::array<unsigned char, 10>;
@@ -20,7 +19,3 @@ std::uint32_t id3v2TagLength(const Id3v2HeaderBytes& header);
 // Reads the file's first 10 bytes, and nothing else. False for a file that
 // is shorter. Throws IoError.
 bool startsWithId3v2Tag(const std::string& path);
-
-// The whole tag at the start of the file, as many of its bytes as the file
-// holds; nullopt when the file starts with no tag. Throws IoError.
-std::optional<std::string> readId3v2TagBytes(const std::string& path);

@@ -2,49 +2,53 @@
 #include "id3v2_tag.h"
 
 #include <taglib/commentsframe.h>
-#include <taglib/id3v2framefactory.h>
 #include <taglib/id3v2tag.h>
 #include <taglib/tbytevectorstream.h>
 #include <taglib/textidentificationframe.h>
 #include <taglib/tfile.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <type_traits>
 #include <utility>
 
 namespace {
 
-// TagLib reads TCON's "(17)" as "17" but takes "(17)Rock" for its own name
-// of genre 17, whose table differs from ours: its raw text comes under this
-// id instead, still a text frame, which TagLib leaves as it stands.
+// The frames, rebuilt as a version 2.4 tag of nothing else: no extended
+// header, footer or flag of the original, which TagLib 1.13 misreads, and
+// no picture. TCON comes under this id instead: TagLib reads its "(17)" as
+// "17" but takes "(17)Rock" for its own name of genre 17, whose table
+// differs from ours; as a text frame of another id, it stands as it is.
 const TagLib::ByteVector kRawGenreId("TCNR", 4);
+const std::array<const char*, kId3v2TextCount> kRebuiltIds = {"TIT2", "TPE1", "TALB", "TDRC", "COMM", "TCNR", "TRCK"};
 
-// The frame header's class is Frame's protected own, which updateFrame()
-// nevertheless takes: its type is reached through that function's.
-template <class Function>
-struct ParameterOf;
-template <class Class, class Parameter>
-struct ParameterOf<bool (Class::*)(Parameter*) const> {
-    using Type = Parameter;
-};
+TagLib::ByteVector syncsafe(std::size_t n)
+{
+    TagLib::ByteVector bytes(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        bytes[i] = static_cast<char>((n >> (7 * (3 - i))) & 0x7F);
+    return bytes;
+}
 
-class FrameHeaderAccess : public TagLib::ID3v2::FrameFactory {
-protected:
-    using FrameHeader = ParameterOf<decltype(&FrameHeaderAccess::updateFrame)>::Type;
-};
-
-class RawGenreFrameFactory : public FrameHeaderAccess {
-protected:
-    bool updateFrame(FrameHeader* header) const override
-    {
-        if (!FrameFactory::updateFrame(header))
-            return false;
-        if (header->frameID() == "TCON")
-            header->setFrameID(kRawGenreId);
-        return true;
+TagLib::ByteVector rebuiltTag(const Id3v2MappedFrames& frames)
+{
+    TagLib::ByteVector body;
+    for (std::size_t i = 0; i < kId3v2TextCount; ++i) {
+        // A frame of no data holds no text, and TagLib would stop at it.
+        if (!frames.data[i] || frames.data[i]->empty())
+            continue;
+        const std::string& data = *frames.data[i];
+        body.append(TagLib::ByteVector(kRebuiltIds[i], 4));
+        body.append(syncsafe(data.size()));
+        body.append(TagLib::ByteVector(2, '\0'));
+        body.append(TagLib::ByteVector(data.data(), static_cast<unsigned int>(data.size())));
     }
-};
+    TagLib::ByteVector tag("ID3\x04\x00\x00", 6);
+    tag.append(syncsafe(body.size()));
+    tag.append(body);
+    return tag;
+}
 
 // The tag's bytes, held in memory, as a TagLib file of nothing else.
 class TagBytes : public TagLib::File {
@@ -110,33 +114,21 @@ std::optional<Id3v2Frame> commentFrame(const TagLib::ID3v2::Tag& tag)
 
 } // namespace
 
-Id3v2Texts parseId3v2Texts(const std::string& tagBytes)
+Id3v2Texts parseId3v2Texts(const Id3v2MappedFrames& frames)
 {
-    // TagLib reads a header where it is told to, whatever its first bytes.
-    if (!tagBytes.starts_with("ID3"))
-        throw Id3v2TagError();
-    static RawGenreFrameFactory factory;
-    TagLib::ByteVector bytes(tagBytes.data(), static_cast<unsigned int>(tagBytes.size()));
-    // TagLib 1.13 takes a version 4 footer's bytes off the frames rather
-    // than after them, and loses the last frame: the footer, which only
-    // repeats the header, is left unsaid.
-    constexpr char kFooterFlag = 0x10;
-    if (bytes.size() > 5 && bytes[3] == 4)
-        bytes[5] = static_cast<char>(bytes[5] & ~kFooterFlag);
+    Id3v2Texts texts{};
+    texts.unreadable = frames.unreadable;
+    if (std::none_of(frames.data.begin(), frames.data.end(), [](const auto& data) { return data.has_value(); }))
+        return texts;
+    TagLib::ByteVector bytes = rebuiltTag(frames);
     TagLib::ByteVectorStream stream(bytes);
     TagBytes file(&stream);
-    const TagLib::ID3v2::Tag tag(&file, 0, &factory);
-    if (tag.header()->tagSize() == 0)
-        throw Id3v2TagError();
+    const TagLib::ID3v2::Tag tag(&file, 0);
 
-    Id3v2Texts texts{};
     texts[Id3v2Text::Title] = textFrame(tag, "TIT2", true);
     texts[Id3v2Text::Artist] = textFrame(tag, "TPE1", true);
     texts[Id3v2Text::Album] = textFrame(tag, "TALB", true);
-    // TagLib reads an older tag's TYER as TDRC.
     texts[Id3v2Text::Year] = textFrame(tag, "TDRC", false);
-    if (!texts[Id3v2Text::Year])
-        texts[Id3v2Text::Year] = textFrame(tag, "TYER", false);
     texts[Id3v2Text::Comment] = commentFrame(tag);
     texts[Id3v2Text::Genre] = textFrame(tag, kRawGenreId, false);
     texts[Id3v2Text::Track] = textFrame(tag, "TRCK", false);

@@ -1,18 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // id3v2: the ID3v2 tag, its header, its frames read by TagLib, the fields filled from them.
 // The texts of the ID3v2 tag at the start of an MP3 file that an ID3v1 tag
-// can hold, parsed by TagLib: the only place that knows it. No Qt here
-// either, and nothing of the program's own.
+// can hold, parsed by TagLib from the frames that our walk found and
+// checked: the only place that knows TagLib. No Qt here either.
 #pragma once
+
+#include "id3v2_mapped_frames.h"
 
 #include <array>
 #include <cstddef>
 #include <optional>
 #include <stdexcept>
 #include <string>
-
-enum class Id3v2Text { Title, Artist, Album, Year, Comment, Genre, Track };
-inline constexpr std::size_t kId3v2TextCount = 7;
 
 struct Id3v2Frame {
     // The frame's text, or its first field where it holds several, as UTF-8.
@@ -24,9 +23,11 @@ struct Id3v2Frame {
 };
 
 // TIT2, TPE1, TALB, TDRC (or TYER), the first COMM without description,
-// TCON's raw text, TRCK; nullopt for a frame the tag lacks.
+// TCON's raw text, TRCK; nullopt for a frame the tag lacks, or one that it
+// holds but that cannot be read, which unreadable says.
 struct Id3v2Texts {
     std::array<std::optional<Id3v2Frame>, kId3v2TextCount> byText;
+    std::array<std::optional<Id3v2Unreadable>, kId3v2TextCount> unreadable;
 
     std::optional<Id3v2Frame>& operator[](Id3v2Text t) { return byText[static_cast<std::size_t>(t)]; }
     const std::optional<Id3v2Frame>& operator[](Id3v2Text t) const { return byText[static_cast<std::size_t>(t)]; }
@@ -38,6 +39,5 @@ public:
     Id3v2TagError() : std::runtime_error("no readable ID3v2 tag") {}
 };
 
-// Parses the tag's bytes, header first, as readId3v2TagBytes gives them.
-// Throws Id3v2TagError when TagLib finds no tag there.
-Id3v2Texts parseId3v2Texts(const std::string& tagBytes);
+// The frames' texts, as TagLib reads them.
+Id3v2Texts parseId3v2Texts(const Id3v2MappedFrames& frames);

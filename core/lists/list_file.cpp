@@ -3,6 +3,7 @@
 
 #include "file_layer.h"
 #include "io_error.h"
+#include "random_suffix.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -15,6 +16,13 @@ using Failure = ListFileError::Failure;
 constexpr std::size_t kReadChunk = std::size_t{1} << 26;
 
 } // namespace
+
+bool isListTemporary(std::string_view name, std::string_view fileName)
+{
+    return name.size() == fileName.size() + kTemporaryMark.size() + kRandomSuffixLength &&
+           name.starts_with(fileName) && name.substr(fileName.size(), kTemporaryMark.size()) == kTemporaryMark &&
+           isRandomSuffix(name.substr(fileName.size() + kTemporaryMark.size()));
+}
 
 std::optional<ListFileContent> readListFile(const std::string& path, std::size_t maxBytes)
 {

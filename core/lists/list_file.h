@@ -25,11 +25,24 @@ std::optional<ListFileContent> readListFile(const std::string& path, std::size_t
 
 // A temporary file beside the list, flushed to the disk, then renamed over
 // it: a failed write leaves the former file whole. A link keeps naming the
-// file it named, which is the one replaced. The folder must exist.
+// file it named, which is the one replaced. The folder must exist. The
+// temporary file is named as isListTemporary() says.
 // CannotCreate when the temporary file or the rename is refused, a folder
 // has the file's place or the file may not be written; NotARegularFile;
 // WriteFailed when the bytes do not all reach the disk.
 void writeListFile(const std::string& path, std::string_view bytes);
+
+// Whether name is that of a temporary file of a write to the file named
+// fileName: fileName, kTemporaryMark and a random suffix, a name no user's
+// file has.
+inline constexpr std::string_view kTemporaryMark = ".tagueur-";
+bool isListTemporary(std::string_view name, std::string_view fileName);
+
+// Removes the temporary files that writes to path cut short (by a process
+// killed mid-way) left beside the file they replace: regular files named as
+// isListTemporary() says, and nothing else. Only while holding the list's
+// lock, which every write in progress holds.
+void removeLeftTemporaries(const std::string& path);
 
 // Whether a file can be made in the folder now. Trying is the only answer
 // that holds for read-only mounts, folders shared with other rights and every

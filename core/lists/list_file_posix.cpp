@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -87,7 +88,7 @@ void writeListFile(const std::string& path, std::string_view bytes)
 
     // Private until it has the former file's permissions.
     std::string temporary;
-    int fd = createUnique(target + '.', exists ? 0600 : 0666, temporary);
+    int fd = createUnique(target + std::string(kTemporaryMark), exists ? 0600 : 0666, temporary);
     if (fd < 0)
         throw ListFileError(Failure::CannotCreate, path);
     const auto discard = [&](Failure failure) {
@@ -108,6 +109,28 @@ void writeListFile(const std::string& path, std::string_view bytes)
         throw discard(Failure::WriteFailed);
     if (::rename(temporary.c_str(), target.c_str()) != 0)
         throw discard(Failure::CannotCreate);
+}
+
+void removeLeftTemporaries(const std::string& path)
+{
+    if (path.empty() || path.find('\0') != std::string::npos)
+        return;
+    // Beside the file that a write replaces.
+    const std::string target = followLinks(path);
+    const std::string folder = folderPart(target);
+    const std::string name = fileNamePart(target);
+    if (name.empty())
+        return;
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir)
+        return;
+    while (const dirent* entry = ::readdir(dir)) {
+        struct stat st {};
+        if (isListTemporary(entry->d_name, name) &&
+            ::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
 }
 
 bool canCreateFilesIn(const std::string& folder)

@@ -53,7 +53,8 @@ void writeListFile(const std::string& path, std::string_view bytes)
         throw ListFileError(Failure::CannotCreate, path);
 
     std::wstring temporary;
-    HANDLE file = createUnique(*target + L'.', FILE_ATTRIBUTE_NORMAL, temporary);
+    HANDLE file = createUnique(*target + std::wstring(kTemporaryMark.begin(), kTemporaryMark.end()),
+                               FILE_ATTRIBUTE_NORMAL, temporary);
     if (file == INVALID_HANDLE_VALUE)
         throw ListFileError(Failure::CannotCreate, path);
     const auto discard = [&](Failure failure) {
@@ -70,6 +71,32 @@ void writeListFile(const std::string& path, std::string_view bytes)
         throw discard(Failure::WriteFailed);
     if (!::MoveFileExW(temporary.c_str(), target->c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         throw discard(Failure::CannotCreate);
+}
+
+void removeLeftTemporaries(const std::string& path)
+{
+    const std::optional<std::wstring> wide = widePath(path);
+    if (!wide || wide->empty() || isSeparator(wide->back()))
+        return;
+    std::size_t nameStart = wide->size();
+    while (nameStart > 0 && !isSeparator((*wide)[nameStart - 1]) && (*wide)[nameStart - 1] != L':')
+        --nameStart;
+    const std::wstring folder = wide->substr(0, nameStart);
+    const std::string name = utf8Of(wide->substr(nameStart).c_str());
+    // The system's pattern also matches short names: each name found is
+    // checked whole.
+    const std::wstring pattern = *wide + std::wstring(kTemporaryMark.begin(), kTemporaryMark.end()) + L'*';
+    WIN32_FIND_DATAW found;
+    const HANDLE search =
+        ::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        constexpr DWORD notAFile = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE;
+        if (!(found.dwFileAttributes & notAFile) && isListTemporary(utf8Of(found.cFileName), name))
+            ::DeleteFileW((folder + found.cFileName).c_str());
+    } while (::FindNextFileW(search, &found));
+    ::FindClose(search);
 }
 
 bool canCreateFilesIn(const std::string& folder)

@@ -25,7 +25,15 @@ std::string ListStore::filePath(const ListFolders& folders) const { return pathI
 
 LoadedList ListStore::load(const ListFolders& folders) const
 {
-    std::optional<ListFileContent> content = readListFile(filePath(folders), EntryList::kMaxBytes);
+    const std::string path = filePath(folders);
+    {
+        // Not waited for: a window saving the list now is writing its
+        // temporary file, and the next save removes what is left.
+        const ListFileLock lock(lockPathFor(path), std::chrono::steady_clock::now(), kStaleLock);
+        if (lock.state() == ListFileLock::State::Held)
+            removeLeftTemporaries(path);
+    }
+    std::optional<ListFileContent> content = readListFile(path, EntryList::kMaxBytes);
     ListFileState state{true, fingerprint(content), std::nullopt};
     const std::optional<FileStamp> ownStamp = content ? std::optional(content->stamp) : std::nullopt;
     if (!content && !folders.fallback.empty())
@@ -57,8 +65,9 @@ SavedList ListStore::save(const ListFolders& folders, const EntryList& shown, co
     case ListFileLock::State::InTheWay: throw ListFileError(Failure::LockInTheWay, path);
     // Where no lock can be made, nothing can be written either: the write
     // below says why.
-    case ListFileLock::State::Unavailable:
-    case ListFileLock::State::Held: break;
+    case ListFileLock::State::Unavailable: break;
+    // What saves killed mid-way left: no other save is under way.
+    case ListFileLock::State::Held: removeLeftTemporaries(path); break;
     }
     std::optional<ListFileContent> onDisk = readListFile(path, EntryList::kMaxBytes);
     std::optional<EntryList> merged;

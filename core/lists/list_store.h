@@ -53,7 +53,9 @@ public:
     std::string filePath(const ListFolders& folders) const;
 
     // The list's file, or the fallback's when the folder has none; empty
-    // when neither has one. Throws ListFileError naming the file.
+    // when neither has one. Throws ListFileError naming the file. Unless a
+    // window is saving the list, first removes what saves killed mid-way
+    // left beside its file, as every save does too.
     LoadedList load(const ListFolders& folders) const;
 
     // Whether a save has anything to write: not when nothing changed the

@@ -22,6 +22,8 @@ public:
         std::string track;
     };
     enum class TrackConflictAnswer { Undecided, ShortenComment, DropTrack };
+    // What waits on a date that cannot be kept.
+    enum class FileChange { WriteTag, RemoveTag, Undo };
 
     virtual ~EditingQuestions() = default;
 
@@ -37,4 +39,7 @@ public:
     }
     // Before an undo, when the fields hold changes not written: true drops them.
     virtual bool askDropEdits() { return false; }
+    // The date is to be kept, and the file's cannot be: it belongs to another
+    // user. True makes the change without keeping it.
+    virtual bool askToChangeWithoutKeptDate(FileChange) { return false; }
 };

@@ -4,9 +4,10 @@
 #include "code_page.h"
 #include "genres.h"
 #include "id3v2_header.h"
-#include "id3v2_tag.h"
+#include "id3v2_reading.h"
 #include "int_conversion.h"
 #include "io_error.h"
+#include "kept_time_refused.h"
 #include "path_parts.h"
 #include "single_line.h"
 #include "tag_io.h"
@@ -25,8 +26,6 @@ std::string nameOfGenre(const std::string& number)
 {
     return std::string(genreName(parseInteger(number)).value_or(std::string_view()));
 }
-
-ModificationTime modificationTimeRule(bool keep) { return keep ? ModificationTime::Keep : ModificationTime::Update; }
 
 // Holds nothing: one serves every session that asks nothing.
 EditingQuestions unasked;
@@ -130,10 +129,7 @@ Id3v2Fill EditingSession::fillFromId3v2(const TextFitter& fit)
 {
     if (filePath_.empty())
         throw Id3v2TagError();
-    const std::optional<std::string> tag = readId3v2TagBytes(filePath_);
-    if (!tag)
-        throw Id3v2TagError();
-    Id3v2Fill fill = ::fillFromId3v2(parseId3v2Texts(*tag), page_, fit);
+    Id3v2Fill fill = ::fillFromId3v2(readId3v2Texts(filePath_), texts_, track_, page_, fit);
     // Set together, not by edit() one after the other: the new comment fits
     // beside the new track, but it could meet the old track on the way and
     // ask about a conflict that is none.
@@ -257,12 +253,34 @@ std::optional<FileSnapshot> EditingSession::snapshotOrNone() const
     }
 }
 
+// The change, keeping the file's date when the box says so. A date that
+// cannot be kept is found out before anything is written; the change is then
+// made without it once the user agrees. False, with nothing changed, when
+// the user does not.
+bool EditingSession::changeFile(FileChange change, const std::function<void(ModificationTime)>& make)
+{
+    if (!keepModificationTime_) {
+        make(ModificationTime::Update);
+        return true;
+    }
+    try {
+        make(ModificationTime::Keep);
+    } catch (const KeptTimeRefused&) {
+        if (!questions_->askToChangeWithoutKeptDate(change))
+            return false;
+        make(ModificationTime::Update);
+    }
+    return true;
+}
+
 bool EditingSession::write()
 {
     if (!settleTrackConflict() || !fileUnchangedOrAccepted(FileOperation::WriteTag))
         return false;
     const std::optional<FileSnapshot> before = snapshotOrNone();
-    writeTag(filePath_, TagContent{texts_, parseTrack(track_)}, modificationTimeRule(keepModificationTime_));
+    const TagContent content{texts_, parseTrack(track_)};
+    if (!changeFile(FileChange::WriteTag, [&](ModificationTime time) { writeTag(filePath_, content, time); }))
+        return false;
     modified_ = false;
     canRemove_ = true;
     rememberFile();
@@ -280,7 +298,9 @@ bool EditingSession::removeTag()
     // The file may have lost its tag meanwhile, when the user let the removal
     // go on: it has none either way.
     const std::optional<FileSnapshot> before = snapshotOrNone();
-    const bool removed = ::removeTag(filePath_, modificationTimeRule(keepModificationTime_));
+    bool removed = false;
+    if (!changeFile(FileChange::RemoveTag, [&](ModificationTime time) { removed = ::removeTag(filePath_, time); }))
+        return false;
     ++readCount_;
     texts_ = {};
     track_.clear();
@@ -303,7 +323,8 @@ bool EditingSession::undo()
     if (undoSteps_.empty() || (modified_ && !questions_->askDropEdits()))
         return false;
     try {
-        undoSteps_.undoLast(filePath_, modificationTimeRule(keepModificationTime_));
+        if (!changeFile(FileChange::Undo, [&](ModificationTime time) { undoSteps_.undoLast(filePath_, time); }))
+            return false;
     } catch (const UndoRefused&) {
         // The file will not come back to what the steps know.
         undoSteps_.clear();

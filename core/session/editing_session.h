@@ -28,6 +28,7 @@ public:
     using ChangedFileAnswer = EditingQuestions::ChangedFileAnswer;
     using TrackConflict = EditingQuestions::TrackConflict;
     using TrackConflictAnswer = EditingQuestions::TrackConflictAnswer;
+    using FileChange = EditingQuestions::FileChange;
 
     // The texts are bytes in page. The questions outlive the session.
     EditingSession(CodePage page, EditingQuestions& questions);
@@ -78,7 +79,8 @@ public:
     void titleFromFileName();
     // Every field and the track from the current file's ID3v2 tag, read now,
     // as the user's own edits: nothing is written. The texts enter as fit
-    // takes them. Throws IoError or Id3v2TagError, and nothing changes.
+    // takes them; a field whose frame cannot be read stays as it is. Throws
+    // IoError or Id3v2TagError, and nothing changes.
     Id3v2Fill fillFromId3v2(const TextFitter& fit);
 
     // Asks about a changed tag, then opens the chosen file and reads its tag.
@@ -88,7 +90,7 @@ public:
     // comes once.
     void openFile(const std::string& path);
     // True when the tag was written; false when the user stopped it at a
-    // question about the track or about a changed file.
+    // question about the track, a changed file or a date that cannot be kept.
     bool write();
     // Asks, then takes the tag off the current file; the fields then show an
     // untagged file. True when the file lost its tag.
@@ -111,6 +113,7 @@ private:
     void askAboutNewTrackConflict();
     bool settleTrackConflict();
     bool fileUnchangedOrAccepted(FileOperation operation);
+    bool changeFile(FileChange change, const std::function<void(ModificationTime)>& make);
     void rememberFile();
     std::optional<FileSnapshot> snapshotOrNone() const;
 

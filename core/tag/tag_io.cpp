@@ -3,9 +3,11 @@
 
 #include "file_layer.h"
 #include "io_error.h"
+#include "kept_time_refused.h"
 #include "tag_record.h"
 #include "undo_refused.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -46,7 +48,8 @@ public:
     {
         if (keep_) {
             time_ = file_.modificationTime();
-            file_.setModificationTime(time_);
+            if (!file_.trySetModificationTime(time_))
+                throw KeptTimeRefused();
         }
     }
     // On the way out of a failed change the time goes back quietly: the
@@ -77,12 +80,43 @@ private:
     FileTime time_;
 };
 
+std::int64_t startOfLastBytes(const FileSnapshot& seen)
+{
+    return seen.size - static_cast<std::int64_t>(seen.lastBytes.size());
+}
+
 // The file's size and last bytes made those a snapshot saw.
 void giveEnd(BinaryFile& file, const FileSnapshot& wanted)
 {
-    file.seek(wanted.size - static_cast<std::int64_t>(wanted.lastBytes.size()));
+    file.seek(startOfLastBytes(wanted));
     file.writeExact(wanted.lastBytes.data(), wanted.lastBytes.size());
     file.truncate(wanted.size);
+}
+
+// Where the way back from the file as \p now saw it to the size and end
+// that \p old saw starts to write old's bytes. A step changes no byte before
+// the last ones it leaves, so none of those is the way back's to write: an
+// appended tag is only cut off, and a byte that another program changed just
+// before it stays. None when the way back would cut or write a byte that now
+// did not see, or leave a gap between those and what it writes.
+std::optional<std::int64_t> giveBackFrom(const FileSnapshot& now, const FileSnapshot& old)
+{
+    const std::int64_t seenFrom = startOfLastBytes(now);
+    const std::int64_t from = std::max(seenFrom, startOfLastBytes(old));
+    if (old.size < seenFrom || from > now.size)
+        return std::nullopt;
+    return from;
+}
+
+void giveBack(BinaryFile& file, const FileSnapshot& now, const FileSnapshot& old, std::int64_t from)
+{
+    if (from < old.size) {
+        const auto skipped = static_cast<std::size_t>(from - startOfLastBytes(old));
+        file.seek(from);
+        file.writeExact(old.lastBytes.data() + skipped, old.lastBytes.size() - skipped);
+    }
+    if (old.size < now.size)
+        file.truncate(old.size);
 }
 
 std::optional<TagRecord> tagIn(const FileSnapshot& seen)
@@ -152,13 +186,16 @@ bool removeTag(const std::string& path, ModificationTime time)
 void putBackFileEnd(const std::string& path, const FileSnapshot& expected, const FileSnapshot& old,
                     ModificationTime time)
 {
+    const std::optional<std::int64_t> from = giveBackFrom(expected, old);
+    if (!from)
+        throw UndoRefused();
     BinaryFile file(path, BinaryFile::Access::ReadWrite);
     // Checked through the handle that writes: nothing can come between.
     if (!(takeSnapshot(file) == expected))
         throw UndoRefused();
     KeptTime keptTime(file, time);
     try {
-        giveEnd(file, old);
+        giveBack(file, expected, old, *from);
     } catch (const IoError&) {
         try {
             giveEnd(file, expected);

@@ -19,22 +19,25 @@ bool endsWithTag(const FileSnapshot& seen);
 // Writes the content as a tag over the file's tag, or after its last byte
 // when it has none. Throws IoError, ConvertError, or std::invalid_argument
 // for a comment too long beside the track; a failed write leaves the file as
-// it was where the system allows. A time that cannot be kept is found out
-// before anything is written.
+// it was where the system allows. A time that cannot be kept (a file that
+// belongs to another user) throws KeptTimeRefused before anything is written.
 void writeTag(const std::string& path, const TagContent& content,
               ModificationTime time = ModificationTime::Update);
 // Six texts and no track: an ID3v1.0 tag.
 void writeTag(const std::string& path, const TagTexts& texts);
 
 // Takes the file's last 128 bytes off when they are a tag, and nothing
-// otherwise; true when it did. Throws IoError.
+// otherwise; true when it did. Throws IoError, or KeptTimeRefused as a write.
 bool removeTag(const std::string& path, ModificationTime time = ModificationTime::Update);
 
 // Gives the file back the size and last bytes it had when \p old was taken,
 // provided that it is still exactly as \p expected saw it: UndoRefused
-// otherwise, with nothing written. Keep sets the time \p old saw. Writes and
-// removals change no other bytes, so the file is then as it was. Throws
-// IoError; a failed change leaves the file as expected saw it where the
-// system allows.
+// otherwise, with nothing written. Only the last bytes that expected saw,
+// and any past them, are written or cut: writes and removals change no
+// other bytes, so the file is then as it was, and a change that another
+// program made before those bytes stays. Keep sets the time \p old saw; a
+// time that cannot be kept throws KeptTimeRefused before anything is
+// written. Throws IoError; a failed change leaves the file as expected saw
+// it where the system allows.
 void putBackFileEnd(const std::string& path, const FileSnapshot& expected, const FileSnapshot& old,
                     ModificationTime time = ModificationTime::Update);

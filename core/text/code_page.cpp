@@ -203,6 +203,17 @@ std::string CodePage::fromUtf16(std::u16string_view text) const
     return bytes;
 }
 
+bool isValidUtf8(std::string_view bytes)
+{
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        const std::size_t length = decodeUtf8At(bytes, pos).second;
+        if (length == 0)
+            return false;
+        pos += length;
+    }
+    return true;
+}
+
 std::u16string utf8ToUtf16(std::string_view bytes)
 {
     std::u16string text;

@@ -60,3 +60,5 @@ private:
 
 // A byte that is not part of valid UTF-8 becomes U+FFFD.
 std::u16string utf8ToUtf16(std::string_view bytes);
+// No overlong form, no surrogate, nothing past U+10FFFF.
+bool isValidUtf8(std::string_view bytes);

@@ -2,7 +2,8 @@
 // The editing session driven by any sequence of user actions and answers on
 // one real file, which another program may change meanwhile: no fault, and
 // the flow's promises hold after every step. The file's ID3v2 tag, whatever
-// its bytes, goes through TagLib when the fields are filled from it.
+// its bytes, goes through our frame walk and TagLib when the fields are
+// filled from it.
 #include "editing_session.h"
 #include "id3v2_tag.h"
 #include "int_conversion.h"
@@ -270,9 +271,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 const Id3v2Fill fill = session.fillFromId3v2(plainFitter(session.codePage()));
                 check(session.texts() == fill.texts && session.track() == fill.track);
                 check(session.isModified() == (wasModified || fill.texts != before || fill.track != trackBefore));
+                // A field whose frame cannot be read keeps its text, the
+                // comment its start; the others take what the fill allows.
+                const auto kept = [&](TagField field) { return fill.note(field).unreadable.has_value(); };
+                for (const TagField field : kAllTagFields)
+                    check(!kept(field) || (field == TagField::Comment ? before[field].starts_with(session.text(field))
+                                                                      : session.text(field) == before[field]));
+                check(!fill.trackNote.unreadable || session.track() == trackBefore);
                 for (const TagField field : {TagField::Title, TagField::Artist, TagField::Album})
-                    check(session.text(field).size() <= 30);
-                check(session.text(TagField::Year).size() <= 4 && session.text(TagField::Genre).size() <= 3);
+                    check(kept(field) || session.text(field).size() <= 30);
+                check(kept(TagField::Year) || session.text(TagField::Year).size() <= 4);
+                check(kept(TagField::Genre) || session.text(TagField::Genre).size() <= 3);
                 check(session.text(TagField::Comment).size() <= session.commentLimit());
                 check(!session.hasTrackConflict() && answers.trackQuestions == 0);
             } catch (const std::exception& e) {

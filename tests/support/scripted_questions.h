@@ -20,6 +20,7 @@ public:
     using ChangedFileAnswer = EditingQuestions::ChangedFileAnswer;
     using TrackConflict = EditingQuestions::TrackConflict;
     using TrackConflictAnswer = EditingQuestions::TrackConflictAnswer;
+    using FileChange = EditingQuestions::FileChange;
 
     std::deque<bool> saveAnswers;
     int saveQuestions = 0;
@@ -31,6 +32,8 @@ public:
     std::vector<TrackConflict> trackConflicts; // bytes in the session's page
     std::deque<bool> dropEditsAnswers;
     int dropEditsQuestions = 0;
+    std::deque<bool> withoutKeptDateAnswers;
+    std::vector<FileChange> keptDateChanges;
     Names unexpected;
 
     bool askSaveTags() override
@@ -59,6 +62,12 @@ public:
     {
         ++dropEditsQuestions;
         return next(dropEditsAnswers, "drop-edits question").value_or(EditingQuestions::askDropEdits());
+    }
+    bool askToChangeWithoutKeptDate(FileChange change) override
+    {
+        keptDateChanges.push_back(change);
+        return next(withoutKeptDateAnswers, "kept-date question")
+            .value_or(EditingQuestions::askToChangeWithoutKeptDate(change));
     }
 
 protected:

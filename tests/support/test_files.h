@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 // The program's paths are UTF-8 on every system.
 std::filesystem::path pathOf(const std::string& utf8);
@@ -26,3 +27,5 @@ private:
 
 void writeFile(const std::string& path, const std::string& bytes);
 std::string readFile(const std::string& path);
+// The UTF-8 names of what the folder holds, sorted.
+std::vector<std::string> namesIn(const std::filesystem::path& folder);

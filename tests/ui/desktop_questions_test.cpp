@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's own boxes for the questions about removing the tag, a file
-// changed since it was read and a track beside a long comment, answered as a
-// user would: each button, Enter (the default) and Escape.
+// changed since it was read, a track beside a long comment and a date that
+// cannot be kept, answered as a user would: each button, Enter (the
+// default) and Escape.
 #include "desktop_interactions.h"
 
 #include <QAbstractButton>
@@ -49,6 +50,14 @@ private slots:
                                                   << "retirer la piste 12 ?";
         QTest::newRow("conflict, Enter leaves both") << "conflict" << "Enter" << int(Conflict::Undecided) << "";
         QTest::newRow("conflict, Escape leaves both") << "conflict" << "Escape" << int(Conflict::Undecided) << "";
+        QTest::newRow("date not kept, write anyway") << "date write" << "&Oui" << 1
+                                                     << "il appartient à un autre utilisateur";
+        QTest::newRow("date not kept, Enter is no") << "date write" << "Enter" << 0
+                                                    << "Ecrire le tag sans conserver la date du fichier ?";
+        QTest::newRow("date not kept, no removal") << "date removal" << "&Non" << 0
+                                                   << "Supprimer le tag sans conserver la date du fichier ?";
+        QTest::newRow("date not kept, Escape is no") << "date undo" << "Escape" << 0
+                                                     << "Remettre le fichier comme avant sans conserver sa date ?";
     }
     void eachAnswer()
     {
@@ -84,6 +93,12 @@ private slots:
                 return int(desktop.askAboutChangedFile(EditingQuestions::FileOperation::WriteTag));
             if (question == QLatin1String("changed removal"))
                 return int(desktop.askAboutChangedFile(EditingQuestions::FileOperation::RemoveTag));
+            if (question == QLatin1String("date write"))
+                return desktop.askToChangeWithoutKeptDate(EditingQuestions::FileChange::WriteTag);
+            if (question == QLatin1String("date removal"))
+                return desktop.askToChangeWithoutKeptDate(EditingQuestions::FileChange::RemoveTag);
+            if (question == QLatin1String("date undo"))
+                return desktop.askToChangeWithoutKeptDate(EditingQuestions::FileChange::Undo);
             return int(desktop.askAboutTrackConflict({"xyz", "12"}, CodePage(1252)));
         };
         QCOMPARE(ask(), answer);

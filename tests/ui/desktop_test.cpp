@@ -7,7 +7,7 @@
 #include "open_file_dialog.h"
 #include "qt_text.h"
 #include "tag_edit.h"
-#include "window_fixture.h"
+#include "window_test_case.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -30,9 +30,8 @@ QStringList shown(const SortedComboBox* list)
 
 } // namespace
 
-class DesktopTest : public QObject {
+class DesktopTest : public WindowTestCase {
     Q_OBJECT
-    WindowFixture w;
 
     // A drag of urls over the window and, when it is taken, the drop.
     bool drop(const QList<QUrl>& urls)
@@ -50,18 +49,13 @@ class DesktopTest : public QObject {
         return dropped.isAccepted();
     }
 
-private slots:
-    void init()
+    void prepare() override
     {
-        w.open();
         writeBytes(w.path("first.mp3"), kMp3Audio + tag("First"));
         writeBytes(w.path("second.mp3"), kMp3Audio + tag("Second"));
     }
-    void cleanup()
-    {
-        QVERIFY2(w.desktop->unexpected.isEmpty(), qPrintable(w.desktop->unexpected.join(", ")));
-        w.close();
-    }
+
+private slots:
 
     // A tag written in the page of the user's language, or of the page asked
     // for, shows its letters, and a letter typed is written as that page's byte.

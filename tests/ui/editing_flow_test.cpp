@@ -9,7 +9,7 @@
 #include "io_error.h"
 #include "list_box.h"
 #include "tag_edit.h"
-#include "window_fixture.h"
+#include "window_test_case.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -68,9 +68,8 @@ void play(QLineEdit* edit, const QStringList& steps)
 
 } // namespace
 
-class EditingFlowTest : public QObject {
+class EditingFlowTest : public WindowTestCase {
     Q_OBJECT
-    WindowFixture w;
     QString first, second;
 
     void openFirstAndEdit()
@@ -92,20 +91,15 @@ class EditingFlowTest : public QObject {
         w.view().titleEdit()->setFocus();
     }
 
-private slots:
-    void init()
+    void prepare() override
     {
-        w.open();
         first = w.path(QStringLiteral("first.mp3"));
         second = w.path(QStringLiteral("second.mp3"));
         writeBytes(first, kMp3Audio + tag("First"));
         writeBytes(second, kMp3Audio + tag("Second", "Autre", 0));
     }
-    void cleanup()
-    {
-        QVERIFY2(w.desktop->unexpected.isEmpty(), qPrintable(w.desktop->unexpected.join(", ")));
-        w.close();
-    }
+
+private slots:
 
     void openingShowsTheTagTheLabelsAndTheWriteButton()
     {

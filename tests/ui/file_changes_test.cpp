@@ -1,23 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The file itself through the window: a file changed behind it since it was
 // read, asked about before a write or a removal; and the file's date, kept
-// or not as the check box says.
+// or not as the check box says, and asked about when it cannot be kept.
 #include "file_times.h"
-#include "window_fixture.h"
+#include "window_test_case.h"
+
+#ifndef _WIN32
+#include "unprivileged_scope.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#endif
 
 namespace {
 
 using Operation = EditingSession::FileOperation;
 using Answer = EditingSession::ChangedFileAnswer;
+using Change = EditingSession::FileChange;
 
 std::string native(const QString& path) { return toNativePath(path); }
 
 } // namespace
 
-class FileChangesTest : public QObject {
+class FileChangesTest : public WindowTestCase {
     Q_OBJECT
-    WindowFixture w;
-    QString song;
     const QByteArray original = kMp3Audio + tag("Titre");
 
     void openSong()
@@ -27,16 +34,6 @@ class FileChangesTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        w.open();
-        song = w.path(QStringLiteral("song.mp3"));
-    }
-    void cleanup()
-    {
-        QVERIFY2(w.desktop->unexpected.isEmpty(), qPrintable(w.desktop->unexpected.join(", ")));
-        w.close();
-    }
 
     // Each of the three signs of a change alone, before each operation,
     // with each answer.
@@ -163,6 +160,70 @@ private slots:
             QCOMPARE(modificationTimeOf(native(song)), pastTime());
         else
             QVERIFY(modificationTimeOf(native(song)).seconds > pastTime().seconds);
+    }
+
+    // A file that this user may write but that belongs to another: its date
+    // cannot be kept, which is asked about before the change; "Non" leaves
+    // the file as it was, "Oui" makes the change with a new date.
+    void aDateThatCannotBeKeptIsAskedAbout_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::newRow("write") << int(Change::WriteTag);
+        QTest::newRow("removal") << int(Change::RemoveTag);
+        QTest::newRow("undo") << int(Change::Undo);
+    }
+    void aDateThatCannotBeKeptIsAskedAbout()
+    {
+#ifdef _WIN32
+        QSKIP("a handle that may write may set the time too");
+#else
+        if (::geteuid() != 0)
+            QSKIP("needs a file owned by another user");
+        QFETCH(int, change);
+        const WindowView f = w.view();
+        f.keepDateBox()->click();
+        namespace fs = std::filesystem;
+        fs::permissions(native(w.dir->path()), fs::perms::all);
+        writeBytes(song, original);
+        fs::permissions(native(song), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                          fs::perms::group_write | fs::perms::others_read |
+                                          fs::perms::others_write);
+        setModificationTimeOf(native(song), pastTime());
+        w.desktop->filesToChoose.push_back(song);
+        f.openButton()->click();
+        if (Change(change) != Change::RemoveTag)
+            userTypes(f.titleEdit(), QStringLiteral("Nouveau"));
+        if (Change(change) == Change::Undo)
+            f.writeButton()->click(); // by the file's owner: its date is kept
+        const QByteArray before = readBytes(song);
+        QCOMPARE(modificationTimeOf(native(song)), pastTime());
+        QPushButton* const button = Change(change) == Change::WriteTag    ? f.writeButton()
+                                    : Change(change) == Change::RemoveTag ? f.removeButton()
+                                                                          : f.undoButton();
+        const QByteArray changed = Change(change) == Change::WriteTag    ? kMp3Audio + tag("Nouveau")
+                                   : Change(change) == Change::RemoveTag ? kMp3Audio
+                                                                         : original;
+        {
+            const UnprivilegedScope otherUser;
+            QVERIFY(otherUser.active());
+            w.desktop->removeAnswers = {true};
+            w.desktop->withoutKeptDateAnswers = {false};
+            button->click();
+            QCOMPARE(w.desktop->keptDateChanges, std::vector{Change(change)});
+            QCOMPARE(readBytes(song), before);
+            QCOMPARE(modificationTimeOf(native(song)), pastTime());
+            QVERIFY(button->isEnabled());
+
+            w.desktop->removeAnswers = {true};
+            w.desktop->withoutKeptDateAnswers = {true};
+            button->click();
+            QCOMPARE(w.desktop->keptDateChanges.size(), std::size_t{2});
+            QCOMPARE(readBytes(song), changed);
+            QVERIFY(modificationTimeOf(native(song)).seconds > pastTime().seconds);
+        }
+        QVERIFY(f.keepDateBox()->isChecked());
+        QVERIFY(w.desktop->errors.isEmpty());
+#endif
     }
 };
 

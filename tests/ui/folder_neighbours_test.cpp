@@ -4,7 +4,7 @@
 // question, a file that vanished and a folder that gained one.
 #include "file_times.h"
 #include "test_files.h"
-#include "window_fixture.h"
+#include "window_test_case.h"
 
 #include <QDir>
 #include <QLocale>
@@ -15,9 +15,8 @@ const QByteArray kTagged = kMp3Audio + tag("Titre");
 
 } // namespace
 
-class FolderNeighboursTest : public QObject {
+class FolderNeighboursTest : public WindowTestCase {
     Q_OBJECT
-    WindowFixture w;
     QString folder;
 
     QString file(const QString& name) const { return folder + u'/' + name; }
@@ -31,24 +30,19 @@ class FolderNeighboursTest : public QObject {
     // Ctrl+Page Down or Up in the title field, as a user at the keyboard.
     void press(Qt::Key key) { QTest::keyClick(w.view().titleEdit(), key, Qt::ControlModifier); }
 
-private slots:
-    // The user's own locale, not the program's French default: the test's
-    // environment says French.
-    void initTestCase() { QCOMPARE(QLocale::system().name(), QStringLiteral("fr_FR")); }
-    void init()
+    void prepare() override
     {
-        w.open();
         folder = w.path(QStringLiteral("musique"));
         QVERIFY(QDir().mkpath(folder));
         w.window->show();
         QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
     }
-    void cleanup()
-    {
-        QVERIFY2(w.desktop->unexpected.isEmpty(), qPrintable(w.desktop->unexpected.join(", ")));
-        QVERIFY(w.desktop->errors.isEmpty());
-        w.close();
-    }
+    void verify() override { QVERIFY(w.desktop->errors.isEmpty()); }
+
+private slots:
+    // The user's own locale, not the program's French default: the test's
+    // environment says French.
+    void initTestCase() { QCOMPARE(QLocale::system().name(), QStringLiteral("fr_FR")); }
 
     void theFolderGoesInTheUsersOrder_data()
     {

@@ -6,8 +6,9 @@
 #include "made_files.h"
 #include "window_design.h"
 #include "tag_io.h"
-#include "window_fixture.h"
+#include "window_test_case.h"
 
+#include <QAccessible>
 #include <QFile>
 
 namespace {
@@ -16,9 +17,13 @@ const char* const kMarks[] = {"titleMark", "artistMark", "albumMark", "yearMark"
 
 } // namespace
 
-class Id3v2LinkTest : public QObject {
+class Id3v2LinkTest : public WindowTestCase {
     Q_OBJECT
-    WindowFixture w;
+
+public:
+    Id3v2LinkTest() : WindowTestCase(WindowAtStart::None) {}
+
+private:
 
     LinkLabel* link() const { return w.view().find<LinkLabel>("id3v2Link"); }
     QLabel* mark(const char* name) const { return w.view().find<QLabel>(name); }
@@ -43,11 +48,6 @@ private slots:
     {
         if (madeFilesFolder().empty())
             QSKIP("TAGUEUR_ID3V2_FILES names no folder of files made by make_id3v2_files");
-    }
-    void cleanup()
-    {
-        QVERIFY2(w.desktop->unexpected.isEmpty(), qPrintable(w.desktop->unexpected.join(", ")));
-        w.close();
     }
 
     void theLinkFillsTheFieldsAndMarksWhatChanged_data()
@@ -84,6 +84,28 @@ private slots:
             << QStringList{} << QStringList{};
         QTest::newRow("a 5 MB picture") << "v24_picture.mp3" << 1252
             << QStringList{"With a picture", "Artist", "", "", "", "", "1"} << QStringList{} << QStringList{};
+        QTest::newRow("version 2.3 with an extended header") << "v23_extended.mp3" << 1252
+            << QStringList{"Extended 2.3", "", "", "", "", "", ""} << QStringList{} << QStringList{};
+        QTest::newRow("UTF-16 without byte order mark") << "v24_utf16_no_bom.mp3" << 1252
+            << QStringList{"", "Avec BOM", "", "", "", "", ""} << QStringList{"titleMark"}
+            << QStringList{"Le titre du tag ID3v2 ne se lit pas (UTF-16 sans marque d'ordre des octets (BOM)) : "
+                           "laissé tel quel"};
+        QTest::newRow("an encoding byte that names none") << "v23_bad_encoding.mp3" << 1252
+            << QStringList{"Title", "", "", "", "", "", ""} << QStringList{"trackMark"}
+            << QStringList{"La piste du tag ID3v2 ne se lit pas (codage de texte inconnu) : laissée telle quelle"};
+        QTest::newRow("a title of 20 MB") << "v24_huge_title.mp3" << 1252
+            << QStringList{"", "Huge", "", "", "", "", ""} << QStringList{"titleMark"}
+            << QStringList{"Le titre du tag ID3v2 ne se lit pas (cadre de plus de 1 Mo) : laissé tel quel"};
+        QTest::newRow("a compressed title that inflates to 16 MB") << "v23_compressed_bomb.mp3" << 1252
+            << QStringList{"", "Bomb", "", "", "", "", ""} << QStringList{"titleMark"}
+            << QStringList{"(cadre de plus de 1 Mo)"};
+        QTest::newRow("compressed, version 2.3") << "v23_compressed.mp3" << 1252
+            << QStringList{"Compressé", "", "", "", "", "", ""} << QStringList{} << QStringList{};
+        QTest::newRow("compressed, version 2.4") << "v24_compressed.mp3" << 1252
+            << QStringList{"Compressé", "", "", "", "", "", ""} << QStringList{} << QStringList{};
+        QTest::newRow("ISO-8859-1 written in 1252") << "v23_windows_latin1.mp3" << 1252
+            << QStringList{"L’amour œuvre € 5", "a?b?", "", "", "", "", ""} << QStringList{"titleMark", "artistMark"}
+            << QStringList{"lu dans la page de code 1252", "Caractères remplacés : U+0081 → ?, U+009D → ?"};
         QTest::newRow("version 2.2") << "v22.mp3" << 1252
             << QStringList{"Version 2.2", "Old Tagger", "Album 2.2", "1998", "Comment 2.2", "17", "5"}
             << QStringList{} << QStringList{};
@@ -160,6 +182,35 @@ private slots:
         QCOMPARE(f.titleEdit()->text(), QStringLiteral("Les Feuilles mortes"));
         QTest::keyClick(link(), Qt::Key_Tab);
         QVERIFY(QApplication::focusWidget() != link());
+    }
+
+    // A screen reader or an automation tool finds a link that it can press,
+    // which fills the fields as a click does, while the link shows.
+    void aScreenReaderPressesTheLink()
+    {
+        w.open();
+        const WindowView f = w.view();
+        openCopyOf("v24_utf8.mp3");
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(link());
+        QVERIFY(face);
+        QCOMPARE(face->role(), QAccessible::Link);
+        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Reprendre l'ID3v2"));
+        QVERIFY(face->state().focusable);
+        QAccessibleActionInterface* actions = face->actionInterface();
+        QVERIFY(actions);
+        QCOMPARE(actions->actionNames().value(0), QAccessibleActionInterface::pressAction());
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY2(w.desktop->errors.isEmpty(), qPrintable(w.desktop->errors.join(", ")));
+        QCOMPARE(f.titleEdit()->text(), QStringLiteral("Les Feuilles mortes"));
+        QCOMPARE(f.trackEdit()->text(), QStringLiteral("3"));
+        QVERIFY(w.modified());
+
+        w.desktop->saveAnswers = {false, false};
+        w.openThroughTheDialog(w.path(QStringLiteral("plain.mp3")), kMp3Audio + tag("Plain"));
+        QVERIFY(!actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(f.titleEdit()->text(), QStringLiteral("Plain"));
+        QVERIFY(w.desktop->errors.isEmpty());
     }
 
     // Every mark and the link fit the window beside what they mark, and

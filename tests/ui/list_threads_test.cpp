@@ -2,7 +2,7 @@
 // The remembered lists away from the window's thread: what the user does
 // while they are read, the locks of other windows at close, and the files
 // that a close leaves alone.
-#include "window_fixture.h"
+#include "window_test_case.h"
 
 #include <QCursor>
 #include <QDateTime>
@@ -17,10 +17,13 @@
 #include <memory>
 #include <vector>
 
-class ListThreadsTest : public QObject {
+class ListThreadsTest : public WindowTestCase {
     Q_OBJECT
 
-    WindowFixture w;
+public:
+    ListThreadsTest() : WindowTestCase(WindowAtStart::None) {}
+
+private:
 
     static QDateTime modifiedTime(const QString& path) { return QFileInfo(path).lastModified().toUTC(); }
 
@@ -32,8 +35,6 @@ class ListThreadsTest : public QObject {
     }
 
 private slots:
-    void cleanup() { w.close(); }
-
     // The user need not wait for the lists: what they type, add, pick,
     // remove and write before the files are read is all there after, and a
     // close that comes first waits for the lists.

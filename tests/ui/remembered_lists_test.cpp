@@ -7,9 +7,10 @@
 #include "qt_text.h"
 #include "entry_list.h"
 #include "sorted_combo_box.h"
+#include "sorted_list_model.h"
 #include "tag_edit.h"
 #include "window_design.h"
-#include "window_fixture.h"
+#include "window_test_case.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -34,9 +35,13 @@
 
 #endif
 
-class RememberedListsTest : public QObject {
+class RememberedListsTest : public WindowTestCase {
     Q_OBJECT
-    WindowFixture w;
+
+public:
+    RememberedListsTest() : WindowTestCase(WindowAtStart::None) {}
+
+private:
 
     static QStringList shown(const EntryList& list)
     {
@@ -89,8 +94,6 @@ class RememberedListsTest : public QObject {
 #endif
 
 private slots:
-    void cleanup() { w.close(); }
-
     void theListsLiveBesideTheProgramOnlyWhenTheyAlreadyDoAndMayBeWritten()
     {
         const QStringList names = design::rememberedListFileNames();
@@ -354,6 +357,9 @@ private slots:
         const QByteArray longEntry(5000, 'L');
         writeBytes(dir.filePath("Commentaire.txt"), longEntry + "\r\n");
         w.open(dir.path());
+        // Shown cut to a line's worth, picked whole.
+        QCOMPARE(shown(w.view().commentList()),
+                 QStringList(QString(SortedListModel::kShownLength - 1, u'L') + u'…'));
         w.view().commentList()->setCurrentIndex(0);
         emit w.view().commentList()->activated(0);
         QCOMPARE(w.view().commentEdit()->text().size(), 5000);

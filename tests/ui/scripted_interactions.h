@@ -7,6 +7,7 @@
 #include "scripted_questions.h"
 
 #include <QStringList>
+#include <QTest>
 #include <QUrl>
 
 #include <deque>
@@ -18,6 +19,14 @@ public:
     QStringList errors;
     int beeps = 0;
     QList<QUrl> openedUrls;
+
+    // A question that the test did not script fails the test that let it come.
+    ~ScriptedInteractions() override
+    {
+        if (!unexpected.isEmpty())
+            QTest::qFail(qPrintable(QStringLiteral("asked what the test did not script: ") + unexpected.join(QStringLiteral(", "))), __FILE__,
+                         __LINE__);
+    }
 
     std::optional<QString> chooseFile(QWidget*, const QString& lastPath) override
     {

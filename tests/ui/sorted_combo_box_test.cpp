@@ -4,7 +4,10 @@
 #include "sorted_list_model.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QTest>
+
+#include <string>
 
 class SortedComboBoxTest : public QObject {
     Q_OBJECT
@@ -73,6 +76,37 @@ private slots:
         QTest::keyClick(view, static_cast<Qt::Key>(key));
         QTest::keyClick(view, Qt::Key_Return);
         QCOMPARE(box.currentText(), picked);
+    }
+
+    // What a screen reader hears of a long entry, in the closed drop-down
+    // and in its open list, is a line's worth of it.
+    void aLongEntryReachesAScreenReaderCut()
+    {
+        const CodePage page(1252);
+        SortedListModel model(page, nullptr);
+        SortedComboBox box(14, &model, nullptr);
+        model.setEntries(EntryList::fromFile("Abba\r\n" + std::string(1 << 20, 'B') + "\r\n", page));
+        const QString cut = QString(SortedListModel::kShownLength - 1, u'B') + u'…';
+        box.setCurrentIndex(1);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QAccessibleInterface* closed = QAccessible::queryAccessibleInterface(&box);
+        QVERIFY(closed);
+        QCOMPARE(closed->text(QAccessible::Value).size(), cut.size());
+        QCOMPARE(closed->text(QAccessible::Value), cut);
+
+        box.showPopup();
+        QVERIFY(QTest::qWaitForWindowExposed(box.view()->window()));
+        QAccessibleInterface* open = QAccessible::queryAccessibleInterface(box.view());
+        QVERIFY(open);
+        QStringList rows;
+        for (int i = 0; i < open->childCount(); ++i) {
+            const QString name = open->child(i)->text(QAccessible::Name);
+            QVERIFY2(name.size() <= cut.size(), qPrintable(QString::number(name.size())));
+            rows << name;
+        }
+        QCOMPARE(rows, (QStringList{"Abba", cut}));
+        box.hidePopup();
     }
 };
 

@@ -1,26 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Supprimer Tag" through the window: when it may be pressed, its question,
 // the bytes the file loses and the fields after it.
-#include "window_fixture.h"
+#include "window_test_case.h"
 
-class TagRemovalTest : public QObject {
+class TagRemovalTest : public WindowTestCase {
     Q_OBJECT
-    WindowFixture w;
-    QString song;
 
     void openSong(const QByteArray& bytes) { w.openThroughTheDialog(song, bytes); }
 
 private slots:
-    void init()
-    {
-        w.open();
-        song = w.path(QStringLiteral("song.mp3"));
-    }
-    void cleanup()
-    {
-        QVERIFY2(w.desktop->unexpected.isEmpty(), qPrintable(w.desktop->unexpected.join(", ")));
-        w.close();
-    }
 
     // Enabled only while the open file ends with a tag, as last read or written.
     void theButtonFollowsTheFilesTag()

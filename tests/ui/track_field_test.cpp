@@ -3,7 +3,7 @@
 // refused, and the comment's width that follows it. Its rules are tested on
 // the session alone; here, what the window shows and forwards.
 #include "tag_io.h"
-#include "window_fixture.h"
+#include "window_test_case.h"
 
 namespace {
 
@@ -13,24 +13,12 @@ TagContent tagOf(const QString& path) { return readTag(toNativePath(path)); }
 
 } // namespace
 
-class TrackFieldTest : public QObject {
+class TrackFieldTest : public WindowTestCase {
     Q_OBJECT
-    WindowFixture w;
-    QString song;
 
     void openSong(const QByteArray& tagBytes) { w.openThroughTheDialog(song, kMp3Audio + tagBytes); }
 
 private slots:
-    void init()
-    {
-        w.open();
-        song = w.path(QStringLiteral("song.mp3"));
-    }
-    void cleanup()
-    {
-        QVERIFY2(w.desktop->unexpected.isEmpty(), qPrintable(w.desktop->unexpected.join(", ")));
-        w.close();
-    }
 
     // ID3v1.0 and ID3v1.1 both ways: the tag's bytes 125 and 126 are a zero
     // and the track only while a track is set.

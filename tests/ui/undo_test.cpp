@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Annuler" through the window: when it may be pressed and what its hint
 // says, the file given back, its key pressed in a field, the question about
-// typed changes, the refusal after another program's change, and the end of
-// the steps when another file opens.
+// typed changes, the refusal after another program's change, a change ahead
+// of an added tag kept, and the end of the steps when another file opens.
 #include "file_times.h"
-#include "window_fixture.h"
+#include "window_test_case.h"
 
-class UndoTest : public QObject {
+class UndoTest : public WindowTestCase {
     Q_OBJECT
-    WindowFixture w;
-    QString song;
     const QByteArray original = kMp3Audio + tag("Titre");
 
     void openSong(const QByteArray& bytes) { w.openThroughTheDialog(song, bytes); }
@@ -20,16 +18,6 @@ class UndoTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        w.open();
-        song = w.path(QStringLiteral("song.mp3"));
-    }
-    void cleanup()
-    {
-        QVERIFY2(w.desktop->unexpected.isEmpty(), qPrintable(w.desktop->unexpected.join(", ")));
-        w.close();
-    }
 
     // Enabled while a step can be undone, and its hint says which.
     void theButtonSaysWhatItTakesBack()
@@ -101,6 +89,24 @@ private slots:
         QCOMPARE(w.desktop->errors.size(), 1);
         QVERIFY(w.desktop->errors.first().contains(QStringLiteral("modifié par un autre programme")));
         QCOMPARE(readBytes(song), changed);
+        QVERIFY(!f.undoButton()->isEnabled());
+    }
+
+    // The tag that the write added is only cut off: a byte that another
+    // program changed just ahead of it, the date put back, stays changed.
+    void aChangeAheadOfTheAddedTagStays()
+    {
+        const WindowView f = w.view();
+        openSong(kMp3Audio);
+        write(QStringLiteral("Nouveau"));
+        QByteArray changed = readBytes(song);
+        changed[kMp3Audio.size() - 1] = 'X';
+        const FileTime time = modificationTimeOf(toNativePath(song));
+        writeBytes(song, changed);
+        setModificationTimeOf(toNativePath(song), time);
+        f.undoButton()->click();
+        QVERIFY(w.desktop->errors.isEmpty());
+        QCOMPARE(readBytes(song), changed.left(kMp3Audio.size()));
         QVERIFY(!f.undoButton()->isEnabled());
     }
 

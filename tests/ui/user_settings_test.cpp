@@ -7,6 +7,12 @@
 
 #include <QSettings>
 
+#include <optional>
+
+#ifndef _WIN32
+#include "file_size_limit.h"
+#endif
+
 class UserSettingsTest : public QObject {
     Q_OBJECT
     QTemporaryDir dir;
@@ -92,6 +98,65 @@ private slots:
         MainWindow first(desktop, folders, CodePage(1252));
         first.findChild<QCheckBox*>(QStringLiteral("keepDateBox"))->click();
         QVERIFY(boxOfANewWindow(folders));
+    }
+
+    // The choice holds for the run, and the user hears once where and why
+    // it could not be kept for the next.
+    void aChoiceThatCannotBeWrittenIsSaidOnce_data()
+    {
+        QTest::addColumn<QString>("inTheWay"); // what stands in the file's way
+        QTest::newRow("a file in place of its folder") << "file";
+        QTest::newRow("a folder in place of the file") << "folder";
+#ifndef _WIN32
+        QTest::newRow("a full disk") << "full disk";
+#endif
+    }
+    void aChoiceThatCannotBeWrittenIsSaidOnce()
+    {
+        QFETCH(QString, inTheWay);
+        const QString file = dir.filePath("config/tagueur/tagueur.ini");
+        if (inTheWay == "file")
+            writeBytes(dir.filePath("config"), "x");
+        else if (inTheWay == "folder")
+            QVERIFY(QDir().mkpath(file));
+        const ListFolders folders{toNativePath(dir.filePath("lists")), toNativePath(dir.filePath("program"))};
+        ScriptedInteractions desktop;
+        MainWindow window(desktop, folders, CodePage(1252));
+        auto* box = window.findChild<QCheckBox*>(QStringLiteral("keepDateBox"));
+        {
+#ifndef _WIN32
+            std::optional<FileSizeLimit> fullDisk;
+            if (inTheWay == "full disk")
+                fullDisk.emplace(0);
+#endif
+            box->click();
+            box->click();
+            box->click();
+        }
+        QCOMPARE(desktop.errors,
+                 QStringList("Le choix « Conserver la date du fichier » ne peut pas être enregistré dans " +
+                             QDir::toNativeSeparators(file) +
+                             ", qui ne peut pas être écrit (disque plein, dossier protégé en écriture ou dossier à "
+                             "la place du fichier) : il vaut pour cette fois seulement."));
+        QVERIFY(box->isChecked());
+        QVERIFY(window.session().keepsModificationTime());
+        QVERIFY(desktop.unexpected.isEmpty());
+    }
+
+    // A file that does not read as INI is written over, with nothing to say.
+    void aFileThatIsNoIniIsWrittenOver()
+    {
+        QVERIFY(QDir().mkpath(dir.filePath("config/tagueur")));
+        writeBytes(dir.filePath("config/tagueur/tagueur.ini"), "[General\nkeepFileDate=\x01\"\n");
+        const ListFolders folders{toNativePath(dir.filePath("lists")), toNativePath(dir.filePath("program"))};
+        ScriptedInteractions desktop;
+        MainWindow window(desktop, folders, CodePage(1252));
+        auto* box = window.findChild<QCheckBox*>(QStringLiteral("keepDateBox"));
+        box->click();
+        QCOMPARE(desktop.errors, QStringList());
+        QSettings written(dir.filePath("config/tagueur/tagueur.ini"), QSettings::IniFormat);
+        QCOMPARE(written.status(), QSettings::NoError);
+        QCOMPARE(written.value("keepFileDate").toBool(), box->isChecked());
     }
 
 #ifndef _WIN32

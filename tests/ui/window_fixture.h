@@ -4,14 +4,20 @@
 // object names.
 #pragma once
 
+#include "etched_line.h"
+#include "fit_label.h"
+#include "link_label.h"
 #include "list_box.h"
 #include "main_window.h"
+#include "pick_list_panel.h"
+#include "push_button.h"
 #include "qt_text.h"
+#include "remembered_list_panel.h"
 #include "scripted_interactions.h"
-#include "side_panel.h"
 #include "sorted_combo_box.h"
 #include "tag_bytes.h"
 #include "tag_edit.h"
+#include "window_controls.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -45,6 +51,16 @@ inline void waitForLists(MainWindow& window)
         QVERIFY(loaded.wait(30000));
 }
 
+// The object names of every control the window declares.
+inline QStringList declaredControlNames()
+{
+    QStringList names;
+#define TAGUEUR_CONTROL_NAME(Type, name, tabStop) names << QStringLiteral(#name);
+    TAGUEUR_WINDOW_CONTROLS(TAGUEUR_CONTROL_NAME)
+#undef TAGUEUR_CONTROL_NAME
+    return names;
+}
+
 class WindowView {
 public:
     explicit WindowView(MainWindow& shown) : window(shown) {}
@@ -59,55 +75,9 @@ public:
         return widget;
     }
 
-#define TAGUEUR_CONTROL(Type, name) \
+#define TAGUEUR_CONTROL(Type, name, tabStop) \
     Type* name() const { return find<Type>(#name); }
-    TAGUEUR_CONTROL(QPushButton, openButton)
-    TAGUEUR_CONTROL(QPushButton, writeButton)
-    TAGUEUR_CONTROL(QPushButton, removeButton)
-    TAGUEUR_CONTROL(QCheckBox, keepDateBox)
-    TAGUEUR_CONTROL(QPushButton, undoButton)
-    TAGUEUR_CONTROL(QPushButton, previousFileButton)
-    TAGUEUR_CONTROL(QPushButton, nextFileButton)
-    TAGUEUR_CONTROL(QPushButton, titleFromFileButton)
-    TAGUEUR_CONTROL(QPushButton, yearListButton)
-    TAGUEUR_CONTROL(QPushButton, genreListButton)
-    TAGUEUR_CONTROL(QPushButton, artistListButton)
-    TAGUEUR_CONTROL(QPushButton, albumListButton)
-    TAGUEUR_CONTROL(QPushButton, commentListButton)
-    TAGUEUR_CONTROL(QPushButton, addArtistButton)
-    TAGUEUR_CONTROL(QPushButton, removeArtistButton)
-    TAGUEUR_CONTROL(QPushButton, addAlbumButton)
-    TAGUEUR_CONTROL(QPushButton, removeAlbumButton)
-    TAGUEUR_CONTROL(QPushButton, addCommentButton)
-    TAGUEUR_CONTROL(QPushButton, removeCommentButton)
-    TAGUEUR_CONTROL(QPushButton, webPageButton)
-    TAGUEUR_CONTROL(QPushButton, mailButton)
-    TAGUEUR_CONTROL(TagEdit, titleEdit)
-    TAGUEUR_CONTROL(TagEdit, artistEdit)
-    TAGUEUR_CONTROL(TagEdit, albumEdit)
-    TAGUEUR_CONTROL(TagEdit, yearEdit)
-    TAGUEUR_CONTROL(TagEdit, commentEdit)
-    TAGUEUR_CONTROL(TagEdit, genreEdit)
-    TAGUEUR_CONTROL(TagEdit, trackEdit)
-    TAGUEUR_CONTROL(QLabel, trackCaption)
-    TAGUEUR_CONTROL(QLabel, titleCaption)
-    TAGUEUR_CONTROL(QLabel, fileNameLabel)
-    TAGUEUR_CONTROL(QLabel, folderLabel)
-    TAGUEUR_CONTROL(QLabel, genreNameLabel)
-    TAGUEUR_CONTROL(QLabel, id3v2Notice)
-    TAGUEUR_CONTROL(QLabel, vanishedNotice)
-    TAGUEUR_CONTROL(QWidget, topLine)
-    TAGUEUR_CONTROL(QWidget, bottomLine)
-    TAGUEUR_CONTROL(SidePanel, yearPanel)
-    TAGUEUR_CONTROL(SidePanel, genrePanel)
-    TAGUEUR_CONTROL(SidePanel, artistPanel)
-    TAGUEUR_CONTROL(SidePanel, albumPanel)
-    TAGUEUR_CONTROL(SidePanel, commentPanel)
-    TAGUEUR_CONTROL(ListBox, yearList)
-    TAGUEUR_CONTROL(ListBox, genreList)
-    TAGUEUR_CONTROL(SortedComboBox, artistList)
-    TAGUEUR_CONTROL(SortedComboBox, albumList)
-    TAGUEUR_CONTROL(SortedComboBox, commentList)
+    TAGUEUR_WINDOW_CONTROLS(TAGUEUR_CONTROL)
 #undef TAGUEUR_CONTROL
 
     QList<SidePanel*> panels() const
@@ -137,6 +107,7 @@ public:
     // they hold reaches it only through its event loop.
     void openWhileListsLoad(ListFolders folders = {}, CodePage page = CodePage(1252))
     {
+        close();
         dir = std::make_unique<QTemporaryDir>();
         desktop = std::make_unique<ScriptedInteractions>();
         if (folders.folder.empty())
@@ -145,12 +116,15 @@ public:
         window->loadRememberedLists();
     }
     void open(const QString& listFolder) { open(ListFolders{toNativePath(listFolder), {}}); }
+    // The desktop, as it goes, fails the test if it was asked what the test
+    // did not script.
     void close()
     {
         window.reset();
         desktop.reset();
         dir.reset();
     }
+    ~WindowFixture() { close(); }
     WindowView view() const { return WindowView(*window); }
     // A file of these bytes, chosen in the open dialog.
     void openThroughTheDialog(const QString& file, const QByteArray& bytes)

@@ -5,12 +5,12 @@
 #include "design_layout.h"
 #include "etched_line.h"
 #include "error_box.h"
+#include "glyphs.h"
 #include "window_design.h"
 #include "list_box.h"
-#include "pictures.h"
 #include "sorted_combo_box.h"
 #include "tag_edit.h"
-#include "window_fixture.h"
+#include "window_test_case.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -21,14 +21,10 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 
-class WindowTest : public QObject {
+class WindowTest : public WindowTestCase {
     Q_OBJECT
-    WindowFixture w;
 
 private slots:
-    void init() { w.open(); }
-    void cleanup() { w.close(); }
-
     void startState()
     {
         const WindowView f = w.view();
@@ -178,43 +174,23 @@ private slots:
         QVERIFY(f.titleEdit()->selectedText().isEmpty());
     }
 
-    // The design names each control once, and the window made each control
-    // it names, and nothing else with a name.
-    void theDesignTableHoldsTogether()
+    // The window made each control it declares, by one row of the design:
+    // a second row for a control would leave an unnamed widget on the
+    // canvas. Nothing else has a name.
+    void theDesignMakesEachDeclaredControlOnce()
     {
-        QStringList named;
-        for (const auto& d : design::labels())
-            named << d.name;
-        for (const auto& d : design::buttons())
-            named << d.name;
-        for (const auto& d : design::pictureButtons())
-            named << d.name;
-        for (const auto& d : design::lines())
-            named << d.name;
-        for (const auto& d : design::fields())
-            named << d.name << d.captionName;
-        named << design::trackField().name << design::trackField().captionName;
-        for (const auto& d : design::checkBoxes())
-            named << d.name;
-        for (const auto& d : design::notices())
-            named << d.name;
-        for (const auto& d : design::links())
-            named << d.name;
-        for (const auto& d : design::fillMarks())
-            named << d.name;
-        for (const auto& d : design::pickLists())
-            named << d.panel.name << d.listName;
-        for (const auto& d : design::rememberedLists())
-            named << d.panel.name << d.listName;
-        QCOMPARE(QSet<QString>(named.begin(), named.end()).size(), named.size());
+        QStringList declared = declaredControlNames();
+        QCOMPARE(QSet<QString>(declared.begin(), declared.end()).size(), declared.size());
         const WindowView f = w.view();
         QStringList made;
         for (const QWidget* child : f.window.findChildren<QWidget*>())
             if (!child->objectName().isEmpty() && !child->objectName().startsWith(QLatin1String("qt_")))
                 made << child->objectName();
-        named.sort();
+        declared.sort();
         made.sort();
-        QCOMPARE(made, named);
+        QCOMPARE(made, declared);
+        for (const QWidget* child : f.titleEdit()->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(!child->objectName().isEmpty(), child->metaObject()->className());
     }
 
     void layoutAtTheStandardFont()
@@ -284,8 +260,8 @@ private slots:
         QCOMPARE(stretched.geometry(), QRect(-12, 72, 1059, 14));
     }
 
-    // What a screen reader announces: the window as a window, every control
-    // by a name a listener can act on.
+    // What a screen reader says: the window as a window, every control by an
+    // accessible name that tells its user what it does.
     void screenReadersHearEveryControlByName_data()
     {
         QTest::addColumn<QString>("control");

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program icon and the glyphs of the two picture buttons.
+// The program icon.
 #pragma once
 
 #include <QIcon>
 #include <QList>
-#include <QPixmap>
 
 #include <array>
 
@@ -17,7 +16,3 @@ inline const QList<int> kWindowsIconSizes = {16, 24, 32, 48, 256};
 
 // Drawn from the SVG source, at the sizes up to kLargestWindowIcon.
 QIcon programIcon();
-
-// The glyph's bottom-left colour is drawn transparent, as picture buttons do.
-QPixmap globeGlyph();
-QPixmap envelopeGlyph();

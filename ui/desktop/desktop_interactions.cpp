@@ -146,6 +146,20 @@ bool DesktopInteractions::askDropEdits()
                     Answer::No);
 }
 
+bool DesktopInteractions::askToChangeWithoutKeptDate(FileChange change)
+{
+    using enum FileChange;
+    const QString what = change == WriteTag    ? QStringLiteral("Ecrire le tag sans conserver la date du fichier ?")
+                         : change == RemoveTag ? QStringLiteral("Supprimer le tag sans conserver la date du fichier ?")
+                                               : QStringLiteral("Remettre le fichier comme avant sans conserver sa date ?");
+    return askYesNo(QMessageBox::Question, QStringLiteral("Confirmation"),
+                    QStringLiteral("La date de ce fichier ne peut pas être conservée : il appartient à un autre "
+                                   "utilisateur, et seul celui-ci peut la fixer.\n\n%1\n\n"
+                                   "« Non » ne change rien au fichier.")
+                        .arg(what),
+                    Answer::No);
+}
+
 void DesktopInteractions::showError(const QString& message)
 {
     QMessageBox box(QMessageBox::Critical, applicationTitle_, withFinalPeriod(message), QMessageBox::Ok);

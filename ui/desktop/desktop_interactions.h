@@ -23,6 +23,7 @@ public:
     // not written: "&Oui" drops them; "&Non", the default, Escape and the
     // close box keep them and go back nowhere.
     bool askDropEdits() override;
+    bool askToChangeWithoutKeptDate(FileChange change) override;
     void showError(const QString& message) override;
     bool askToQuitWithoutList(const QString& question) override;
     void beep() override;

@@ -7,6 +7,6 @@
 
 #include <QString>
 
-// What the field lost, or how its text was read, one line each; empty for
-// a field taken whole.
+// What the field lost, how its text was read, or why it was left as it
+// was, one line each; empty for a field taken whole.
 QString fillNoteText(const FillNote& note, Id3v2Text text, const CodePage& page);

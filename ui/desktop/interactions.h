@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// desktop: what the window asks of the desktop (dialogs, questions, error boxes) and the texts' crossing into Qt.
+// desktop: what the window asks of the desktop (dialogs, questions, error boxes).
 // Everything the window asks of the desktop: the session's questions and its
 // own, the error box, the beep and the opening of links. Tests put a script
 // in its place.

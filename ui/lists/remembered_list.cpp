@@ -2,28 +2,11 @@
 #include "remembered_list.h"
 
 #include "editing_session.h"
-#include "list_file_io.h"
 #include "list_thread.h"
 #include "qt_text.h"
 #include "sorted_list_model.h"
 
 #include <memory>
-
-namespace {
-
-// The failure as the window says it; a list file's in French.
-std::exception_ptr shownFailure(std::exception_ptr failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const ListFileError& e) {
-        return std::make_exception_ptr(toDesktopError(e));
-    } catch (...) {
-        return failure;
-    }
-}
-
-} // namespace
 
 RememberedList::RememberedList(SortedListModel& model, EditingSession& session, TagField field, std::string fileName,
                                QObject* parent)
@@ -32,12 +15,11 @@ RememberedList::RememberedList(SortedListModel& model, EditingSession& session, 
       session_(session),
       field_(field),
       store_(std::move(fileName), session.codePage()),
-      thread_(new ListThread(this))
+      thread_(std::make_unique<ListThread>())
 {
 }
 
-// The thread is a child: it stops before the members it works with go.
-RememberedList::~RememberedList() { delete thread_; }
+RememberedList::~RememberedList() = default;
 
 QString RememberedList::filePath(const ListFolders& folders) const { return fromNativePath(store_.filePath(folders)); }
 
@@ -82,7 +64,7 @@ void RememberedList::load(const ListFolders& folders, Outcome failed)
             return [this, failed, failure = std::current_exception()] {
                 loading_ = false;
                 emit loadingChanged(false);
-                failed(shownFailure(failure));
+                failed(failure);
             };
         }
     });
@@ -110,7 +92,7 @@ bool RememberedList::save(const ListFolders& folders, std::chrono::steady_clock:
                 outcome(nullptr);
             };
         } catch (...) {
-            return [outcome, failure = std::current_exception()] { outcome(shownFailure(failure)); };
+            return [outcome, failure = std::current_exception()] { outcome(failure); };
         }
     });
     return true;

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <string>
 
 class EditingSession;
@@ -66,5 +67,5 @@ private:
     ListChanges changes_;
     bool loading_ = false;
     // Last, so that it stops before the store it works with goes.
-    ListThread* thread_;
+    std::unique_ptr<ListThread> thread_;
 };

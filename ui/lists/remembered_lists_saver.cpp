@@ -2,6 +2,7 @@
 #include "remembered_lists_saver.h"
 
 #include "error_box.h"
+#include "error_text.h"
 #include "interactions.h"
 #include "remembered_list.h"
 

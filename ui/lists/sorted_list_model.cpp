@@ -42,5 +42,11 @@ QVariant SortedListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::AccessibleTextRole))
         return {};
-    return fromCodePage(entries_[static_cast<std::size_t>(index.row())], entries_.codePage());
+    // The page's characters are one byte and one UTF-16 unit each, so the
+    // cut is made before the conversion, which a long entry would slow.
+    const std::string_view entry = entries_[static_cast<std::size_t>(index.row())];
+    constexpr auto shown = static_cast<std::size_t>(kShownLength);
+    if (entry.size() <= shown)
+        return fromCodePage(entry, entries_.codePage());
+    return fromCodePage(entry.substr(0, shown - 1), entries_.codePage()) + u'…';
 }

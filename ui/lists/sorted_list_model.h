@@ -10,6 +10,12 @@
 
 class SortedListModel : public QAbstractListModel {
 public:
+    // The most characters a row shows, "…" included: far more than a line
+    // of the drop-down holds on any screen, and little enough that laying a
+    // row out, eliding it or telling it to a screen reader takes no time.
+    // The entry itself stays whole.
+    static constexpr int kShownLength = 300;
+
     // Empty, in page.
     SortedListModel(const CodePage& page, QObject* parent);
 

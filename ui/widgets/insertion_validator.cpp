@@ -31,7 +31,10 @@ InsertionValidator::InsertionValidator(int limitInBytes, const CodePage& page, Q
 
 QValidator::State InsertionValidator::validate(QString& input, int& pos) const
 {
-    if (takeAnything_)
+    // A text checked whole with the cursor at its start inserts nothing
+    // before it: the accessibility interface checks so a text it sets, and
+    // drops it when refused; the field then fits what it inserted.
+    if (takeAnything_ || pos <= 0)
         return Acceptable;
     // The insertion ends at the cursor and what follows it is as it was.
     const qsizetype suffix = input.size() - pos;

@@ -30,6 +30,8 @@ public:
     // A text the program sets is taken as it is, even beyond the limit.
     void setTakeAnything(bool takeAnything) { takeAnything_ = takeAnything; }
 
+    // A text checked with the cursor at its start inserts nothing before it
+    // and is never refused.
     State validate(QString& input, int& pos) const override;
 
     // The fitted form of the last insertion refused; nullopt when none.

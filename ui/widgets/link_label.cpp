@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "link_label.h"
 
+#include "accessible_link.h"
+
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
@@ -18,8 +21,12 @@ LinkLabel::LinkLabel(const QString& text, QWidget* parent)
     setFocusPolicy(Qt::TabFocus);
     setAlignment(Qt::AlignCenter);
     setAccessibleName(text);
+    static const bool accessibleAsALink = (QAccessible::installFactory(&AccessibleLink::forObject), true);
+    Q_UNUSED(accessibleAsALink);
     connect(this, &QLabel::linkActivated, this, &LinkLabel::activated);
 }
+
+void LinkLabel::follow() { emit activated(); }
 
 QSize LinkLabel::sizeHint() const { return QLabel::sizeHint() + QSize(2 * kFocusMargin, 2 * kFocusMargin); }
 
@@ -29,7 +36,7 @@ void LinkLabel::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        emit activated();
+        follow();
         return;
     default:
         QLabel::keyPressEvent(event);

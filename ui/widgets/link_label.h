@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A link in words that the keyboard reaches as a whole: Tab gives it the
 // focus, which it shows, and Return, Enter or Space follow it, as a click
-// does. A listener hears its words.
+// does. A listener hears its words, and a screen reader or an automation
+// tool finds a link that it can press.
 #pragma once
 
 #include <QLabel>
@@ -13,6 +14,9 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
+
+    // As a click on the link does.
+    void follow();
 
 signals:
     void activated();

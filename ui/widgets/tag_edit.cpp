@@ -6,6 +6,10 @@
 #include <QDragEnterEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QScopedValueRollback>
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
 
 namespace {
 
@@ -17,14 +21,67 @@ bool isTypedCharacter(const QKeyEvent* e)
     return e->text().size() == 1 && !(e->modifiers() & commandModifiers) && e->key() != Qt::Key_Delete;
 }
 
+// What a change of the whole text put in place of what: the part of after
+// that replaced a part of before, leaving out what the two share at their
+// start and at their end, in whole characters of after.
+struct Splice {
+    qsizetype start;
+    qsizetype removed;
+    QString inserted;
+};
+
+Splice spliceBetween(const QString& before, const QString& after)
+{
+    const qsizetype shortest = std::min(before.size(), after.size());
+    qsizetype start = 0;
+    while (start < shortest && before[start] == after[start])
+        ++start;
+    qsizetype sharedEnd = 0;
+    while (sharedEnd < shortest - start && before[before.size() - 1 - sharedEnd] == after[after.size() - 1 - sharedEnd])
+        ++sharedEnd;
+    // An accent added to a letter replaces the letter: it comes in composed.
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, after);
+    const auto inside = [&](qsizetype at) {
+        finder.setPosition(at);
+        return at > 0 && at < after.size() && !finder.isAtBoundary();
+    };
+    if (inside(start))
+        start = finder.toPreviousBoundary();
+    if (inside(after.size() - sharedEnd))
+        sharedEnd = after.size() - finder.toNextBoundary();
+    return {start, before.size() - sharedEnd - start, after.mid(start, after.size() - sharedEnd - start)};
+}
+
 } // namespace
 
 TagEdit::TagEdit(int limitInBytes, bool digitsOnly, const CodePage& page, QWidget* parent)
     : QLineEdit(parent), validator_(new InsertionValidator(limitInBytes, page, this)), digitsOnly_(digitsOnly)
 {
     setValidator(validator_);
-    connect(this, &QLineEdit::textChanged, validator_, &InsertionValidator::setTextBefore);
-    connect(this, &QLineEdit::textEdited, this, &TagEdit::edited);
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        heardText_ = text();
+        emit edited();
+    });
+    connect(this, &QLineEdit::textChanged, this, &TagEdit::takeTextChange);
+}
+
+// QLineEdit::setText, by which the accessibility interface sets, inserts
+// and deletes, tells only textChanged, and clears undo. Such a change goes
+// in again as the user's paste of what it inserted over what it removed:
+// fitted as any insertion, one step of undo, and told. The text edited()
+// told and the program's own pass; so does the late textChanged of an edit
+// whose edited() made the program set the text again.
+void TagEdit::takeTextChange()
+{
+    validator_->setTextBefore(text());
+    if (settingFromProgram_ || text() == heardText_) {
+        heardText_ = text();
+        return;
+    }
+    const Splice splice = spliceBetween(heardText_, text());
+    setTextFromProgram(heardText_);
+    setSelection(static_cast<int>(splice.start), static_cast<int>(splice.removed));
+    fittingInsertions([&] { insert(splice.inserted); });
 }
 
 // Every way the user inserts text runs through here: an insertion that the
@@ -51,6 +108,7 @@ void TagEdit::setTextFromProgram(const QString& text)
 {
     if (text == this->text())
         return;
+    const QScopedValueRollback fromProgram(settingFromProgram_, true);
     validator_->setTakeAnything(true);
     setText(text);
     validator_->setTakeAnything(false);

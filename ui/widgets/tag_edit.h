@@ -5,7 +5,10 @@
 // the program is never cut by it, an insertion holds no line break and comes
 // in composed, and edited() tells only what the user did. Editing is a plain
 // Qt line edit's: the cursor, the selection and undo stay where the user
-// leaves them.
+// leaves them. A change of the text that neither the program nor the
+// field's own editing made (a screen reader, voice input or a test robot
+// sets the text whole, through the accessibility interface) is the user's
+// too, and is taken as a paste of what it inserted.
 #pragma once
 
 #include "code_page.h"
@@ -33,7 +36,8 @@ public:
     void paste();
 
 signals:
-    // The user changed the text: typing, pasting, dropping, undoing.
+    // The user changed the text: typing, pasting, dropping, undoing, or
+    // through the accessibility interface.
     void edited();
     // A key that a digits-only field does not take.
     void keyRefused();
@@ -49,7 +53,11 @@ protected:
 private:
     template <class Edit>
     void fittingInsertions(Edit edit);
+    void takeTextChange();
 
     InsertionValidator* validator_;
     const bool digitsOnly_;
+    // The text that edited() told last, or that the program set.
+    QString heardText_;
+    bool settingFromProgram_ = false;
 };

@@ -1,26 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window.h"
 
-#include "command_line.h"
 #include "design_layout.h"
 #include "error_box.h"
-#include "etched_line.h"
 #include "file_system.h"
 #include "file_url.h"
 #include "fill_note_text.h"
 #include "fit_label.h"
-#include "genres.h"
 #include "insertion_validator.h"
 #include "interactions.h"
 #include "link_label.h"
 #include "links.h"
-#include "pick_list_panel.h"
-#include "pictures.h"
 #include "push_button.h"
 #include "qt_text.h"
 #include "remembered_list_panel.h"
 #include "remembered_lists_saver.h"
 #include "tag_edit.h"
+#include "window_builder.h"
 #include "window_design.h"
 
 #include <QCheckBox>
@@ -32,7 +28,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
-#include <QStyle>
 #include <QTimer>
 
 namespace {
@@ -44,39 +39,6 @@ double scaleFor(const QFont& windowFont)
     QFont reference = windowFont;
     reference.setPixelSize(11);
     return static_cast<double>(QFontMetrics(windowFont).height()) / QFontMetrics(reference).height();
-}
-
-void setHint(QWidget* widget, const char* hint)
-{
-    if (!hint)
-        return;
-    widget->setToolTip(QString::fromUtf8(hint));
-    widget->setToolTipDuration(2500);
-    // A listener hears a button of a letter or none by what a sighted user
-    // reads in its hint; a button with words is heard by its words.
-    if (const auto* button = qobject_cast<QPushButton*>(widget); button && button->text().size() <= 1)
-        widget->setAccessibleName(widget->toolTip());
-}
-
-QPixmap glyphOf(design::Glyph glyph)
-{
-    return glyph == design::Glyph::Globe ? globeGlyph() : envelopeGlyph();
-}
-
-QStringList years()
-{
-    QStringList years;
-    for (int year = 1950; year <= 2050; ++year)
-        years << QString::number(year);
-    return years;
-}
-
-QStringList genres(const CodePage& page)
-{
-    QStringList names;
-    for (const std::string_view name : genreNames)
-        names << fromCodePage(name, page);
-    return names;
 }
 
 // A file dropped on the window is one file of this computer, not a folder,
@@ -107,7 +69,6 @@ MainWindow::MainWindow(Interactions& interactions, ListFolders listFolders, Code
 {
     setFont(design::windowFont());
     setWindowTitle(QString::fromUtf8(design::kWindowTitle));
-    setWindowIcon(programIcon());
     setFocusPolicy(Qt::NoFocus);
     setAcceptDrops(true);
 
@@ -124,10 +85,11 @@ MainWindow::MainWindow(Interactions& interactions, ListFolders listFolders, Code
     layout_ = new DesignLayout(canvas_, design::kClientSize, scale_, true);
     scrollArea->setWidget(canvas_);
 
-    createLabelsLinesAndButtons();
-    createFields();
-    createSidePanels();
-    arrangeStackingAndTabOrder();
+    controls_ = buildWindowControls(*layout_, session_,
+                                    [this](const std::function<void()>& step) { return runStep(step); });
+    for (const design::RememberedList& d : design::rememberedLists())
+        rememberedLists_.push_back(controls_.*d.control);
+    connectFields();
     connectButtons();
     resize(layout_->scaled(QRect({}, design::kWindowSize)).size());
     controls_.openButton->setFocus();
@@ -166,128 +128,21 @@ void MainWindow::loadRememberedLists()
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::createLabelsLinesAndButtons()
-{
-    for (const design::Label& d : design::labels()) {
-        auto* label = controls_.*d.control = new FitLabel(QString::fromUtf8(d.text), canvas_);
-        label->setObjectName(QString::fromUtf8(d.name));
-        if (d.style == design::LabelStyle::Bold) {
-            QFont bold = label->font();
-            bold.setBold(true);
-            label->setFont(bold);
-        }
-        setHint(label, d.hint);
-        layout_->placeFitted(label, d.at);
-    }
-    for (const design::Line& d : design::lines()) {
-        auto* line = controls_.*d.control = new EtchedLine(canvas_);
-        line->setObjectName(QString::fromUtf8(d.name));
-        layout_->place(line, d.at, AnchorLeft | AnchorTop | AnchorRight);
-    }
-    for (const design::Button& d : design::buttons()) {
-        auto* button = controls_.*d.control = new PushButton(QString::fromUtf8(d.text), canvas_);
-        button->setObjectName(QString::fromUtf8(d.name));
-        setHint(button, d.hint);
-        layout_->place(button, d.at);
-    }
-    for (const design::PictureButton& d : design::pictureButtons()) {
-        auto* button = controls_.*d.control = new PushButton({}, canvas_);
-        button->setObjectName(QString::fromUtf8(d.name));
-        setHint(button, d.hint);
-        const QPixmap glyph = glyphOf(d.glyph);
-        button->setIcon(glyph);
-        button->setIconSize(glyph.size() * scale_);
-        layout_->place(button, QRect(d.at, QSize(48, 48)));
-    }
-    for (const design::Link& d : design::links()) {
-        auto* link = controls_.*d.control = new LinkLabel(QString::fromUtf8(d.text), canvas_);
-        link->setObjectName(QString::fromUtf8(d.name));
-        setHint(link, d.hint);
-        link->setAccessibleDescription(link->toolTip());
-        layout_->placeFittedRightAligned(link, d.topRight);
-        link->hide();
-    }
-    const int markSize = layout_->scaled(14);
-    const QPixmap markPicture = style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(markSize, markSize);
-    for (const design::FillMark& d : design::fillMarks()) {
-        auto* mark = controls_.*d.control = new QLabel(canvas_);
-        mark->setObjectName(QString::fromUtf8(d.name));
-        mark->setPixmap(markPicture);
-        mark->setScaledContents(true);
-        mark->setAccessibleName(QString::fromUtf8(d.accessibleName));
-        layout_->place(mark, d.at);
-        mark->hide();
-    }
-    for (const design::CheckBox& d : design::checkBoxes()) {
-        auto* box = controls_.*d.control = new QCheckBox(QString::fromUtf8(d.text), canvas_);
-        box->setObjectName(QString::fromUtf8(d.name));
-        setHint(box, d.hint);
-        layout_->place(box, d.at);
-    }
-    for (const design::Notice& d : design::notices()) {
-        auto* notice = controls_.*d.control = new QLabel(canvas_);
-        notice->setObjectName(QString::fromUtf8(d.name));
-        notice->setWordWrap(true);
-        notice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        layout_->place(notice, d.at);
-    }
-    controls_.writeButton->setEnabled(false);
-    controls_.removeButton->setEnabled(false);
-    controls_.undoButton->setEnabled(false);
-    controls_.previousFileButton->setEnabled(false);
-    controls_.nextFileButton->setEnabled(false);
-}
-
-void MainWindow::createFields()
+void MainWindow::connectFields()
 {
     for (const design::Field& d : design::fields()) {
-        auto* caption = controls_.*d.captionControl = new FitLabel(QString::fromUtf8(d.caption), canvas_);
-        caption->setObjectName(QString::fromUtf8(d.captionName));
-        layout_->placeFittedRightAligned(caption, {design::kFieldCaptionsRight, d.captionTop});
-        auto* edit = controls_.*d.control = new TagEdit(d.limit, d.digitsOnly, codePage(), canvas_);
-        edit->setObjectName(QString::fromUtf8(d.name));
-        layout_->place(edit, d.at);
-        caption->setBuddy(edit);
+        TagEdit* edit = controls_.*d.control;
         fields_[static_cast<std::size_t>(d.field)] = edit;
         connect(edit, &TagEdit::edited, this, [this, edit, field = d.field] {
             runStep([&] { session_.edit(field, toCodePage(edit->text(), codePage())); });
         });
         connect(edit, &TagEdit::keyRefused, this, [this] { interactions_.beep(); });
     }
-    const design::TrackField& d = design::trackField();
-    auto* caption = controls_.*d.captionControl = new FitLabel(QString::fromUtf8(d.caption), canvas_);
-    caption->setObjectName(QString::fromUtf8(d.captionName));
-    layout_->placeFittedRightAligned(caption, d.captionTopRight);
-    auto* track = controls_.*d.control = new TagEdit(d.limit, true, codePage(), canvas_);
-    track->setObjectName(QString::fromUtf8(d.name));
-    setHint(track, d.hint);
-    layout_->place(track, d.at);
-    caption->setBuddy(track);
+    TagEdit* track = controls_.trackEdit;
     connect(track, &TagEdit::edited, this, [this, track] {
         runStep([&] { session_.editTrack(toCodePage(track->text(), codePage())); });
     });
     connect(track, &TagEdit::keyRefused, this, [this] { interactions_.beep(); });
-}
-
-void MainWindow::createSidePanels()
-{
-    const StepRunner run = [this](const std::function<void()>& step) { return runStep(step); };
-    for (const design::PickList& d : design::pickLists())
-        controls_.*d.control = new PickListPanel(d, *layout_, controls_.*d.panel.toggleButton,
-                                                 d.field == TagField::Year ? years() : genres(codePage()), session_, run);
-    for (const design::RememberedList& d : design::rememberedLists())
-        rememberedLists_.push_back(controls_.*d.control = new RememberedListPanel(
-                                       d, *layout_, controls_.*d.panel.toggleButton, controls_.*d.addButton,
-                                       controls_.*d.removeButton, session_, run));
-}
-
-void MainWindow::arrangeStackingAndTabOrder()
-{
-    for (QWidget* control : design::stackingOrder(controls_))
-        control->raise();
-    const std::vector<QWidget*> order = design::tabOrder(controls_);
-    for (std::size_t i = 0; i + 1 < order.size(); ++i)
-        QWidget::setTabOrder(order[i], order[i + 1]);
 }
 
 void MainWindow::connectButtons()
@@ -310,7 +165,10 @@ void MainWindow::connectButtons()
     session_.setKeepModificationTime(controls_.keepDateBox->isChecked());
     connect(controls_.keepDateBox, &QCheckBox::toggled, this, [this](bool keep) {
         session_.setKeepModificationTime(keep);
-        settings_.setKeepFileDate(keep);
+        if (!settings_.setKeepFileDate(keep) && !settingsNotWrittenTold_) {
+            settingsNotWrittenTold_ = true;
+            interactions_.showError(settings_.notWrittenText());
+        }
     });
     // The keys of the two buttons; clicking a disabled button does nothing.
     connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, open, &QPushButton::click);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// window: the main window, its design table, its layout and its side panels.
+// window: the main window, its design table, its builder, its layout and its side panels.
 // The program's one window, assembled from its design: the tag fields, the
 // side panels and the buttons. It shows what its editing session holds and
 // tells the session what the user does.
@@ -63,10 +63,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void createLabelsLinesAndButtons();
-    void createFields();
-    void createSidePanels();
-    void arrangeStackingAndTabOrder();
+    void connectFields();
     void connectButtons();
     bool runStep(const std::function<void()>& step);
     void fillFromId3v2();
@@ -81,6 +78,8 @@ private:
     const ListFolders listFolders_;
     const double scale_;
     UserSettings settings_;
+    // Once a run: the box's choice could not be written.
+    bool settingsNotWrittenTold_ = false;
     EditingSession session_;
     QWidget* canvas_;
     DesignLayout* layout_;

@@ -2,13 +2,12 @@
 #include "pick_list_panel.h"
 
 #include "design_layout.h"
+#include "desktop_error.h"
 #include "editing_session.h"
 #include "embossed_label.h"
 #include "list_box.h"
 #include "qt_text.h"
 #include "row_height_delegate.h"
-
-#include <stdexcept>
 
 PickListPanel::PickListPanel(const design::PickList& design, DesignLayout& canvasLayout, QPushButton* toggle,
                              const QStringList& entries, EditingSession& session, StepRunner run)
@@ -16,7 +15,6 @@ PickListPanel::PickListPanel(const design::PickList& design, DesignLayout& canva
 {
     setMaximumWidth(canvasLayout.scaled(design.maxWidth));
     list_ = new ListBox(this);
-    list_->setObjectName(QString::fromUtf8(design.listName));
     list_->setFont(design::listFont(scale()));
     list_->setUniformItemSizes(true);
     list_->setItemDelegate(new RowHeightDelegate(inside().scaled(13), list_));
@@ -28,8 +26,6 @@ PickListPanel::PickListPanel(const design::PickList& design, DesignLayout& canva
     list_->setAccessibleName(title()->text());
     connect(list_, &ListBox::clicked, this, [this, run] { run([this] { pick(); }); });
 }
-
-QWidget* PickListPanel::tabStop() const { return list_; }
 
 void PickListPanel::pick()
 {
@@ -46,6 +42,6 @@ void PickListPanel::pick()
     raise();
     // The message, with its code, is the one the user reads.
     if (row < 0)
-        throw std::out_of_range("Indice de liste hors limites (" + std::to_string(row) + ")");
+        throw DesktopError(QStringLiteral("Indice de liste hors limites (%1)").arg(row));
     session_.edit(design_.field, toCodePage(list_->item(row)->text(), session_.codePage()));
 }

@@ -16,7 +16,7 @@ public:
                   const QStringList& entries, EditingSession& session, StepRunner run);
 
     // Where the Tab key stops in the panel.
-    QWidget* tabStop() const;
+    ListBox* listBox() const { return list_; }
 
 private:
     void pick();

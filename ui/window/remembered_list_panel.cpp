@@ -17,21 +17,16 @@ RememberedListPanel::RememberedListPanel(const design::RememberedList& design, D
 {
     model_ = new SortedListModel(session.codePage(), this);
     box_ = new SortedComboBox(inside().scaled(14), model_, this);
-    box_->setObjectName(QString::fromUtf8(design.listName));
     box_->setFixedHeight(inside().scaled(design::kRememberedListAt.height()));
     inside().place(box_, design::kRememberedListAt, AnchorLeft | AnchorTop | AnchorBottom);
     title()->setBuddy(box_);
-    list_ = new RememberedList(*model_, session, design.field, toNativePath(QString::fromUtf8(design.fileName)), this);
+    list_ = std::make_unique<RememberedList>(*model_, session, design.field,
+                                             toNativePath(QString::fromUtf8(design.fileName)), nullptr);
     // Until its entries come, the drop-down says why it holds none.
-    connect(list_, &RememberedList::loadingChanged, box_, &SortedComboBox::setLoading);
+    connect(list_.get(), &RememberedList::loadingChanged, box_, &SortedComboBox::setLoading);
 
     connect(box_, &QComboBox::activated, this, [this, run](int row) { run([this, row] { list_->pick(row); }); });
     connect(add, &QPushButton::clicked, this, [this, run] { run([this] { list_->add(); }); });
     connect(remove, &QPushButton::clicked, this,
             [this, run] { run([this] { list_->remove(box_->currentIndex()); }); });
 }
-
-// The list's thread stops before the model it fills goes.
-RememberedListPanel::~RememberedListPanel() { delete list_; }
-
-QWidget* RememberedListPanel::tabStop() const { return box_; }

@@ -7,6 +7,8 @@
 #include "side_panel.h"
 #include "step_runner.h"
 
+#include <memory>
+
 class EditingSession;
 class SortedComboBox;
 class SortedListModel;
@@ -16,15 +18,15 @@ class RememberedListPanel : public SidePanel {
 public:
     RememberedListPanel(const design::RememberedList& design, DesignLayout& canvasLayout, QPushButton* toggle,
                         QPushButton* add, QPushButton* remove, EditingSession& session, StepRunner run);
-    ~RememberedListPanel() override;
 
     // Where the Tab key stops in the panel.
-    QWidget* tabStop() const;
+    SortedComboBox* dropDown() const { return box_; }
 
     RememberedList& list() { return *list_; }
 
 private:
     SortedListModel* model_;
     SortedComboBox* box_;
-    RememberedList* list_;
+    // Last, so that the list's thread stops before the model it fills goes.
+    std::unique_ptr<RememberedList> list_;
 };

@@ -19,7 +19,6 @@ SidePanel::SidePanel(const design::SidePanel& design, DesignLayout& canvasLayout
     : QFrame(canvasLayout.parentWidget())
 {
     QWidget* canvas = canvasLayout.parentWidget();
-    setObjectName(QString::fromUtf8(design.name));
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
     QPalette p = palette();

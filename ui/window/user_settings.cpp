@@ -4,6 +4,8 @@
 #include "path_parts.h"
 #include "qt_text.h"
 
+#include <QDir>
+
 namespace {
 
 constexpr const char* kFileName = "tagueur.ini";
@@ -28,8 +30,19 @@ UserSettings::UserSettings(const ListFolders& listFolders)
 
 bool UserSettings::keepsFileDate() const { return settings_.value(kKeepFileDate, false).toBool(); }
 
-void UserSettings::setKeepFileDate(bool keep)
+bool UserSettings::setKeepFileDate(bool keep)
 {
     settings_.setValue(kKeepFileDate, keep);
     settings_.sync();
+    // A file that did not read as INI is still written over: only a failed
+    // write loses the choice.
+    return settings_.status() != QSettings::AccessError;
+}
+
+QString UserSettings::notWrittenText() const
+{
+    return QStringLiteral("Le choix « Conserver la date du fichier » ne peut pas être enregistré dans %1, qui ne peut "
+                          "pas être écrit (disque plein, dossier protégé en écriture ou dossier à la place du "
+                          "fichier) : il vaut pour cette fois seulement.")
+        .arg(QDir::toNativeSeparators(filePath()));
 }

@@ -18,8 +18,12 @@ public:
     QString filePath() const { return settings_.fileName(); }
 
     bool keepsFileDate() const;
-    // Written at once, so that a window opened meanwhile finds it.
-    void setKeepFileDate(bool keep);
+    // Written at once, so that a window opened meanwhile finds it. False
+    // when the file could not be written (a full disk, a folder that may not
+    // be written): the choice then holds only while the program runs.
+    bool setKeepFileDate(bool keep);
+    // What the user reads when a choice could not be written.
+    QString notWrittenText() const;
 
 private:
     QSettings settings_;

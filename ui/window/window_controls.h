@@ -1,82 +1,92 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every control of the main window, by its type: the design table names
-// these members, the window creates them and wires them by signals.
+// Every control of the main window, declared once: its type, its name, which
+// is also its object name, and its place in the order of the Tab key. The
+// list runs back to front: where two controls overlap, the later covers the
+// other. A control inside a side panel follows its panel.
 #pragma once
 
 class EtchedLine;
 class FitLabel;
 class LinkLabel;
+class ListBox;
 class PickListPanel;
 class PushButton;
 class QCheckBox;
 class QLabel;
 class RememberedListPanel;
+class SortedComboBox;
 class TagEdit;
 
+// Labels, lines, notices and marks take no focus.
+inline constexpr int kNoTabStop = -1;
+
+#define TAGUEUR_WINDOW_CONTROLS(CONTROL)                              \
+    CONTROL(FitLabel, titleCaption, kNoTabStop)                       \
+    CONTROL(FitLabel, artistCaption, kNoTabStop)                      \
+    CONTROL(FitLabel, albumCaption, kNoTabStop)                       \
+    CONTROL(FitLabel, yearCaption, kNoTabStop)                        \
+    CONTROL(FitLabel, commentCaption, kNoTabStop)                     \
+    CONTROL(FitLabel, genreCaption, kNoTabStop)                       \
+    CONTROL(FitLabel, trackCaption, kNoTabStop)                       \
+    CONTROL(FitLabel, fileNameLabel, kNoTabStop)                      \
+    CONTROL(FitLabel, fileNameCaption, kNoTabStop)                    \
+    CONTROL(FitLabel, folderCaption, kNoTabStop)                      \
+    CONTROL(FitLabel, folderLabel, kNoTabStop)                        \
+    CONTROL(FitLabel, genreNameLabel, kNoTabStop)                     \
+    CONTROL(FitLabel, id3v2Notice, kNoTabStop)                        \
+    CONTROL(QLabel, vanishedNotice, kNoTabStop)                       \
+    CONTROL(LinkLabel, id3v2Link, 33)                                 \
+    CONTROL(EtchedLine, topLine, kNoTabStop)                          \
+    CONTROL(EtchedLine, bottomLine, kNoTabStop)                       \
+    /* Beside each field that lost something when filled from the ID3v2 tag. */ \
+    CONTROL(QLabel, titleMark, kNoTabStop)                            \
+    CONTROL(QLabel, artistMark, kNoTabStop)                           \
+    CONTROL(QLabel, albumMark, kNoTabStop)                            \
+    CONTROL(QLabel, yearMark, kNoTabStop)                             \
+    CONTROL(QLabel, trackMark, kNoTabStop)                            \
+    CONTROL(QLabel, commentMark, kNoTabStop)                          \
+    CONTROL(QLabel, genreMark, kNoTabStop)                            \
+    CONTROL(PushButton, webPageButton, 31)                            \
+    CONTROL(PushButton, mailButton, 32)                               \
+    CONTROL(PushButton, openButton, 0)                                \
+    CONTROL(PushButton, writeButton, 1)                               \
+    CONTROL(PushButton, removeButton, 2)                              \
+    CONTROL(QCheckBox, keepDateBox, 3)                                \
+    CONTROL(PushButton, undoButton, 4)                                \
+    CONTROL(TagEdit, titleEdit, 5)                                    \
+    CONTROL(TagEdit, artistEdit, 6)                                   \
+    CONTROL(TagEdit, albumEdit, 7)                                    \
+    CONTROL(TagEdit, yearEdit, 8)                                     \
+    CONTROL(TagEdit, trackEdit, 9)                                    \
+    CONTROL(TagEdit, commentEdit, 10)                                 \
+    CONTROL(TagEdit, genreEdit, 11)                                   \
+    CONTROL(PushButton, genreListButton, 14)                          \
+    CONTROL(PushButton, titleFromFileButton, 15)                      \
+    CONTROL(PushButton, previousFileButton, 16)                       \
+    CONTROL(PushButton, nextFileButton, 17)                           \
+    CONTROL(PickListPanel, yearPanel, kNoTabStop)                     \
+    CONTROL(ListBox, yearList, 12)                                    \
+    CONTROL(RememberedListPanel, artistPanel, kNoTabStop)             \
+    CONTROL(SortedComboBox, artistList, 18)                           \
+    CONTROL(PushButton, addArtistButton, 19)                          \
+    CONTROL(PushButton, removeArtistButton, 20)                       \
+    CONTROL(PickListPanel, genrePanel, kNoTabStop)                    \
+    CONTROL(ListBox, genreList, 13)                                   \
+    CONTROL(PushButton, artistListButton, 21)                         \
+    CONTROL(PushButton, yearListButton, 22)                           \
+    CONTROL(PushButton, addAlbumButton, 23)                           \
+    CONTROL(PushButton, removeAlbumButton, 24)                        \
+    CONTROL(PushButton, addCommentButton, 25)                         \
+    CONTROL(PushButton, removeCommentButton, 26)                      \
+    CONTROL(PushButton, albumListButton, 27)                          \
+    CONTROL(PushButton, commentListButton, 28)                        \
+    CONTROL(RememberedListPanel, albumPanel, kNoTabStop)              \
+    CONTROL(SortedComboBox, albumList, 29)                            \
+    CONTROL(RememberedListPanel, commentPanel, kNoTabStop)            \
+    CONTROL(SortedComboBox, commentList, 30)
+
 struct WindowControls {
-    FitLabel* fileNameCaption = nullptr;
-    FitLabel* fileNameLabel = nullptr;
-    FitLabel* folderCaption = nullptr;
-    FitLabel* folderLabel = nullptr;
-    FitLabel* genreNameLabel = nullptr;
-    FitLabel* id3v2Notice = nullptr;
-    QLabel* vanishedNotice = nullptr;
-    LinkLabel* id3v2Link = nullptr;
-
-    FitLabel* titleCaption = nullptr;
-    FitLabel* artistCaption = nullptr;
-    FitLabel* albumCaption = nullptr;
-    FitLabel* yearCaption = nullptr;
-    FitLabel* commentCaption = nullptr;
-    FitLabel* genreCaption = nullptr;
-    FitLabel* trackCaption = nullptr;
-
-    TagEdit* titleEdit = nullptr;
-    TagEdit* artistEdit = nullptr;
-    TagEdit* albumEdit = nullptr;
-    TagEdit* yearEdit = nullptr;
-    TagEdit* commentEdit = nullptr;
-    TagEdit* genreEdit = nullptr;
-    TagEdit* trackEdit = nullptr;
-
-    EtchedLine* topLine = nullptr;
-    EtchedLine* bottomLine = nullptr;
-
-    PushButton* openButton = nullptr;
-    PushButton* writeButton = nullptr;
-    PushButton* removeButton = nullptr;
-    PushButton* undoButton = nullptr;
-    PushButton* previousFileButton = nullptr;
-    PushButton* nextFileButton = nullptr;
-    PushButton* titleFromFileButton = nullptr;
-    PushButton* yearListButton = nullptr;
-    PushButton* genreListButton = nullptr;
-    PushButton* artistListButton = nullptr;
-    PushButton* albumListButton = nullptr;
-    PushButton* commentListButton = nullptr;
-    PushButton* addArtistButton = nullptr;
-    PushButton* removeArtistButton = nullptr;
-    PushButton* addAlbumButton = nullptr;
-    PushButton* removeAlbumButton = nullptr;
-    PushButton* addCommentButton = nullptr;
-    PushButton* removeCommentButton = nullptr;
-    PushButton* webPageButton = nullptr;
-    PushButton* mailButton = nullptr;
-
-    QCheckBox* keepDateBox = nullptr;
-
-    // Beside each field that lost something when filled from the ID3v2 tag.
-    QLabel* titleMark = nullptr;
-    QLabel* artistMark = nullptr;
-    QLabel* albumMark = nullptr;
-    QLabel* yearMark = nullptr;
-    QLabel* commentMark = nullptr;
-    QLabel* genreMark = nullptr;
-    QLabel* trackMark = nullptr;
-
-    PickListPanel* yearPanel = nullptr;
-    PickListPanel* genrePanel = nullptr;
-    RememberedListPanel* artistPanel = nullptr;
-    RememberedListPanel* albumPanel = nullptr;
-    RememberedListPanel* commentPanel = nullptr;
+#define TAGUEUR_CONTROL_MEMBER(Type, name, tabStop) Type* name = nullptr;
+    TAGUEUR_WINDOW_CONTROLS(TAGUEUR_CONTROL_MEMBER)
+#undef TAGUEUR_CONTROL_MEMBER
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window as it is drawn: every control's place, caption and hint,
-// the order in which controls cover each other and the order of the Tab key.
+// The main window as it is drawn: every control's place, caption and hint.
+// The controls themselves, the order in which they cover each other and the
+// order of the Tab key are those of window_controls.h.
 // Places are pixels for a window font of text height 11 at 96 dots per inch;
 // the window scales them by its actual font.
 #pragma once
@@ -17,9 +18,6 @@
 #include <QStringList>
 
 #include <span>
-#include <vector>
-
-class QWidget;
 
 namespace design {
 
@@ -37,7 +35,6 @@ QFont panelTitleFont(double scale);
 enum class LabelStyle { Plain, Bold };
 struct Label {
     FitLabel* WindowControls::*control;
-    const char* name;
     QPoint at;
     const char* text;
     LabelStyle style;
@@ -48,7 +45,6 @@ struct Label {
 // them to screen readers.
 struct Button {
     PushButton* WindowControls::*control;
-    const char* name;
     QRect at;
     const char* text;
     const char* hint;
@@ -57,7 +53,6 @@ struct Button {
 enum class Glyph { Globe, Envelope };
 struct PictureButton {
     PushButton* WindowControls::*control;
-    const char* name;
     QPoint at;
     Glyph glyph;
     const char* hint;
@@ -66,7 +61,6 @@ struct PictureButton {
 // An etched line that stretches with the window.
 struct Line {
     EtchedLine* WindowControls::*control;
-    const char* name;
     QRect at;
 };
 
@@ -74,12 +68,10 @@ struct Line {
 struct Field {
     TagField field;
     TagEdit* WindowControls::*control;
-    const char* name;
     QRect at;
     int limit;
     bool digitsOnly;
     FitLabel* WindowControls::*captionControl;
-    const char* captionName;
     const char* caption;
     int captionTop;
 };
@@ -89,12 +81,10 @@ inline constexpr int kFieldCaptionsRight = 173;
 // six texts, so the window wires it apart. Its caption stands just left of it.
 struct TrackField {
     TagEdit* WindowControls::*control;
-    const char* name;
     QRect at;
     int limit;
     const char* hint;
     FitLabel* WindowControls::*captionControl;
-    const char* captionName;
     const char* caption;
     QPoint captionTopRight;
 };
@@ -103,13 +93,11 @@ struct TrackField {
 // something to say there.
 struct Notice {
     QLabel* WindowControls::*control;
-    const char* name;
     QRect at;
 };
 
 struct CheckBox {
     QCheckBox* WindowControls::*control;
-    const char* name;
     QRect at;
     const char* text;
     const char* hint;
@@ -118,7 +106,6 @@ struct CheckBox {
 // A link in words, which the keyboard reaches too; placed by its right edge.
 struct Link {
     LinkLabel* WindowControls::*control;
-    const char* name;
     QPoint topRight;
     const char* text;
     const char* hint;
@@ -129,9 +116,8 @@ struct Link {
 struct FillMark {
     Id3v2Text text;
     QLabel* WindowControls::*control;
-    const char* name;
     QRect at;
-    // For a listener: which field changed.
+    // Its accessible name, which a screen reader says: which field changed.
     const char* accessibleName;
 };
 
@@ -139,7 +125,6 @@ struct FillMark {
 // user may drag out of the window.
 enum class PanelColour { ActiveCaption, Highlight };
 struct SidePanel {
-    const char* name;
     QRect at;
     PanelColour colour;
     const char* title;
@@ -158,7 +143,7 @@ struct PickList {
     SidePanel panel;
     TagField field;
     Picked picked;
-    const char* listName;
+    ListBox* WindowControls::*list;
     QRect listAt;
     int maxWidth;
 };
@@ -169,7 +154,7 @@ struct RememberedList {
     RememberedListPanel* WindowControls::*control;
     SidePanel panel;
     TagField field;
-    const char* listName;
+    SortedComboBox* WindowControls::*list;
     const char* fileName;
     PushButton* WindowControls::*addButton;
     PushButton* WindowControls::*removeButton;
@@ -191,9 +176,5 @@ std::span<const RememberedList> rememberedLists();
 
 // The names of the remembered lists' files.
 QStringList rememberedListFileNames();
-
-// Back to front: where two controls overlap, the later covers the other.
-std::vector<QWidget*> stackingOrder(const WindowControls& controls);
-std::vector<QWidget*> tabOrder(const WindowControls& controls);
 
 } // namespace design

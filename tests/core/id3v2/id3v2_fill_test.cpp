@@ -17,7 +17,7 @@ Id3v2Fill fillWith(T text, const Id3v2Frame& frame, int page = 1252)
     Id3v2Texts texts{};
     texts[text] = frame;
     const CodePage codePage(page);
-    return fillFromId3v2(texts, codePage, plainFitter(codePage));
+    return fillFromId3v2(texts, TagTexts{}, "", codePage, plainFitter(codePage));
 }
 
 TEST(Id3v2Fill, EachFrameGoesToItsField)
@@ -31,7 +31,7 @@ TEST(Id3v2Fill, EachFrameGoesToItsField)
     texts[T::Genre] = utf8("(17)");
     texts[T::Track] = utf8("3/12");
     const CodePage page(1252);
-    const Id3v2Fill fill = fillFromId3v2(texts, page, plainFitter(page));
+    const Id3v2Fill fill = fillFromId3v2(texts, TagTexts{}, "", page, plainFitter(page));
     TagTexts expected;
     expected[TagField::Title] = "Title";
     expected[TagField::Artist] = "Artist";
@@ -50,7 +50,7 @@ TEST(Id3v2Fill, EachFrameGoesToItsField)
 TEST(Id3v2Fill, AnEmptyTagEmptiesEveryField)
 {
     const CodePage page(1252);
-    const Id3v2Fill fill = fillFromId3v2(Id3v2Texts{}, page, plainFitter(page));
+    const Id3v2Fill fill = fillFromId3v2(Id3v2Texts{}, TagTexts{}, "", page, plainFitter(page));
     EXPECT_EQ(fill.texts, TagTexts{});
     EXPECT_EQ(fill.track, "");
 }
@@ -136,14 +136,14 @@ TEST(Id3v2Fill, TextsCutToTheirWidth)
     texts[T::Title] = utf8(thirtyOne);
     texts[T::Comment] = utf8("123456789012345678901234567890");
     const CodePage page(1252);
-    const Id3v2Fill withoutTrack = fillFromId3v2(texts, page, plainFitter(page));
+    const Id3v2Fill withoutTrack = fillFromId3v2(texts, TagTexts{}, "", page, plainFitter(page));
     EXPECT_EQ(withoutTrack.texts[TagField::Title], std::string(30, 'x'));
     EXPECT_EQ(withoutTrack.note(TagField::Title).cutTo, 30u);
     EXPECT_EQ(withoutTrack.texts[TagField::Comment], "123456789012345678901234567890");
     EXPECT_TRUE(withoutTrack.note(TagField::Comment).isEmpty());
 
     texts[T::Track] = utf8("4");
-    const Id3v2Fill withTrack = fillFromId3v2(texts, page, plainFitter(page));
+    const Id3v2Fill withTrack = fillFromId3v2(texts, TagTexts{}, "", page, plainFitter(page));
     EXPECT_EQ(withTrack.texts[TagField::Comment], "1234567890123456789012345678");
     EXPECT_EQ(withTrack.note(TagField::Comment).cutTo, 28u);
 }
@@ -175,8 +175,9 @@ TEST(Id3v2Fill, ReplacedCharactersAreNamed)
     }
 }
 
-// A frame marked ISO-8859-1 holds the local page's bytes where that page is
-// not 1252; under 1252 it is Latin-1, as marked.
+// A frame marked ISO-8859-1 holds the local page's bytes, as old taggers
+// wrote them: 1250's, 1251's, and 1252's too, whose bytes 0x80 to 0x9F are
+// letters where Latin-1 has only controls.
 TEST(Id3v2Fill, Latin1FramesAreReadInTheCodePage)
 {
     const Id3v2Frame lodz = latin1("\xA3\xF3" "d\x9F", "\u00A3\u00F3d\u009F");
@@ -189,14 +190,61 @@ TEST(Id3v2Fill, Latin1FramesAreReadInTheCodePage)
     EXPECT_EQ(cyrillic.texts[TagField::Title], "\xCF\xF0\xE8");
     EXPECT_TRUE(cyrillic.note(TagField::Title).readInCodePage);
 
-    const Id3v2Fill western = fillWith(T::Title, lodz, 1252);
-    EXPECT_FALSE(western.note(TagField::Title).readInCodePage);
-    EXPECT_EQ(western.texts[TagField::Title].substr(0, 3), "\xA3\xF3" "d");
-
     // Plain ASCII reads the same in every page: nothing to say.
     EXPECT_TRUE(fillWith(T::Title, latin1("ABC", "ABC"), 1250).note(TagField::Title).isEmpty());
     // The genre's and the year's digits too.
     EXPECT_EQ(fillWith(T::Genre, latin1("(17)", "(17)"), 1251).texts[TagField::Genre], "17");
+}
+
+TEST(Id3v2Fill, Latin1FramesUnder1252HoldWindowsLetters)
+{
+    using Replaced = std::vector<std::pair<std::u16string, std::u16string>>;
+    const struct { const char* name; std::string bytes; std::string field; bool readInPage; Replaced replaced; } cases[] = {
+        {"quote, ligature and euro", "L\x92" "amour \x9C" "uvre \x80 5", "L\x92" "amour \x9C" "uvre \x80 5", true, {}},
+        // Latin-1's letters are 1252's: nothing read otherwise.
+        {"accents", "caf\xE9 \xC0 l'\xEEle", "caf\xE9 \xC0 l'\xEEle", false, {}},
+        // Read as Latin-1 reads them, and replaced.
+        {"the five bytes 1252 leaves undefined", "a\x81" "b\x8D\x8F\x90\x9D\x81", "a?b?????", false,
+         {{u"\u0081", u"?"}, {u"\u008D", u"?"}, {u"\u008F", u"?"}, {u"\u0090", u"?"}, {u"\u009D", u"?"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The frame's UTF-8 is not looked at under any page.
+        const Id3v2Fill fill = fillWith(T::Title, latin1(c.bytes, ""), 1252);
+        EXPECT_EQ(fill.texts[TagField::Title], c.field);
+        EXPECT_EQ(fill.note(TagField::Title).readInCodePage, c.readInPage);
+        EXPECT_EQ(fill.note(TagField::Title).replaced, c.replaced);
+    }
+    EXPECT_EQ(CodePage(1252).toUtf16(fillWith(T::Title, latin1("L\x92" "amour \x9C" "uvre \x80 5", "")).texts[TagField::Title]),
+              u"L’amour œuvre € 5");
+}
+
+// A frame that cannot be read leaves its field as shown, the track and a
+// comment too, which keeps 28 bytes beside a track.
+TEST(Id3v2Fill, UnreadableFramesLeaveTheirFieldsAsShown)
+{
+    TagTexts shown;
+    shown[TagField::Title] = "Shown title";
+    shown[TagField::Comment] = std::string(30, 'c');
+    Id3v2Texts texts{};
+    texts.unreadable[static_cast<std::size_t>(T::Title)] = Id3v2Unreadable::Encrypted;
+    texts.unreadable[static_cast<std::size_t>(T::Comment)] = Id3v2Unreadable::BadUtf8;
+    texts.unreadable[static_cast<std::size_t>(T::Track)] = Id3v2Unreadable::TooLarge;
+    texts[T::Artist] = utf8("Artist");
+    const CodePage page(1252);
+    const Id3v2Fill withTrack = fillFromId3v2(texts, shown, "4", page, plainFitter(page));
+    EXPECT_EQ(withTrack.texts[TagField::Title], "Shown title");
+    EXPECT_EQ(withTrack.note(TagField::Title).unreadable, Id3v2Unreadable::Encrypted);
+    EXPECT_EQ(withTrack.texts[TagField::Artist], "Artist");
+    EXPECT_FALSE(withTrack.note(TagField::Artist).unreadable);
+    EXPECT_EQ(withTrack.track, "4");
+    EXPECT_EQ(withTrack.trackNote.unreadable, Id3v2Unreadable::TooLarge);
+    EXPECT_EQ(withTrack.texts[TagField::Comment], std::string(28, 'c'));
+    EXPECT_EQ(withTrack.note(TagField::Comment).cutTo, 28u);
+
+    const Id3v2Fill withoutTrack = fillFromId3v2(texts, shown, "", page, plainFitter(page));
+    EXPECT_EQ(withoutTrack.texts[TagField::Comment], std::string(30, 'c'));
+    EXPECT_EQ(withoutTrack.note(TagField::Comment).cutTo, 0u);
 }
 
 } // namespace

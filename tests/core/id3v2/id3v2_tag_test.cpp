@@ -2,7 +2,7 @@
 // The ID3v2 tags of files that the host's taggers made, and files made byte
 // by byte that push TagLib, read as the fields need them.
 #include "id3v2_header.h"
-#include "id3v2_tag.h"
+#include "id3v2_reading.h"
 #include "made_files.h"
 #include "test_files.h"
 
@@ -12,13 +12,31 @@
 
 namespace {
 
-Id3v2Texts readMadeFile(const std::string& name)
+Id3v2Texts readMadeFile(const std::string& name) { return readId3v2Texts(madeFile(name)); }
+
+Id3v2Texts readBytes(const std::string& bytes)
 {
-    const std::optional<std::string> bytes = readId3v2TagBytes(madeFile(name));
-    if (!bytes)
-        throw Id3v2TagError();
-    return parseId3v2Texts(*bytes);
+    Id3v2BytesSource source(bytes);
+    return readId3v2Texts(source);
 }
+
+// Counts the bytes that the walk and the reading ask for.
+class CountingSource : public Id3v2Source {
+public:
+    explicit CountingSource(std::string bytes) : kept_(std::move(bytes)) {}
+    std::uint64_t size() override { return bytes_.size(); }
+    std::string read(std::uint64_t offset, std::size_t length) override
+    {
+        std::string read = bytes_.read(offset, length);
+        count += read.size();
+        return read;
+    }
+    std::size_t count = 0;
+
+private:
+    std::string kept_;
+    Id3v2BytesSource bytes_{kept_};
+};
 
 class Id3v2Files : public testing::Test {
 protected:
@@ -48,6 +66,7 @@ TEST_F(Id3v2Files, EachFrameOfEachVersionAndEncoding)
         {"v23_unsynchronised.mp3", {"ÿÿ Synch ÿ", "Unsynchronised", nullptr, nullptr, nullptr, nullptr, nullptr}, true},
         {"v24_footer.mp3", {"Footer", "Pied", nullptr, nullptr, nullptr, nullptr, nullptr}, true},
         {"v24_extended.mp3", {"Extended 2.4", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}, true},
+        {"v23_extended.mp3", {"Extended 2.3", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}, true},
         {"v24_picture.mp3", {"With a picture", "Artist", nullptr, nullptr, nullptr, nullptr, "1"}, false},
         {"v23_past_end.mp3", {"Past the end", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}, true},
         {"v23_frame_past_end.mp3", {"Whole", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}, true},
@@ -81,33 +100,39 @@ TEST_F(Id3v2Files, Latin1FramesKeepTheirBytes)
     EXPECT_EQ(texts[T::Genre]->utf8, "(29)Jazz-Funk");
 }
 
-// Only as many bytes as the file holds are read, however large the size.
-TEST_F(Id3v2Files, TheTagsBytesStopAtTheEndOfTheFile)
+// Only the frames' headers and the mapped frames are read: a 5 MB picture
+// costs nothing, and a size past the end of the file reads what it holds.
+TEST_F(Id3v2Files, OnlyTheMappedFramesAreRead)
 {
-    const std::string path = madeFile("v23_past_end.mp3");
-    const std::optional<std::string> bytes = readId3v2TagBytes(path);
-    ASSERT_TRUE(bytes);
-    EXPECT_EQ(*bytes, readFile(path));
-    const std::optional<std::string> picture = readId3v2TagBytes(madeFile("v24_picture.mp3"));
-    ASSERT_TRUE(picture);
-    EXPECT_GT(picture->size(), 5u * 1024 * 1024);
-    EXPECT_LT(picture->size(), readFile(madeFile("v24_picture.mp3")).size());
+    CountingSource picture(readFile(madeFile("v24_picture.mp3")));
+    const Id3v2Texts texts = readId3v2Texts(picture);
+    ASSERT_TRUE(texts[T::Track]);
+    EXPECT_EQ(texts[T::Track]->utf8, "1");
+    EXPECT_LT(picture.count, 16u * 1024);
+    EXPECT_GT(picture.size(), 5u * 1024 * 1024);
+
+    const Id3v2Texts pastEnd = readMadeFile("v23_past_end.mp3");
+    EXPECT_EQ(pastEnd.unreadable[static_cast<std::size_t>(T::Artist)], Id3v2Unreadable::RestOfTag);
 }
 
-// Whatever TagLib makes of them, it ends, and says so with a value or the
-// error. TagLib 1.13 takes a version 2.3 extended header's size for version
-// 2.4's, which counts its own four bytes, and finds no frame after it; it
-// reads a UTF-16 text without byte order mark as none, and hands back an
-// encoding byte that names none as it stands.
-TEST_F(Id3v2Files, FilesThatTagLibCannotReadWhole)
+// A frame that other readers drop, or that cannot be read whole, is said;
+// a tag of random bytes cannot be read at all.
+TEST_F(Id3v2Files, FramesThatCannotBeRead)
 {
-    for (const char* file : {"random_0.mp3", "random_1.mp3", "random_2.mp3", "random_3.mp3", "v23_extended.mp3",
-                             "v24_utf16_no_bom.mp3", "v23_bad_encoding.mp3"}) {
+    const struct { const char* file; Id3v2Text text; Id3v2Unreadable why; } cases[] = {
+        {"v24_utf16_no_bom.mp3", T::Title, Id3v2Unreadable::Utf16WithoutByteOrderMark},
+        {"v23_bad_encoding.mp3", T::Track, Id3v2Unreadable::UnknownEncoding},
+        {"v23_frame_past_end.mp3", T::Artist, Id3v2Unreadable::CutShort},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const Id3v2Texts texts = readMadeFile(c.file);
+        EXPECT_FALSE(texts[c.text]);
+        EXPECT_EQ(texts.unreadable[static_cast<std::size_t>(c.text)], c.why);
+    }
+    for (const char* file : {"random_0.mp3", "random_1.mp3", "random_2.mp3", "random_3.mp3"}) {
         SCOPED_TRACE(file);
-        try {
-            readMadeFile(file);
-        } catch (const Id3v2TagError&) {
-        }
+        EXPECT_THROW(readMadeFile(file), Id3v2TagError);
     }
 }
 
@@ -115,7 +140,7 @@ TEST(Id3v2Tag, NoTagInBytesThatAreNone)
 {
     for (const std::string& bytes : {std::string(), std::string("ID3"), std::string("TAG") + std::string(125, 'x'),
                                     std::string("ID3\x04\x00\x00\x00\x00\x00\x00", 10)}) {
-        EXPECT_THROW(parseId3v2Texts(bytes), Id3v2TagError);
+        EXPECT_THROW(readBytes(bytes), Id3v2TagError);
     }
 }
 
@@ -140,9 +165,9 @@ TEST(Id3v2Tag, AFileWithoutTagHasNoTagBytes)
     TempDir dir;
     const std::string path = dir.file("plain.mp3");
     writeFile(path, std::string(1000, '\x55'));
-    EXPECT_FALSE(readId3v2TagBytes(path));
+    EXPECT_THROW(readId3v2Texts(path), Id3v2TagError);
     writeFile(path, "ID3");
-    EXPECT_FALSE(readId3v2TagBytes(path));
+    EXPECT_THROW(readId3v2Texts(path), Id3v2TagError);
 }
 
 } // namespace

@@ -119,7 +119,7 @@ TEST(EntryList, AFileOutOfOrderSortsAsAStableSortWould)
 {
     const struct { const char* name; std::string letters; int length; /* 0: any up to 8 */ } cases[] = {
         {"few letters, long shared beginnings", "ab", 12},
-        {"case and accents", "aA\xE0\xC0e\xE9", 9},
+        {"case and accents", "aA\xE0\xC0" "e\xE9", 9},
         {"expansions", "ae\xE6\xC6", 10},
         {"blanks and punctuation", "a -.", 7},
         {"ends anywhere", "ab\xE6", 0},

@@ -151,10 +151,12 @@ TEST_P(EntryOrderOfPage, KeysOfTheFirstLettersAgreeWithTheOrder)
         for (std::string* t : {&a, &b})
             for (int length = static_cast<int>(random() % 7); length > 0; --length)
                 *t += alphabet[random() % alphabet.size()];
-        if (entryLess.leadingKey(a) < entryLess.leadingKey(b))
+        if (entryLess.leadingKey(a) < entryLess.leadingKey(b)) {
             EXPECT_TRUE(entryLess(a, b)) << a << " < " << b;
-        if (entryLess(a, b))
+        }
+        if (entryLess(a, b)) {
             EXPECT_LE(entryLess.leadingKey(a), entryLess.leadingKey(b)) << a << " < " << b;
+        }
     }
 }
 
@@ -217,14 +219,14 @@ TEST(EntryOrder, UndefinedBytesSortAsSymbolsOfTheirOwn)
 {
     const struct { int page; std::string bytes; } cases[] = {{1253, "\xAA\xD2\xFF"}, {1257, "\xA1\xA5"}};
     for (const auto& c : cases) {
-        const EntryOrder entryLess{CodePage(c.page)};
+        const EntryOrder order{CodePage(c.page)};
         for (std::size_t i = 0; i < c.bytes.size(); ++i) {
             const std::string byte = c.bytes.substr(i, 1);
-            EXPECT_TRUE(entryLess("\x01", byte)) << c.page << " " << i;
-            EXPECT_TRUE(entryLess("!", byte)) << c.page << " " << i;
-            EXPECT_TRUE(entryLess(byte, "0")) << c.page << " " << i;
+            EXPECT_TRUE(order("\x01", byte)) << c.page << " " << i;
+            EXPECT_TRUE(order("!", byte)) << c.page << " " << i;
+            EXPECT_TRUE(order(byte, "0")) << c.page << " " << i;
             if (i > 0) {
-                EXPECT_TRUE(entryLess(c.bytes.substr(i - 1, 1), byte)) << c.page << " " << i;
+                EXPECT_TRUE(order(c.bytes.substr(i - 1, 1), byte)) << c.page << " " << i;
             }
         }
     }

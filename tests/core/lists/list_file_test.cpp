@@ -45,17 +45,6 @@ std::optional<std::string> bytesRead(const std::string& path, std::size_t maxByt
     return content ? std::optional(std::move(content->bytes)) : std::nullopt;
 }
 
-std::vector<std::string> namesIn(const std::filesystem::path& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        const std::u8string name = entry.path().filename().u8string();
-        names.emplace_back(name.begin(), name.end());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 class ListFile : public ::testing::Test {
 protected:
     TempDir dir;
@@ -264,6 +253,19 @@ TEST_F(ListFile, TheNewFileKeepsTheFormerOnesPermissionsAndLinks)
     EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms::owner_read |
                                                                std::filesystem::perms::owner_write |
                                                                std::filesystem::perms::group_read);
+}
+
+// A list kept elsewhere through a link is written beside the file the link
+// names: that is where a write cut short left its temporary file.
+TEST_F(ListFile, LeftTemporariesAreThoseBesideTheFileALinkNames)
+{
+    std::filesystem::create_directory(dir.path() / "elsewhere");
+    writeFile(dir.file("elsewhere/real.txt"), "a\r\n");
+    writeFile(dir.file("elsewhere/real.txt.tagueur-Ab3dE9"), "a");
+    writeFile(dir.file("elsewhere/Artiste.txt.tagueur-Ab3dE9"), "a");
+    std::filesystem::create_symlink("elsewhere/real.txt", path);
+    removeLeftTemporaries(path);
+    EXPECT_EQ(namesIn(dir.path() / "elsewhere"), (std::vector<std::string>{"Artiste.txt.tagueur-Ab3dE9", "real.txt"}));
 }
 
 // A byte of Latin-1 is no UTF-8: the name stays the system's bytes.

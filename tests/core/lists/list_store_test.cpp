@@ -9,8 +9,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+
+#ifndef _WIN32
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -134,5 +142,98 @@ TEST_F(ListStoreTest, ALockInTheWayOrHeldElsewhereIsSaidAsSuch)
     store.save(folders, loaded.entries, changes, loaded.state, soon());
     EXPECT_EQ(readFile(file), "z\r\n");
 }
+
+// What saves killed mid-way left beside the list goes at the next start or
+// save, and nothing else: a user's files of like names stay, and so does
+// the temporary file of a window that is saving the list.
+TEST_F(ListStoreTest, WhatKilledSavesLeftGoesAtAStartOrASave)
+{
+    const std::vector<std::string> left = {"Artiste.txt.tagueur-Ab3dE9", "Artiste.txt.tagueur-000000",
+                                           "Artiste.txt.tagueur-zZzZzZ"};
+    std::vector<std::string> kept = {
+        "Artiste.txt",
+        "Artiste.txt.Ab3dE9",          // as temporary files were named before
+        "Artiste.txt.tagueur-Ab3dE",   // one short
+        "Artiste.txt.tagueur-Ab3dE9x", // one more
+        "Artiste.txt.tagueur-Ab3d_9",  // no letter or digit
+        "Artiste.txt.tagueur-",
+        "Artiste.txt.tagueur-Ab3dE9.txt",
+        "Album.txt.tagueur-Ab3dE9", // another list's
+        "xArtiste.txt.tagueur-Ab3dE9",
+        "Artiste.txt.tagueur-Folder", // a folder
+    };
+    std::sort(kept.begin(), kept.end());
+    const auto plant = [&] {
+        std::filesystem::remove_all(pathOf(folders.folder));
+        std::filesystem::create_directory(pathOf(folders.folder));
+        for (const std::string& name : left)
+            writeFile(dir.file("lists/" + name), "half a list");
+        for (const std::string& name : kept)
+            writeFile(dir.file("lists/" + name), "A\r\n");
+        std::filesystem::remove(pathOf(dir.file("lists/Artiste.txt.tagueur-Folder")));
+        std::filesystem::create_directory(pathOf(dir.file("lists/Artiste.txt.tagueur-Folder")));
+    };
+    std::vector<std::string> all = kept;
+    all.insert(all.end(), left.begin(), left.end());
+    std::sort(all.begin(), all.end());
+    ListChanges changes;
+    changes.added("b");
+    const auto save = [&] {
+        LoadedList loaded{EntryList(kPage, {"A", "b"}), {true, std::nullopt, std::nullopt}};
+        store.save(folders, loaded.entries, changes, loaded.state, soon());
+    };
+    const struct {
+        const char* name;
+        std::function<void()> run;
+    } cases[] = {
+        {"a start", [&] { store.load(folders); }},
+        {"a save", save},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        plant();
+        c.run();
+        EXPECT_EQ(namesIn(pathOf(folders.folder)), kept);
+
+        plant();
+        const ListFileLock saving(lockPathFor(file), 0ms, ListStore::kStaleLock);
+        ASSERT_EQ(saving.state(), ListFileLock::State::Held);
+        failureOf(c.run); // the save finds the lock busy
+        std::vector<std::string> withLock = all;
+        withLock.push_back("Artiste.txt.lock");
+        std::sort(withLock.begin(), withLock.end());
+        EXPECT_EQ(namesIn(pathOf(folders.folder)), withLock);
+    }
+}
+
+#ifndef _WIN32
+// A save killed as it writes leaves its temporary file, named as no user's
+// file is, beside a list that stays whole; the next start takes it away.
+TEST_F(ListStoreTest, ASaveKilledMidwayLeavesAFileTheNextStartRemoves)
+{
+    writeFile(file, "A\r\n");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // The kernel kills a process that writes past its file size limit.
+        const rlimit noCore{0, 0}, limit{64 * 1024, 64 * 1024};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        std::signal(SIGXFSZ, SIG_DFL);
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        writeListFile(file, std::string(4 * 1024 * 1024, 'x'));
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ);
+    std::vector<std::string> names = namesIn(pathOf(folders.folder));
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[0], "Artiste.txt");
+    EXPECT_TRUE(isListTemporary(names[1], "Artiste.txt")) << names[1];
+    EXPECT_EQ(readFile(file), "A\r\n");
+
+    EXPECT_EQ(store.load(folders).entries.size(), 1u);
+    EXPECT_EQ(namesIn(pathOf(folders.folder)), std::vector<std::string>{"Artiste.txt"});
+}
+#endif
 
 } // namespace

@@ -139,6 +139,47 @@ INSTANTIATE_TEST_SUITE_P(
                       }}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// Another program changes the byte just before those the step left at the
+// file's end, and puts the date back: the undo takes back the step alone, and
+// that byte stays as the other program made it. A tag that the write added
+// is only cut off.
+struct StepCase {
+    const char* name;
+    std::string start;
+    Operation operation;
+};
+
+class UndoBesideAnOutsideChange : public SessionQuestions, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(UndoBesideAnOutsideChange, KeepsTheChangeBeforeTheStepsBytes)
+{
+    const StepCase& c = GetParam();
+    open(c.start);
+    if (c.operation == Operation::WriteTag) {
+        session.edit(TagField::Title, "New");
+        ASSERT_TRUE(session.write());
+    } else {
+        asked.removeAnswers = {true};
+        ASSERT_TRUE(session.removeTag());
+    }
+    const FileTime time = modificationTimeOf(mp3);
+    std::string changed = readFile(mp3);
+    const std::size_t outside = changed.size() - 129;
+    changed[outside] ^= 1;
+    writeFile(mp3, changed);
+    setModificationTimeOf(mp3, time);
+    EXPECT_TRUE(session.undo());
+    std::string expected = c.start;
+    expected[outside] ^= 1;
+    EXPECT_EQ(readFile(mp3), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(, UndoBesideAnOutsideChange,
+                         ::testing::Values(StepCase{"writeOverATag", kAudio + tagBytes("Old"), Operation::WriteTag},
+                                           StepCase{"writeThatAddedATag", kAudio, Operation::WriteTag},
+                                           StepCase{"removal", kAudio + tagBytes("Old"), Operation::RemoveTag}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
 // Any open ends the steps, the same file's included.
 TEST_F(SessionQuestions, OpeningAFileEndsTheSteps)
 {

@@ -4,6 +4,7 @@
 #include "int_conversion.h"
 #include "io_error.h"
 #include "tag_io_fixture.h"
+#include "undo_refused.h"
 
 #include <stdexcept>
 
@@ -142,6 +143,25 @@ TEST_F(TagIo, WritesAndRemovalsKeepTheModificationTimeOnRequest)
                 EXPECT_GT(modificationTimeOf(mp3).seconds, before.seconds);
             }
         }
+    }
+}
+
+// Going back from one snapshot to another that lie further apart than a
+// tag would cut, or leave unwritten, bytes that the check never saw: an
+// outside change made between the snapshots. Nothing is written.
+TEST_F(TagIo, AGiveBackBeyondTheBytesCheckedIsRefused)
+{
+    const struct { const char* name; std::string old; std::string now; } cases[] = {
+        {"grown by more than a tag", kAudio, kAudio + std::string(50, '\x66') + tagBytes("New")},
+        {"shrunk by more than a tag", kAudio + tagBytes("Old"), kAudio.substr(0, 800)},
+    };
+    const std::string earlier = dir.file("earlier.mp3");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(earlier, c.old);
+        writeFile(mp3, c.now);
+        EXPECT_THROW(putBackFileEnd(mp3, takeSnapshot(mp3), takeSnapshot(earlier)), UndoRefused);
+        EXPECT_EQ(readFile(mp3), c.now);
     }
 }
 
