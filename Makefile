@@ -1,8 +1,8 @@
 # make run: build in release mode and start the program.
 # make test: build and run every test (SANITIZE=1 or address: with ASan and UBSan;
 #   SANITIZE=thread: with TSan).
-# make test-threads: the tests of the remembered lists, read and written on
-#   threads of their own, under ThreadSanitizer.
+# make test-threads: the tests labelled threads (the remembered lists, read and
+#   written on threads of their own), under ThreadSanitizer.
 # make bench: build the benchmarks in release mode and run them.
 # make fuzz: build the fuzz targets with clang and run each FUZZ_SECONDS.
 # make test-windows: cross-compile the program and its tests for Windows (Qt and TagLib
@@ -36,26 +36,23 @@ test:
 	cmake --build --preset $(TEST_PRESET) -j $(JOBS)
 	ctest --preset $(TEST_PRESET) -j $(JOBS)
 
-THREAD_TEST_TARGETS := core_tests pages_at_once_test list_threads_test remembered_lists_test list_saving_child
-THREAD_TESTS := ListStore|ListFile|ListChanges|EntryList|EntryOrder|pages_at_once|list_threads|remembered_lists
-
+# Builds only what the tests labelled threads run.
 test-threads:
 	@./scripts/install-deps test
 	cmake --preset sanitize-thread
-	cmake --build --preset sanitize-thread -j $(JOBS) --target $(THREAD_TEST_TARGETS)
-	ctest --preset sanitize-thread -j $(JOBS) -R '$(THREAD_TESTS)'
+	cmake --build --preset threads -j $(JOBS)
+	ctest --preset threads -j $(JOBS)
 
 bench:
 	@./scripts/install-deps bench
-	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DTAGUEUR_TESTS=OFF -DTAGUEUR_BENCH=ON
-	cmake --build build/bench -j $(JOBS)
+	cmake --preset bench
+	cmake --build --preset bench -j $(JOBS)
 	./bench/run build/bench
 
 fuzz:
 	@./scripts/install-deps fuzz
-	CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-		-DTAGUEUR_CORE_ONLY=ON -DTAGUEUR_TESTS=OFF -DTAGUEUR_FUZZ=ON
-	cmake --build build/fuzz -j $(JOBS)
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
 	./tests/fuzz/run build/fuzz $(FUZZ_SECONDS)
 
 windows: deps
@@ -83,8 +80,8 @@ package:
 	export DEB_BUILD_MAINT_OPTIONS=hardening=+all && \
 	CXXFLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
 	LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
-	cmake -S . -B build/package -DCMAKE_BUILD_TYPE=Release -DTAGUEUR_TESTS=OFF
-	cmake --build build/package -j $(JOBS)
+	cmake --preset package
+	cmake --build --preset package -j $(JOBS)
 	cd build/package && cpack -G DEB
 	lintian --fail-on error build/package/tagueur_*.deb
 

@@ -68,7 +68,7 @@ int main()
     std::ofstream(without, std::ios::binary) << mp3(false);
 
     const CodePage page(1252);
-    EditingSession session(page, [] { return false; });
+    EditingSession session(page);
     const auto open = [&](const std::string& path) { return [&session, path] { session.openFile(path); }; };
     // In turns, so that the machine's changes of pace fall on both alike.
     double picture = 0;

@@ -70,8 +70,8 @@ void check(bool promise)
 using TrackAnswer = EditingSession::TrackConflictAnswer;
 using FileAnswer = EditingSession::ChangedFileAnswer;
 
-// What the questions answer next, and how often they were asked.
-struct Answers {
+// What the questions answer next, and how often the track's was asked.
+struct Answers : EditingQuestions {
     bool save = false;
     bool remove = false;
     bool dropEdits = false;
@@ -88,6 +88,16 @@ struct Answers {
         changedFile = static_cast<FileAnswer>((b >> 2) % 3);
         trackConflict = static_cast<TrackAnswer>((b >> 4) % 3);
     }
+
+    bool askSaveTags() override { return save; }
+    bool askRemoveTag() override { return remove; }
+    FileAnswer askAboutChangedFile(FileOperation) override { return changedFile; }
+    TrackAnswer askAboutTrackConflict(const TrackConflict&, const CodePage&) override
+    {
+        ++trackQuestions;
+        return trackConflict;
+    }
+    bool askDropEdits() override { return dropEdits; }
 };
 
 std::string lastBlock(const std::string& bytes) { return bytes.size() < 128 ? "" : bytes.substr(bytes.size() - 128); }
@@ -108,18 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     Input in(data, size);
     Answers answers;
-    EditingSession session(CodePage(1252), EditingSession::Questions{
-        [&] { return answers.save; },
-        [&] { return answers.remove; },
-        [&](EditingSession::FileOperation) { return answers.changedFile; },
-        [&](const EditingSession::TrackConflict&) {
-            ++answers.trackQuestions;
-            return answers.trackConflict;
-        },
-        [&] { return answers.dropEdits; },
-        // Asked only when the date is kept, which stays off here.
-        [](EditingSession::FileChange) { return false; },
-    });
+    EditingSession session(CodePage(1252), answers);
     // Every content the file had just before one of the session's changes:
     // the only contents an undo may give back.
     std::set<std::string> beforeChanges;

@@ -16,8 +16,8 @@
 
 namespace {
 
-using Changed = EditingSession::ChangedFileAnswer;
-using Conflict = EditingSession::TrackConflictAnswer;
+using Changed = EditingQuestions::ChangedFileAnswer;
+using Conflict = EditingQuestions::TrackConflictAnswer;
 
 } // namespace
 
@@ -90,16 +90,16 @@ private slots:
             if (question == QLatin1String("remove"))
                 return desktop.askRemoveTag();
             if (question == QLatin1String("changed write"))
-                return int(desktop.askAboutChangedFile(EditingSession::FileOperation::WriteTag));
+                return int(desktop.askAboutChangedFile(EditingQuestions::FileOperation::WriteTag));
             if (question == QLatin1String("changed removal"))
-                return int(desktop.askAboutChangedFile(EditingSession::FileOperation::RemoveTag));
+                return int(desktop.askAboutChangedFile(EditingQuestions::FileOperation::RemoveTag));
             if (question == QLatin1String("date write"))
-                return desktop.askToChangeWithoutKeptDate(EditingSession::FileChange::WriteTag);
+                return desktop.askToChangeWithoutKeptDate(EditingQuestions::FileChange::WriteTag);
             if (question == QLatin1String("date removal"))
-                return desktop.askToChangeWithoutKeptDate(EditingSession::FileChange::RemoveTag);
+                return desktop.askToChangeWithoutKeptDate(EditingQuestions::FileChange::RemoveTag);
             if (question == QLatin1String("date undo"))
-                return desktop.askToChangeWithoutKeptDate(EditingSession::FileChange::Undo);
-            return int(desktop.askAboutTrackConflict(QStringLiteral("xyz"), QStringLiteral("12")));
+                return desktop.askToChangeWithoutKeptDate(EditingQuestions::FileChange::Undo);
+            return int(desktop.askAboutTrackConflict({"xyz", "12"}, CodePage(1252)));
         };
         QCOMPARE(ask(), answer);
         QVERIFY(pressed);

@@ -353,7 +353,7 @@ private slots:
             ::getrlimit(RLIMIT_FSIZE, &limit);
             limit.rlim_cur = static_cast<rlim_t>(kMp3Audio.size());
             ::setrlimit(RLIMIT_FSIZE, &limit);
-            EditingSession session(CodePage(1252), [] { return false; });
+            EditingSession session(CodePage(1252));
             session.open([&] { return std::optional<std::string>(plain); });
             session.edit(TagField::Title, "Titre");
             try {

@@ -33,6 +33,7 @@ IoError sampleOf(std::type_identity<IoError>) { return IoError(io_code::FileNotO
 ConvertError sampleOf(std::type_identity<ConvertError>) { return ConvertError("1a"); }
 TrackRangeError sampleOf(std::type_identity<TrackRangeError>) { return TrackRangeError("300"); }
 UndoRefused sampleOf(std::type_identity<UndoRefused>) { return UndoRefused(); }
+KeptTimeRefused sampleOf(std::type_identity<KeptTimeRefused>) { return KeptTimeRefused(); }
 Id3v2TagError sampleOf(std::type_identity<Id3v2TagError>) { return Id3v2TagError(); }
 ListFileError sampleOf(std::type_identity<ListFileError>)
 {

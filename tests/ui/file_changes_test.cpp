@@ -75,7 +75,7 @@ private slots:
         w.desktop->removeAnswers = {true};
         w.desktop->changedFileAnswers = {Answer(answer)};
         (writing ? f.writeButton() : f.removeButton())->click();
-        QCOMPARE(w.desktop->changedFileQuestions, QList<Operation>{Operation(operation)});
+        QCOMPARE(w.desktop->changedFileQuestions, std::vector<Operation>{Operation(operation)});
         QVERIFY(w.desktop->errors.isEmpty());
         const QString otherTitle = change == "tag bytes" ? QStringLiteral("Ailleurs") : QStringLiteral("Titre");
         switch (Answer(answer)) {
@@ -102,7 +102,7 @@ private slots:
         // The file as the window left it, or read again, asks nothing more.
         if (Answer(answer) != Answer::Cancel) {
             f.writeButton()->click();
-            QCOMPARE(w.desktop->changedFileQuestions.size(), 1);
+            QCOMPARE(w.desktop->changedFileQuestions.size(), std::size_t{1});
         }
     }
 
@@ -118,7 +118,7 @@ private slots:
         f.writeButton()->click();
         w.desktop->removeAnswers = {true};
         f.removeButton()->click();
-        QVERIFY(w.desktop->changedFileQuestions.isEmpty());
+        QVERIFY(w.desktop->changedFileQuestions.empty());
         QCOMPARE(readBytes(song), kMp3Audio);
     }
 
@@ -209,7 +209,7 @@ private slots:
             w.desktop->removeAnswers = {true};
             w.desktop->withoutKeptDateAnswers = {false};
             button->click();
-            QCOMPARE(w.desktop->keptDateQuestions, QList{Change(change)});
+            QCOMPARE(w.desktop->keptDateChanges, std::vector{Change(change)});
             QCOMPARE(readBytes(song), before);
             QCOMPARE(modificationTimeOf(native(song)), pastTime());
             QVERIFY(button->isEnabled());
@@ -217,7 +217,7 @@ private slots:
             w.desktop->removeAnswers = {true};
             w.desktop->withoutKeptDateAnswers = {true};
             button->click();
-            QCOMPARE(w.desktop->keptDateQuestions.size(), 2);
+            QCOMPARE(w.desktop->keptDateChanges.size(), std::size_t{2});
             QCOMPARE(readBytes(song), changed);
             QVERIFY(modificationTimeOf(native(song)).seconds > pastTime().seconds);
         }

@@ -11,12 +11,6 @@
 #include <QAccessible>
 #include <QFile>
 
-namespace {
-
-const char* const kMarks[] = {"titleMark", "artistMark", "albumMark", "yearMark", "trackMark", "commentMark", "genreMark"};
-
-} // namespace
-
 class Id3v2LinkTest : public WindowTestCase {
     Q_OBJECT
 
@@ -30,9 +24,9 @@ private:
     QStringList shownMarks() const
     {
         QStringList shown;
-        for (const char* name : kMarks)
-            if (mark(name)->isVisibleTo(w.window.get()))
-                shown << QString::fromLatin1(name);
+        for (QLabel* mark : w.view().marks())
+            if (mark->isVisibleTo(w.window.get()))
+                shown << mark->objectName();
         return shown;
     }
     // A copy of a made file, opened through the dialog.
@@ -166,7 +160,7 @@ private slots:
         QVERIFY(!link()->isVisibleTo(w.window.get()));
     }
 
-    // Tab reaches the link, which the keyboard follows, and a listener hears its words.
+    // Tab reaches the link, which the keyboard follows, and a screen reader says its words.
     void theKeyboardReachesTheLink()
     {
         w.open();
@@ -227,13 +221,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&f.window));
         openCopyOf("v23_every_mark.mp3");
         emit link()->linkActivated(QStringLiteral("#"));
-        QCOMPARE(shownMarks().size(), qsizetype(std::size(kMarks)));
+        QCOMPARE(shownMarks().size(), w.view().marks().size());
         QVERIFY(f.genreNameLabel()->text().isEmpty());
         QWidget* canvas = f.titleEdit()->parentWidget();
         const QRect client(QPoint(), design::kClientSize * f.window.scale());
         QList<QWidget*> added{link()};
-        for (const char* name : kMarks)
-            added << mark(name);
+        for (QLabel* mark : w.view().marks())
+            added << mark;
         for (QWidget* control : added) {
             const QByteArray name = control->objectName().toLatin1();
             QVERIFY2(client.contains(control->geometry()), name.constData());

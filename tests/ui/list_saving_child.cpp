@@ -23,7 +23,7 @@ int main(int argc, char** argv)
     if (arguments.size() != 4)
         return 2;
     const ListFolders folders{toNativePath(arguments[1]), {}};
-    EditingSession session(CodePage(1252), [] { return false; });
+    EditingSession session(CodePage(1252));
     SortedListModel model(session.codePage(), nullptr);
     RememberedList list(model, session, TagField::Artist, "Artiste.txt", nullptr);
     bool failed = false;

@@ -119,13 +119,13 @@ private slots:
         QTest::keyClick(comment, Qt::Key_End);
         QTest::keyClicks(comment, k30);
         QCOMPARE(comment->text().size(), 28);
-        QVERIFY(w.desktop->trackConflicts.isEmpty());
+        QVERIFY(w.desktop->trackConflicts.empty());
 
         userTypes(f.trackEdit(), QString());
         QCOMPARE(comment->limit(), 30);
         QTest::keyClicks(comment, k30);
         QCOMPARE(comment->text().size(), 30);
-        QVERIFY(w.desktop->trackConflicts.isEmpty());
+        QVERIFY(w.desktop->trackConflicts.empty());
     }
 
     // A track and a comment too long beside it: asked once, whatever the
@@ -167,9 +167,9 @@ private slots:
             userTypes(f.trackEdit(), QStringLiteral("12"));
             emit f.commentList()->activated(0);
         }
-        QCOMPARE(w.desktop->trackConflicts.size(), 1);
-        QCOMPARE(w.desktop->trackConflicts.first().first, QStringLiteral("90"));
-        QCOMPARE(w.desktop->trackConflicts.first().second, byTheTrack ? QStringLiteral("1") : QStringLiteral("12"));
+        QCOMPARE(w.desktop->trackConflicts.size(), std::size_t{1});
+        QCOMPARE(w.desktop->trackConflicts.front().commentEnd, std::string("90"));
+        QCOMPARE(w.desktop->trackConflicts.front().track, std::string(byTheTrack ? "1" : "12"));
         QCOMPARE(f.commentEdit()->text(), comment);
         QCOMPARE(f.trackEdit()->text(), track);
 
@@ -182,7 +182,7 @@ private slots:
             QCOMPARE(QString::fromStdString(tagOf(song).texts[TagField::Title]), QStringLiteral("Titre"));
             QVERIFY(w.modified());
             f.writeButton()->click();
-            QCOMPARE(w.desktop->trackConflicts.size(), 3);
+            QCOMPARE(w.desktop->trackConflicts.size(), std::size_t{3});
         }
         QVERIFY(!w.modified());
         const TagContent written = tagOf(song);

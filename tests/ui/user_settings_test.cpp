@@ -205,6 +205,21 @@ private slots:
         QCOMPARE(programKeys(), QStringList());
         QCOMPARE(QSettings(registryPath, QSettings::NativeFormat).childGroups(), keysBefore);
     }
+
+    // With %APPDATA% or without, the settings live where the lists do.
+    void theSettingsAndTheListsShareTheUsersFolder_data()
+    {
+        QTest::addColumn<bool>("appData");
+        QTest::newRow("APPDATA") << true;
+        QTest::newRow("no APPDATA") << false;
+    }
+    void theSettingsAndTheListsShareTheUsersFolder()
+    {
+        QFETCH(bool, appData);
+        if (!appData)
+            qunsetenv("APPDATA");
+        QCOMPARE(QString::fromStdString(userSettingsFolder()), QString::fromStdString(userListFolder()));
+    }
 #endif
 };
 

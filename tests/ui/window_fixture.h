@@ -84,6 +84,11 @@ public:
     {
         return {yearPanel(), genrePanel(), artistPanel(), albumPanel(), commentPanel()};
     }
+    // The ID3v2 fill's marks, one beside each field and the track.
+    QList<QLabel*> marks() const
+    {
+        return {titleMark(), artistMark(), albumMark(), yearMark(), trackMark(), commentMark(), genreMark()};
+    }
     QList<TagEdit*> fields() const
     {
         return {titleEdit(), artistEdit(), albumEdit(), yearEdit(), commentEdit(), genreEdit()};

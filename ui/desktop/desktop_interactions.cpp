@@ -2,6 +2,7 @@
 #include "desktop_interactions.h"
 
 #include "error_box.h"
+#include "qt_text.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -96,10 +97,10 @@ bool DesktopInteractions::askRemoveTag()
                     Answer::No);
 }
 
-EditingSession::ChangedFileAnswer DesktopInteractions::askAboutChangedFile(EditingSession::FileOperation operation)
+EditingQuestions::ChangedFileAnswer DesktopInteractions::askAboutChangedFile(FileOperation operation)
 {
-    using enum EditingSession::ChangedFileAnswer;
-    const bool writing = operation == EditingSession::FileOperation::WriteTag;
+    using enum ChangedFileAnswer;
+    const bool writing = operation == FileOperation::WriteTag;
     const QString question =
         QStringLiteral("Le fichier a changé depuis sa lecture : un autre programme l'a sans doute modifié.\n\n%1\n\n%2")
             .arg(writing ? QStringLiteral("Ecrire le tag quand même, par-dessus ce changement ?")
@@ -117,16 +118,16 @@ EditingSession::ChangedFileAnswer DesktopInteractions::askAboutChangedFile(Editi
     }
 }
 
-EditingSession::TrackConflictAnswer DesktopInteractions::askAboutTrackConflict(const QString& commentEnd,
-                                                                               const QString& track)
+EditingQuestions::TrackConflictAnswer DesktopInteractions::askAboutTrackConflict(const TrackConflict& conflict,
+                                                                                 const CodePage& page)
 {
-    using enum EditingSession::TrackConflictAnswer;
+    using enum TrackConflictAnswer;
     const QString question =
         QStringLiteral("Avec un numéro de piste, un tag ne garde que les 28 premiers caractères du commentaire : "
                        "sa fin « %1 » ne tient plus.\n\n"
                        "Raccourcir le commentaire, ou retirer la piste %2 ?\n\n"
                        "« Décider plus tard » garde les deux ici ; l'écriture du tag reposera la question.")
-            .arg(commentEnd, track);
+            .arg(fromCodePage(conflict.commentEnd, page), fromCodePage(conflict.track, page));
     switch (askAmong(QMessageBox::Question, question,
                      {{QStringLiteral("&Raccourcir le commentaire"), QMessageBox::AcceptRole},
                       {QStringLiteral("Retirer la &piste"), QMessageBox::DestructiveRole},
@@ -145,9 +146,9 @@ bool DesktopInteractions::askDropEdits()
                     Answer::No);
 }
 
-bool DesktopInteractions::askToChangeWithoutKeptDate(EditingSession::FileChange change)
+bool DesktopInteractions::askToChangeWithoutKeptDate(FileChange change)
 {
-    using enum EditingSession::FileChange;
+    using enum FileChange;
     const QString what = change == WriteTag    ? QStringLiteral("Ecrire le tag sans conserver la date du fichier ?")
                          : change == RemoveTag ? QStringLiteral("Supprimer le tag sans conserver la date du fichier ?")
                                                : QStringLiteral("Remettre le fichier comme avant sans conserver sa date ?");

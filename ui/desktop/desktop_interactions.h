@@ -8,12 +8,22 @@ class DesktopInteractions : public Interactions {
 public:
     explicit DesktopInteractions(QString applicationTitle);
     std::optional<QString> chooseFile(QWidget* owner, const QString& lastPath) override;
+    // "&Oui" answers true; "&Non", Escape and the close box false.
     bool askSaveTags() override;
+    // Before the tag is taken off the file: "&Oui" answers true; "&Non",
+    // the default, Escape and the close box false.
     bool askRemoveTag() override;
-    EditingSession::ChangedFileAnswer askAboutChangedFile(EditingSession::FileOperation operation) override;
-    EditingSession::TrackConflictAnswer askAboutTrackConflict(const QString& commentEnd, const QString& track) override;
+    // Another program changed the file since it was read: read it again,
+    // go on with the write or the removal, or cancel, the default.
+    ChangedFileAnswer askAboutChangedFile(FileOperation operation) override;
+    // A track beside a comment longer than a tag then holds: shorten the
+    // comment by its end, drop the track, or leave both for now.
+    TrackConflictAnswer askAboutTrackConflict(const TrackConflict& conflict, const CodePage& page) override;
+    // Before going back to the file as it was, when the fields hold changes
+    // not written: "&Oui" drops them; "&Non", the default, Escape and the
+    // close box keep them and go back nowhere.
     bool askDropEdits() override;
-    bool askToChangeWithoutKeptDate(EditingSession::FileChange change) override;
+    bool askToChangeWithoutKeptDate(FileChange change) override;
     void showError(const QString& message) override;
     bool askToQuitWithoutList(const QString& question) override;
     void beep() override;

@@ -129,6 +129,14 @@ QString textOf(const UndoRefused&, const CodePage&)
                           "effacerait ce changement. Rien n'a été écrit.");
 }
 
+// The session asks before it goes on without the date: this is for a caller
+// that does not ask.
+QString textOf(const KeptTimeRefused&, const CodePage&)
+{
+    return QStringLiteral("La date de ce fichier ne peut pas être conservée : il appartient à un autre utilisateur, "
+                          "et seul celui-ci peut la fixer. Rien n'a été écrit.");
+}
+
 QString textOf(const Id3v2TagError&, const CodePage&)
 {
     return QStringLiteral("Le tag ID3v2 de ce fichier ne se lit pas : les champs restent tels quels");

@@ -7,6 +7,7 @@
 #include "id3v2_tag.h"
 #include "int_conversion.h"
 #include "io_error.h"
+#include "kept_time_refused.h"
 #include "list_file_error.h"
 #include "track_number.h"
 #include "undo_refused.h"
@@ -19,7 +20,8 @@ template <class... Errors> struct ErrorTypes {};
 
 // Every error type the core throws; each has its row in error_text.cpp,
 // which does not build without it. A type derived from another comes first.
-using CoreErrors = ErrorTypes<IoError, ConvertError, TrackRangeError, UndoRefused, Id3v2TagError, ListFileError>;
+using CoreErrors = ErrorTypes<IoError, ConvertError, TrackRangeError, UndoRefused, KeptTimeRefused, Id3v2TagError,
+                              ListFileError>;
 
 // An I/O error code of the file layer, as the user reads it.
 QString ioErrorText(int code);

@@ -2,6 +2,7 @@
 #include "list_folders.h"
 
 #include "list_file.h"
+#include "path_parts.h"
 #include "qt_text.h"
 
 #include <QCoreApplication>
@@ -9,9 +10,7 @@
 
 #include <algorithm>
 
-#ifdef Q_OS_WIN
-#include <windows.h>
-#else
+#ifndef Q_OS_WIN
 #include <cstdlib>
 #include <unistd.h>
 #endif
@@ -25,39 +24,31 @@ bool holdsAny(const std::string& folder, const QStringList& fileNames)
     });
 }
 
-#ifdef Q_OS_WIN
-std::string environmentVariable(const wchar_t* name)
-{
-    std::wstring value(::GetEnvironmentVariableW(name, nullptr, 0), L'\0');
-    if (value.empty())
-        return {};
-    const DWORD length = ::GetEnvironmentVariableW(name, value.data(), static_cast<DWORD>(value.size()));
-    value.resize(length < value.size() ? length : 0);
-    return toNativePath(QString::fromStdWString(value));
-}
-#endif
-
 } // namespace
 
-std::string userListFolder()
+UserEnvironment userEnvironment()
 {
+    UserEnvironment environment;
 #ifdef Q_OS_WIN
-    std::string data = environmentVariable(L"APPDATA");
-    if (data.empty())
-        data = toNativePath(QDir::homePath() + QStringLiteral("/AppData/Roaming"));
+    // Qt reads the environment in UTF-16, which holds every name Windows gives.
+    environment.appData = toNativePath(QDir::toNativeSeparators(qEnvironmentVariable("APPDATA")));
+    environment.home = toNativePath(QDir::toNativeSeparators(QDir::homePath()));
 #else
-    // The environment's own bytes: decoded, a name outside the system's
-    // encoding would become another folder. The XDG base directories ignore
-    // a relative XDG_DATA_HOME.
-    const char* xdgDataHome = std::getenv("XDG_DATA_HOME");
-    std::string data = xdgDataHome && xdgDataHome[0] == '/' ? xdgDataHome : "";
-    if (data.empty()) {
-        const char* home = std::getenv("HOME");
-        data = pathInFolder(home && home[0] ? std::string(home) : toNativePath(QDir::homePath()), ".local/share");
-    }
+    // The environment's own bytes.
+    const auto variable = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string(value ? value : "");
+    };
+    environment.xdgDataHome = variable("XDG_DATA_HOME");
+    environment.xdgConfigHome = variable("XDG_CONFIG_HOME");
+    environment.home = variable("HOME");
+    if (environment.home.empty())
+        environment.home = toNativePath(QDir::homePath());
 #endif
-    return pathInFolder(data, "tagueur");
+    return environment;
 }
+
+std::string userListFolder() { return userDataFolder(userEnvironment()); }
 
 std::string programFolder()
 {

@@ -6,14 +6,18 @@
 #pragma once
 
 #include "list_store.h"
+#include "user_folders.h"
 
 #include <QStringList>
 
 #include <string>
 
-// The user's own folder of lists, "tagueur" in the user's data folder
-// whatever the program file is called: $XDG_DATA_HOME/tagueur when that is
-// an absolute path, else ~/.local/share/tagueur; %APPDATA%\tagueur on Windows.
+// The environment's values that say where the user's folders are, read once
+// for the lists and the settings alike; the home is the system's own idea of
+// it when HOME is unset.
+UserEnvironment userEnvironment();
+
+// The user's own folder of lists: the program's data folder.
 std::string userListFolder();
 
 // The folder that holds the program file.

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A link in words that the keyboard reaches as a whole: Tab gives it the
 // focus, which it shows, and Return, Enter or Space follow it, as a click
-// does. A listener hears its words, and a screen reader or an automation
-// tool finds a link that it can press.
+// does. A screen reader says its words, and finds, as an automation tool
+// does, a link that it can press.
 #pragma once
 
 #include <QLabel>

@@ -3,7 +3,7 @@
 
 #include "folder_listing.h"
 #include "io_error.h"
-#include "list_file.h"
+#include "file_system.h"
 #include "path_parts.h"
 #include "qt_text.h"
 
@@ -19,20 +19,6 @@ bool sortsBefore(const QCollatorSortKey& leftKey, const std::string& left, const
 {
     const int order = leftKey.compare(rightKey);
     return order != 0 ? order < 0 : left < right;
-}
-
-// The neighbour's path as the system writes it, whatever separator opened
-// the current file.
-std::string inFolder(const std::string& folder, const std::string& name)
-{
-#ifdef _WIN32
-    constexpr char kSeparator = '\\';
-#else
-    constexpr char kSeparator = '/';
-#endif
-    if (kPathSeparators.find(folder.back()) != std::string_view::npos)
-        return folder + name;
-    return folder + kSeparator + name;
 }
 
 } // namespace
@@ -125,7 +111,8 @@ FolderNeighbours::Neighbour FolderNeighbours::find(Direction direction)
                                                                            : before_ + (isListed_ ? 1 : 0));
     for (; at >= 0 && at < static_cast<std::ptrdiff_t>(entries_.size()); at += step) {
         const std::string& name = entries_[static_cast<std::size_t>(at)].name;
-        std::string path = inFolder(folder_, name);
+        // As the system writes it, whatever separator opened the current file.
+        std::string path = pathInFolder(folder_, name);
         if (pathKind(path) == PathKind::RegularFile) {
             found.path = std::move(path);
             break;

@@ -3,6 +3,7 @@
 
 #include "design_layout.h"
 #include "error_box.h"
+#include "file_system.h"
 #include "file_url.h"
 #include "fill_note_text.h"
 #include "fit_label.h"
@@ -10,7 +11,6 @@
 #include "interactions.h"
 #include "link_label.h"
 #include "links.h"
-#include "list_file.h"
 #include "push_button.h"
 #include "qt_text.h"
 #include "remembered_list_panel.h"
@@ -41,24 +41,6 @@ double scaleFor(const QFont& windowFont)
     return static_cast<double>(QFontMetrics(windowFont).height()) / QFontMetrics(reference).height();
 }
 
-// The session's questions, asked on the desktop in its words.
-EditingSession::Questions questionsThrough(Interactions& interactions, const CodePage& page)
-{
-    return {[&interactions] { return interactions.askSaveTags(); },
-            [&interactions] { return interactions.askRemoveTag(); },
-            [&interactions](EditingSession::FileOperation operation) {
-                return interactions.askAboutChangedFile(operation);
-            },
-            [&interactions, page](const EditingSession::TrackConflict& conflict) {
-                return interactions.askAboutTrackConflict(fromCodePage(conflict.commentEnd, page),
-                                                          fromCodePage(conflict.track, page));
-            },
-            [&interactions] { return interactions.askDropEdits(); },
-            [&interactions](EditingSession::FileChange change) {
-                return interactions.askToChangeWithoutKeptDate(change);
-            }};
-}
-
 // A file dropped on the window is one file of this computer, not a folder,
 // or nothing the window takes. Its URL is read as bytes, so that a name
 // outside the system's encoding stays the same file.
@@ -80,7 +62,7 @@ MainWindow::MainWindow(Interactions& interactions, ListFolders listFolders, Code
       listFolders_(std::move(listFolders)),
       scale_(scaleFor(design::windowFont())),
       settings_(listFolders_),
-      session_(page, questionsThrough(interactions, page)),
+      session_(page, interactions),
       openDialog_(interactions, this),
       listsSaver_(interactions, page),
       neighbours_(FolderNeighbours::systemCollator())
@@ -237,7 +219,7 @@ void MainWindow::fillFromId3v2()
     runStep([this] {
         Id3v2Fill fill = session_.fillFromId3v2(InsertionValidator::pasteFitter(codePage()));
         fill_ = std::move(fill);
-        fillReadings_ = session_.readings();
+        fillReadCount_ = session_.readCount();
     });
 }
 
@@ -245,7 +227,7 @@ void MainWindow::fillFromId3v2()
 // has not been read again since.
 void MainWindow::showFillMarks()
 {
-    if (fill_ && fillReadings_ != session_.readings())
+    if (fill_ && fillReadCount_ != session_.readCount())
         fill_.reset();
     for (const design::FillMark& d : design::fillMarks()) {
         QLabel* mark = controls_.*d.control;

@@ -89,7 +89,7 @@ private:
     // What the last fill from the ID3v2 tag took, until the fields next take
     // what the file holds.
     std::optional<Id3v2Fill> fill_;
-    std::uint64_t fillReadings_ = 0;
+    std::uint64_t fillReadCount_ = 0;
     std::vector<RememberedListPanel*> rememberedLists_;
     bool listsLoaded_ = false;
     int listsLoading_ = 0;

@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "user_settings.h"
 
-#include "list_file.h"
+#include "path_parts.h"
 #include "qt_text.h"
 
 #include <QDir>
-
-#include <cstdlib>
 
 namespace {
 
@@ -23,25 +21,7 @@ std::string settingsFile(const ListFolders& listFolders)
 
 } // namespace
 
-std::string userSettingsFolder()
-{
-#ifdef _WIN32
-    // Qt reads the environment in UTF-16, which holds every name Windows gives.
-    QString data = qEnvironmentVariable("APPDATA");
-    if (data.isEmpty())
-        data = QDir::homePath() + QStringLiteral("/AppData/Roaming");
-    const std::string config = toNativePath(QDir::toNativeSeparators(data));
-#else
-    // The environment's own bytes, and XDG ignores a relative XDG_CONFIG_HOME.
-    const char* xdgConfigHome = std::getenv("XDG_CONFIG_HOME");
-    std::string config = xdgConfigHome && xdgConfigHome[0] == '/' ? xdgConfigHome : "";
-    if (config.empty()) {
-        const char* home = std::getenv("HOME");
-        config = pathInFolder(home && home[0] ? std::string(home) : toNativePath(QDir::homePath()), ".config");
-    }
-#endif
-    return pathInFolder(config, "tagueur");
-}
+std::string userSettingsFolder() { return userConfigFolder(userEnvironment()); }
 
 UserSettings::UserSettings(const ListFolders& listFolders)
     : settings_(fromNativePath(settingsFile(listFolders)), QSettings::IniFormat)

@@ -29,7 +29,5 @@ private:
     QSettings settings_;
 };
 
-// "tagueur" in the user's configuration folder whatever the program file is
-// called: $XDG_CONFIG_HOME/tagueur when that is an absolute path, else
-// ~/.config/tagueur; %APPDATA%\tagueur on Windows.
+// The program's configuration folder among the user's.
 std::string userSettingsFolder();

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// files: the system's files and folders on POSIX and Windows, paths, file times, I/O errors.
+// An existing file opened for reading, or for reading and writing, shared
+// with other programs; every failure is an IoError with a Windows error code.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// A file's modification time, to the nanosecond where the system keeps it
+// (Windows keeps tenths of a microsecond).
+struct FileTime {
+    std::int64_t seconds = 0;     // since 1970-01-01 UTC
+    std::int32_t nanoseconds = 0; // 0 to 999,999,999
+    bool operator==(const FileTime&) const = default;
+};
+
+class BinaryFile {
+public:
+    enum class Access { Read, ReadWrite };
+
+    // path: UTF-8. Never creates the file.
+    BinaryFile(const std::string& path, Access access);
+    ~BinaryFile();
+    BinaryFile(const BinaryFile&) = delete;
+    BinaryFile& operator=(const BinaryFile&) = delete;
+
+    std::int64_t size();
+    void seek(std::int64_t position);
+    void readExact(void* buffer, std::size_t count);
+    void writeExact(const void* buffer, std::size_t count);
+    void truncate(std::int64_t size);
+    FileTime modificationTime();
+    // Set after the last write: a later one may move it on.
+    void setModificationTime(const FileTime& time);
+    // The same, but false with nothing changed when this user may write the
+    // file and not set its time: on POSIX, a file that belongs to another
+    // user; on Windows, a handle without the right to its attributes.
+    bool trySetModificationTime(const FileTime& time);
+    // Closes and reports a failure; the destructor closes quietly.
+    void close();
+
+private:
+#ifdef _WIN32
+    void* handle_;
+#else
+    int fd_;
+    std::int64_t position_ = 0;
+    // The size seen when the file was opened, until this object changes it;
+    // -1 once it may have.
+    std::int64_t knownSize_ = -1;
+#endif
+};

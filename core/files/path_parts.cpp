@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "path_parts.h"
+
+namespace {
+
+std::size_t lastSeparator(const std::string& path, std::string_view separators)
+{
+    return path.find_last_of(separators.data(), std::string::npos, separators.size());
+}
+
+bool isSeparator(char c, std::string_view separators)
+{
+    return separators.find(c) != std::string_view::npos;
+}
+
+} // namespace
+
+std::string folderPart(const std::string& path, std::string_view separators)
+{
+    const std::size_t last = lastSeparator(path, separators);
+    if (last == std::string::npos)
+        return {};
+    std::string folder = path.substr(0, last + 1);
+    // A drive's colon stays: "C:" alone would name the drive's current folder.
+    if (folder.size() > 1 && folder.back() != ':') {
+        const char before = folder[folder.size() - 2];
+        if (!isSeparator(before, separators))
+            folder.pop_back();
+    }
+    return folder;
+}
+
+std::string fileNamePart(const std::string& path, std::string_view separators)
+{
+    const std::size_t last = lastSeparator(path, separators);
+    return last == std::string::npos ? path : path.substr(last + 1);
+}
+
+std::string pathInFolder(const std::string& folder, std::string_view name)
+{
+    std::string path = folder;
+    if (!path.empty() && !isSeparator(path.back(), kPathSeparators))
+        path += kPathSeparator;
+    path += name;
+    return path;
+}

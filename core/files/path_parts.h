@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The folder and file-name parts of a path, as the window shows them, and a
+// path made of a folder and a name.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#ifdef _WIN32
+// Windows takes "/" as a separator as well.
+inline constexpr std::string_view kPathSeparators = "\\/:";
+inline constexpr char kPathSeparator = '\\';
+#else
+inline constexpr std::string_view kPathSeparators = "/";
+inline constexpr char kPathSeparator = '/';
+#endif
+
+// Up to the last separator; a folder loses its trailing separator, a root
+// keeps it ("/" for "/a.mp3", "C:\" for "C:\a.mp3").
+std::string folderPart(const std::string& path, std::string_view separators = kPathSeparators);
+
+// After the last separator; the whole path when there is none.
+std::string fileNamePart(const std::string& path, std::string_view separators = kPathSeparators);
+
+// name in folder, as the system writes it: the system's separator between
+// them unless the folder ends with a separator ("C:" is the drive's current
+// folder); the name alone when the folder is empty.
+std::string pathInFolder(const std::string& folder, std::string_view name);

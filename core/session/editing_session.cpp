@@ -1,0 +1,341 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editing_session.h"
+
+#include "code_page.h"
+#include "genres.h"
+#include "id3v2_header.h"
+#include "id3v2_reading.h"
+#include "int_conversion.h"
+#include "io_error.h"
+#include "kept_time_refused.h"
+#include "path_parts.h"
+#include "single_line.h"
+#include "tag_io.h"
+#include "tag_record.h"
+#include "track_number.h"
+#include "undo_refused.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::size_t kTitleFromFileNameLength = 30;
+
+// A number outside the table names no genre.
+std::string nameOfGenre(const std::string& number)
+{
+    return std::string(genreName(parseInteger(number)).value_or(std::string_view()));
+}
+
+// Holds nothing: one serves every session that asks nothing.
+EditingQuestions unasked;
+
+} // namespace
+
+EditingSession::EditingSession(CodePage page, EditingQuestions& questions) : page_(page), questions_(&questions) {}
+
+EditingSession::EditingSession(CodePage page) : EditingSession(page, unasked) {}
+
+std::optional<EditingSession::FileOperation> EditingSession::undoableOperation() const
+{
+    const std::optional<UndoSteps::Kind> kind = undoSteps_.lastKind();
+    if (!kind)
+        return std::nullopt;
+    return *kind == UndoSteps::Kind::WriteTag ? FileOperation::WriteTag : FileOperation::RemoveTag;
+}
+
+std::string EditingSession::folderPart() const { return ::folderPart(filePath_); }
+
+std::string EditingSession::fileNamePart() const { return ::fileNamePart(filePath_); }
+
+std::size_t EditingSession::commentLimit() const
+{
+    return parseTrack(track_) != 0 ? kCommentWidthWithTrack : kCommentWidth;
+}
+
+bool EditingSession::hasTrackConflict() const
+{
+    return trackAndCommentConflict(texts_[TagField::Comment], parseTrack(track_));
+}
+
+void EditingSession::edit(TagField field, const std::string& text)
+{
+    std::string line = firstLine(text);
+    if (line == texts_[field])
+        return;
+    // Named before anything changes: a genre that is no number changes nothing.
+    if (field == TagField::Genre && !line.empty())
+        genreName_ = nameOfGenre(line);
+    texts_[field] = std::move(line);
+    modified_ = true;
+    if (field == TagField::Comment)
+        askAboutNewTrackConflict();
+}
+
+void EditingSession::editTrack(const std::string& text)
+{
+    std::string line = firstLine(text);
+    if (line == track_)
+        return;
+    parseTrack(line); // refused whole, as a genre that is no number
+    track_ = std::move(line);
+    modified_ = true;
+    askAboutNewTrackConflict();
+}
+
+// Once for each conflict: the keys typed while it lasts ask nothing more.
+void EditingSession::askAboutNewTrackConflict()
+{
+    if (!hasTrackConflict()) {
+        trackConflictAsked_ = false;
+        return;
+    }
+    if (trackConflictAsked_)
+        return;
+    trackConflictAsked_ = true;
+    settleTrackConflict();
+}
+
+// True when no conflict is left.
+bool EditingSession::settleTrackConflict()
+{
+    if (!hasTrackConflict())
+        return true;
+    const std::string& comment = texts_[TagField::Comment];
+    switch (questions_->askAboutTrackConflict({comment.substr(kCommentWidthWithTrack), track_}, page_)) {
+    case TrackConflictAnswer::ShortenComment:
+        texts_[TagField::Comment].resize(kCommentWidthWithTrack);
+        break;
+    case TrackConflictAnswer::DropTrack:
+        track_.clear();
+        break;
+    case TrackConflictAnswer::Undecided:
+        return false;
+    }
+    trackConflictAsked_ = false;
+    return true;
+}
+
+void EditingSession::titleFromFileName()
+{
+    std::string title = page_.fromUtf16(utf8ToUtf16(fileNamePart()));
+    title = title.substr(0, std::min(title.rfind('.'), title.size()));
+    if (title.size() > kTitleFromFileNameLength)
+        title.resize(kTitleFromFileNameLength);
+    edit(TagField::Title, title);
+}
+
+Id3v2Fill EditingSession::fillFromId3v2(const TextFitter& fit)
+{
+    if (filePath_.empty())
+        throw Id3v2TagError();
+    Id3v2Fill fill = ::fillFromId3v2(readId3v2Texts(filePath_), texts_, track_, page_, fit);
+    // Set together, not by edit() one after the other: the new comment fits
+    // beside the new track, but it could meet the old track on the way and
+    // ask about a conflict that is none.
+    if (fill.texts == texts_ && fill.track == track_)
+        return fill;
+    texts_ = fill.texts;
+    track_ = fill.track;
+    genreName_ = texts_[TagField::Genre].empty() ? std::string() : nameOfGenre(texts_[TagField::Genre]);
+    trackConflictAsked_ = false;
+    modified_ = true;
+    return fill;
+}
+
+bool EditingSession::askToSave()
+{
+    if (filePath_.empty() || !questions_->askSaveTags())
+        return true;
+    return write();
+}
+
+void EditingSession::open(const PathChooser& choosePath)
+{
+    if (modified_ && !askToSave())
+        return;
+    const std::optional<std::string> path = choosePath();
+    if (!path)
+        return;
+    // Asked a second time on purpose: the dialog stood between the two
+    // questions, and a "&Non" before it may have been a mistake.
+    if (modified_ && !askToSave())
+        return;
+    undoSteps_.clear();
+    read(*path);
+}
+
+void EditingSession::openFile(const std::string& path)
+{
+    if (modified_ && !askToSave())
+        return;
+    undoSteps_.clear();
+    read(path);
+}
+
+void EditingSession::read(const std::string& path)
+{
+    filePath_ = path;
+    ++readCount_;
+    // What the fields held is given up for the file's tag, even when it
+    // cannot be read: nothing the user typed is left to be asked about.
+    modified_ = false;
+    hasId3v2_ = false;
+    canRemove_ = false;
+    trackConflictAsked_ = false;
+    snapshot_.reset();
+    texts_ = {};
+    track_.clear();
+    genreName_.clear();
+    // The tag comes from the bytes that the check before a write compares.
+    const FileSnapshot seen = takeSnapshot(filePath_);
+    TagContent content = readTag(seen);
+    texts_ = std::move(content.texts);
+    for (std::string& text : texts_.byField)
+        text = firstLine(text);
+    track_ = trackText(content.track);
+    if (!texts_[TagField::Genre].empty())
+        genreName_ = nameOfGenre(texts_[TagField::Genre]);
+    snapshot_ = seen;
+    canWrite_ = true;
+    canRemove_ = endsWithTag(seen);
+    hasId3v2_ = fileStartsWithId3v2();
+}
+
+// Only a notice: a file that was just read but fails this look shows none.
+bool EditingSession::fileStartsWithId3v2() const
+{
+    try {
+        return startsWithId3v2Tag(filePath_);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// Another program may have changed the file since it was read: a write or a
+// removal would then undo its change without a word.
+bool EditingSession::fileUnchangedOrAccepted(FileOperation operation)
+{
+    if (!snapshot_ || takeSnapshot(filePath_) == *snapshot_)
+        return true;
+    switch (questions_->askAboutChangedFile(operation)) {
+    case ChangedFileAnswer::Proceed:
+        return true;
+    case ChangedFileAnswer::ReadAgain:
+        read(filePath_);
+        return false;
+    case ChangedFileAnswer::Cancel:
+        return false;
+    }
+    return false;
+}
+
+// What the next check compares with is the file as the program left it.
+void EditingSession::rememberFile()
+{
+    try {
+        snapshot_ = takeSnapshot(filePath_);
+    } catch (const IoError&) {
+        // Gone or locked right after the change: the next write or removal
+        // meets that on its own.
+        snapshot_.reset();
+    }
+}
+
+// The file as it is now, for the way back; none when it cannot be seen, and
+// the change then fails on its own.
+std::optional<FileSnapshot> EditingSession::snapshotOrNone() const
+{
+    try {
+        return takeSnapshot(filePath_);
+    } catch (const IoError&) {
+        return std::nullopt;
+    }
+}
+
+// The change, keeping the file's date when the box says so. A date that
+// cannot be kept is found out before anything is written; the change is then
+// made without it once the user agrees. False, with nothing changed, when
+// the user does not.
+bool EditingSession::changeFile(FileChange change, const std::function<void(ModificationTime)>& make)
+{
+    if (!keepModificationTime_) {
+        make(ModificationTime::Update);
+        return true;
+    }
+    try {
+        make(ModificationTime::Keep);
+    } catch (const KeptTimeRefused&) {
+        if (!questions_->askToChangeWithoutKeptDate(change))
+            return false;
+        make(ModificationTime::Update);
+    }
+    return true;
+}
+
+bool EditingSession::write()
+{
+    if (!settleTrackConflict() || !fileUnchangedOrAccepted(FileOperation::WriteTag))
+        return false;
+    const std::optional<FileSnapshot> before = snapshotOrNone();
+    const TagContent content{texts_, parseTrack(track_)};
+    if (!changeFile(FileChange::WriteTag, [&](ModificationTime time) { writeTag(filePath_, content, time); }))
+        return false;
+    modified_ = false;
+    canRemove_ = true;
+    rememberFile();
+    if (before && snapshot_)
+        undoSteps_.add(UndoSteps::Kind::WriteTag, *before, *snapshot_);
+    else
+        undoSteps_.clear();
+    return true;
+}
+
+bool EditingSession::removeTag()
+{
+    if (!canRemove_ || !questions_->askRemoveTag() || !fileUnchangedOrAccepted(FileOperation::RemoveTag))
+        return false;
+    // The file may have lost its tag meanwhile, when the user let the removal
+    // go on: it has none either way.
+    const std::optional<FileSnapshot> before = snapshotOrNone();
+    bool removed = false;
+    if (!changeFile(FileChange::RemoveTag, [&](ModificationTime time) { removed = ::removeTag(filePath_, time); }))
+        return false;
+    ++readCount_;
+    texts_ = {};
+    track_.clear();
+    genreName_.clear();
+    trackConflictAsked_ = false;
+    modified_ = false;
+    canRemove_ = false;
+    rememberFile();
+    if (!removed)
+        return true; // nothing to take back
+    if (before && snapshot_)
+        undoSteps_.add(UndoSteps::Kind::RemoveTag, *before, *snapshot_);
+    else
+        undoSteps_.clear();
+    return true;
+}
+
+bool EditingSession::undo()
+{
+    if (undoSteps_.empty() || (modified_ && !questions_->askDropEdits()))
+        return false;
+    try {
+        if (!changeFile(FileChange::Undo, [&](ModificationTime time) { undoSteps_.undoLast(filePath_, time); }))
+            return false;
+    } catch (const UndoRefused&) {
+        // The file will not come back to what the steps know.
+        undoSteps_.clear();
+        throw;
+    }
+    // The fields show the file as it now is; the steps below stay.
+    read(filePath_);
+    return true;
+}
+
+bool EditingSession::close()
+{
+    return !modified_ || askToSave();
+}

@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// session: the editing of one file over both tags, its questions and its way back.
+// The editing of one MP3 file's tag at a time: the current file, the six
+// texts and the track with the genre's name, and whether the user changed a
+// text since the file was read or written. The window tells the session what
+// the user did, then shows what it holds; the session runs the flow and asks
+// its questions through the window.
+#pragma once
+
+#include "code_page.h"
+#include "editing_questions.h"
+#include "file_snapshot.h"
+#include "id3v2_fill.h"
+#include "tag_fields.h"
+#include "undo_steps.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+class EditingSession {
+public:
+    // The file to open, a UTF-8 path; nullopt when the user gives up.
+    using PathChooser = std::function<std::optional<std::string>()>;
+
+    using FileOperation = EditingQuestions::FileOperation;
+    using ChangedFileAnswer = EditingQuestions::ChangedFileAnswer;
+    using TrackConflict = EditingQuestions::TrackConflict;
+    using TrackConflictAnswer = EditingQuestions::TrackConflictAnswer;
+    using FileChange = EditingQuestions::FileChange;
+
+    // The texts are bytes in page. The questions outlive the session.
+    EditingSession(CodePage page, EditingQuestions& questions);
+    // Asks nothing: every answer is the one that changes nothing.
+    explicit EditingSession(CodePage page);
+
+    const CodePage& codePage() const { return page_; }
+
+    // The full path of the current file, UTF-8; empty until the first open.
+    const std::string& filePath() const { return filePath_; }
+    bool isModified() const { return modified_; }
+    const TagTexts& texts() const { return texts_; }
+    const std::string& text(TagField field) const { return texts_[field]; }
+    // The track as typed: digits, empty or 0 for none.
+    const std::string& track() const { return track_; }
+    // The name of the genre last given by number; an emptied genre keeps it.
+    const std::string& genreName() const { return genreName_; }
+    // The comment's bytes in the tag: 28 while a track is set, else 30.
+    std::size_t commentLimit() const;
+    bool hasTrackConflict() const;
+    // A file has been read: the tag can be written.
+    bool canWrite() const { return canWrite_; }
+    // The current file, as last read or written, ends with a tag.
+    bool canRemove() const { return canRemove_; }
+    // The file just read also holds an ID3v2 tag, which players show instead.
+    bool hasId3v2() const { return hasId3v2_; }
+    // What the next undo takes back; nullopt when nothing can be.
+    std::optional<FileOperation> undoableOperation() const;
+    // How many times the fields took what the file holds: opened, read
+    // again, or emptied with the removed tag.
+    std::uint64_t readCount() const { return readCount_; }
+    std::string folderPart() const;   // UTF-8
+    std::string fileNamePart() const; // UTF-8
+
+    // Writes and removals leave the file's modification time as it was.
+    void setKeepModificationTime(bool keep) { keepModificationTime_ = keep; }
+    bool keepsModificationTime() const { return keepModificationTime_; }
+
+    // The user changed a field: by typing, pasting, or picking from a list.
+    // A field keeps the text up to its first line break. A genre that is no
+    // whole number throws ConvertError and changes nothing. A comment that
+    // starts a conflict with the track asks about it.
+    void edit(TagField field, const std::string& text);
+    // The same for the track: anything but digits throws ConvertError, a
+    // number above 255 TrackRangeError, and nothing changes.
+    void editTrack(const std::string& text);
+    // The title from the current file's name, without its extension.
+    void titleFromFileName();
+    // Every field and the track from the current file's ID3v2 tag, read now,
+    // as the user's own edits: nothing is written. The texts enter as fit
+    // takes them; a field whose frame cannot be read stays as it is. Throws
+    // IoError or Id3v2TagError, and nothing changes.
+    Id3v2Fill fillFromId3v2(const TextFitter& fit);
+
+    // Asks about a changed tag, then opens the chosen file and reads its tag.
+    // The open stops where the user stops a write that the question asked for.
+    void open(const PathChooser& choosePath);
+    // The same for a file handed to the program, with no dialog: the question
+    // comes once.
+    void openFile(const std::string& path);
+    // True when the tag was written; false when the user stopped it at a
+    // question about the track, a changed file or a date that cannot be kept.
+    bool write();
+    // Asks, then takes the tag off the current file; the fields then show an
+    // untagged file. True when the file lost its tag.
+    bool removeTag();
+    // Puts the current file back as it was before this window's last write
+    // or removal, then reads it again. Asks first when the fields hold
+    // changes. Throws UndoRefused when the file changed since that step.
+    // Opening a file ends the steps. True when the file went back.
+    bool undo();
+    // Before the window closes: asks about a changed tag. False when the
+    // window is to stay open.
+    bool close();
+    // When a file is current, asks whether to write the changed tag into it.
+    // False when the user asked for the write and then stopped it.
+    bool askToSave();
+
+private:
+    void read(const std::string& path);
+    bool fileStartsWithId3v2() const;
+    void askAboutNewTrackConflict();
+    bool settleTrackConflict();
+    bool fileUnchangedOrAccepted(FileOperation operation);
+    bool changeFile(FileChange change, const std::function<void(ModificationTime)>& make);
+    void rememberFile();
+    std::optional<FileSnapshot> snapshotOrNone() const;
+
+    CodePage page_;
+    EditingQuestions* questions_;
+    std::string filePath_;
+    bool modified_ = false;
+    bool canWrite_ = false;
+    bool canRemove_ = false;
+    bool hasId3v2_ = false;
+    bool keepModificationTime_ = false;
+    std::uint64_t readCount_ = 0;
+    // The conflict between the track and the comment has been asked about
+    // and lasts.
+    bool trackConflictAsked_ = false;
+    TagTexts texts_;
+    std::string track_;
+    std::string genreName_;
+    std::optional<FileSnapshot> snapshot_;
+    UndoSteps undoSteps_;
+};

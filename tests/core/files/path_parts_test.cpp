@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "path_parts.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PathParts, FolderAndNameOnEachSystem)
+{
+    constexpr const char* kLinux = "/";
+    constexpr const char* kWindows = "\\/:";
+    const struct { const char* separators; const char* path; const char* folder; const char* name; } cases[] = {
+        {kLinux, "/home/moi/Musique/titre.mp3", "/home/moi/Musique", "titre.mp3"},
+        {kLinux, "/titre.mp3", "/", "titre.mp3"},
+        {kLinux, "//titre.mp3", "//", "titre.mp3"},
+        {kLinux, "titre.mp3", "", "titre.mp3"},
+        {kLinux, "/a/b/", "/a/b", ""},
+        {kLinux, "/a:b/c.mp3", "/a:b", "c.mp3"},
+        {kLinux, "C:\\a.mp3", "", "C:\\a.mp3"},
+        {kWindows, "C:\\Musique\\titre.mp3", "C:\\Musique", "titre.mp3"},
+        {kWindows, "C:\\titre.mp3", "C:\\", "titre.mp3"},
+        {kWindows, "C:titre.mp3", "C:", "titre.mp3"},
+        {kWindows, "\\\\serveur\\part\\a.mp3", "\\\\serveur\\part", "a.mp3"},
+        {kWindows, "\\a.mp3", "\\", "a.mp3"},
+        {kWindows, "a.mp3", "", "a.mp3"},
+        {kWindows, "C:/Musique/titre.mp3", "C:/Musique", "titre.mp3"}, // Windows takes "/" too
+        {kWindows, "C:\\Musique/a\\titre.mp3", "C:\\Musique/a", "titre.mp3"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(folderPart(c.path, c.separators), c.folder) << c.path;
+        EXPECT_EQ(fileNamePart(c.path, c.separators), c.name) << c.path;
+    }
+}
+
+// The folder's own separator is kept; the system's goes between when it has
+// none, so that the path reads as the system writes it.
+TEST(PathParts, ANameInAFolder)
+{
+    const struct { const char* folder; const char* name; const char* path; } cases[] = {
+#ifdef _WIN32
+        {"C:\\Musique", "a.mp3", "C:\\Musique\\a.mp3"},
+        {"C:\\", "a.mp3", "C:\\a.mp3"},
+        {"C:/Musique/", "a.mp3", "C:/Musique/a.mp3"},
+        {"C:", "a.mp3", "C:a.mp3"}, // the drive's current folder, not its root
+        {"\\\\serveur\\part", "a.mp3", "\\\\serveur\\part\\a.mp3"},
+#else
+        {"/home/moi", "a.mp3", "/home/moi/a.mp3"},
+        {"/", "a.mp3", "/a.mp3"},
+        {"/home/moi/", "a.mp3", "/home/moi/a.mp3"},
+        {"/a:", "b.mp3", "/a:/b.mp3"},
+        {"/a\\", "b.mp3", "/a\\/b.mp3"},
+#endif
+        {"", "a.mp3", "a.mp3"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(pathInFolder(c.folder, c.name), c.path) << c.folder;
+}
+
+} // namespace

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Answers to the editing session's questions, given in advance, and what each
+// question was told. A question nobody expected is named in unexpected and
+// gets the answer that changes nothing. Questions is the interface answered:
+// the window's tests put their desktop's own questions beside these, and
+// their names in a list of theirs.
+#pragma once
+
+#include "editing_questions.h"
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+template <class Questions = EditingQuestions, class Names = std::vector<std::string>>
+class ScriptedQuestions : public Questions {
+public:
+    using FileOperation = EditingQuestions::FileOperation;
+    using ChangedFileAnswer = EditingQuestions::ChangedFileAnswer;
+    using TrackConflict = EditingQuestions::TrackConflict;
+    using TrackConflictAnswer = EditingQuestions::TrackConflictAnswer;
+    using FileChange = EditingQuestions::FileChange;
+
+    std::deque<bool> saveAnswers;
+    int saveQuestions = 0;
+    std::deque<bool> removeAnswers;
+    int removeQuestions = 0;
+    std::deque<ChangedFileAnswer> changedFileAnswers;
+    std::vector<FileOperation> changedFileQuestions;
+    std::deque<TrackConflictAnswer> trackConflictAnswers;
+    std::vector<TrackConflict> trackConflicts; // bytes in the session's page
+    std::deque<bool> dropEditsAnswers;
+    int dropEditsQuestions = 0;
+    std::deque<bool> withoutKeptDateAnswers;
+    std::vector<FileChange> keptDateChanges;
+    Names unexpected;
+
+    bool askSaveTags() override
+    {
+        ++saveQuestions;
+        return next(saveAnswers, "save question").value_or(EditingQuestions::askSaveTags());
+    }
+    bool askRemoveTag() override
+    {
+        ++removeQuestions;
+        return next(removeAnswers, "remove question").value_or(EditingQuestions::askRemoveTag());
+    }
+    ChangedFileAnswer askAboutChangedFile(FileOperation operation) override
+    {
+        changedFileQuestions.push_back(operation);
+        return next(changedFileAnswers, "changed-file question")
+            .value_or(EditingQuestions::askAboutChangedFile(operation));
+    }
+    TrackConflictAnswer askAboutTrackConflict(const TrackConflict& conflict, const CodePage& page) override
+    {
+        trackConflicts.push_back(conflict);
+        return next(trackConflictAnswers, "track question")
+            .value_or(EditingQuestions::askAboutTrackConflict(conflict, page));
+    }
+    bool askDropEdits() override
+    {
+        ++dropEditsQuestions;
+        return next(dropEditsAnswers, "drop-edits question").value_or(EditingQuestions::askDropEdits());
+    }
+    bool askToChangeWithoutKeptDate(FileChange change) override
+    {
+        keptDateChanges.push_back(change);
+        return next(withoutKeptDateAnswers, "kept-date question")
+            .value_or(EditingQuestions::askToChangeWithoutKeptDate(change));
+    }
+
+protected:
+    // The answer given in advance; nullopt, and the question named, when
+    // there is none.
+    template <class Answer>
+    std::optional<Answer> next(std::deque<Answer>& answers, const char* question)
+    {
+        if (answers.empty()) {
+            unexpected.push_back(question);
+            return std::nullopt;
+        }
+        const Answer answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
