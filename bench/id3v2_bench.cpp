@@ -1,18 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The ID3v2 tag costs the open nothing, however large: the open step on a
-// file whose tag holds a 5 MB picture against the same file without it; and
-// "Reprendre l'ID3v2" on that file, TagLib and the window's fitting included.
+// file whose tag holds a 5 MB picture against the same file without it. And
+// "Reprendre l'ID3v2", TagLib and the window's fitting included, as a user
+// meets it: the first call in a fresh process, on a tag holding a 50 MB
+// picture against the same tag without it, in time and in peak memory.
 #include "editing_session.h"
 #include "insertion_validator.h"
+#include "interleaved.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <stdexcept>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
+
+extern char** environ;
 
 namespace {
 
@@ -26,13 +36,13 @@ std::string synchsafe(std::size_t n)
 
 std::string frame(const std::string& id, const std::string& body) { return id + synchsafe(body.size()) + std::string(2, '\0') + body; }
 
-// Version 2.4 texts in UTF-8, with or without a 5 MB picture among them,
-// then audio and an ID3v1 tag.
-std::string mp3(bool withPicture)
+// Version 2.4 texts in UTF-8, with or without a picture of that many bytes
+// among them, then audio and an ID3v1 tag.
+std::string mp3(std::size_t pictureBytes)
 {
     std::string frames = frame("TIT2", std::string("\x03") + "Un titre assez long pour être coupé au trentième octet");
-    if (withPicture) {
-        std::string picture(5 * 1024 * 1024, '\0');
+    if (pictureBytes > 0) {
+        std::string picture(pictureBytes, '\0');
         std::mt19937 random(5);
         std::generate(picture.begin(), picture.end(), [&] { return static_cast<char>(random()); });
         frames += frame("APIC", std::string("\x00image/jpeg\x00\x03\x00", 14) + picture);
@@ -56,16 +66,115 @@ double medianMicroseconds(int runs, Step step)
     return times[static_cast<std::size_t>(runs / 2)];
 }
 
+// The most this process has held at once, in kB.
+long peakKb()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::atol(line.c_str() + 6);
+    return 0;
+}
+
+// The child's side: the file opened as the window opens it, then the fill
+// once, timed, and the peak memory before and after it.
+int fillOnce(const std::string& path)
+{
+    const CodePage page(1252);
+    EditingSession session(page);
+    session.openFile(path);
+    const TextFitter fit = InsertionValidator::pasteFitter(page);
+    const long before = peakKb();
+    const auto start = Clock::now();
+    session.fillFromId3v2(fit);
+    const double us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+    std::printf("fill %.1f %ld %ld\n", us, before, peakKb());
+    return 0;
+}
+
+struct FillSample {
+    double us = 0;
+    long peakBeforeKb = 0;
+    long peakKb = 0;
+};
+
+// This program run again on path, so that the fill is the first of its process.
+FillSample fillInFreshProcess(const std::string& self, const std::string& path)
+{
+    int out[2];
+    if (pipe(out) != 0)
+        throw std::runtime_error("pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    std::string flag = "--fill-once";
+    std::string file = path;
+    std::string program = self;
+    char* argv[] = {program.data(), flag.data(), file.data(), nullptr};
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, self.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (spawned != 0) {
+        close(out[0]);
+        throw std::runtime_error("posix_spawn");
+    }
+    char line[128] = {};
+    const ssize_t n = read(out[0], line, sizeof line - 1);
+    close(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    FillSample sample;
+    if (n <= 0 || std::sscanf(line, "fill %lf %ld %ld", &sample.us, &sample.peakBeforeKb, &sample.peakKb) != 3)
+        throw std::runtime_error("the child gave no figure");
+    return sample;
+}
+
+void benchFirstFill(const std::filesystem::path& folder)
+{
+    const std::string withPicture = (folder / "picture-50mb.mp3").string();
+    const std::string without = (folder / "no-picture-50mb.mp3").string();
+    std::ofstream(withPicture, std::ios::binary) << mp3(50 * 1024 * 1024);
+    std::ofstream(without, std::ios::binary) << mp3(0);
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::vector<FillSample> picture, plain;
+    // runInterleaved's turns drive the spawns; each child's own figures are
+    // kept, not the time of its whole process.
+    runInterleaved([&] { picture.push_back(fillInFreshProcess(self, withPicture)); },
+                   [&] { plain.push_back(fillInFreshProcess(self, without)); }, 21);
+    const auto median = [](const std::vector<FillSample>& samples, auto member) {
+        std::vector<double> values;
+        for (const FillSample& s : samples)
+            values.push_back(static_cast<double>(s.*member));
+        return medianOf(values);
+    };
+    const double pictureMs = median(picture, &FillSample::us) / 1000;
+    const double plainMs = median(plain, &FillSample::us) / 1000;
+    std::printf("\"Reprendre l'ID3v2\", first call in a fresh process, a 50 MB picture in the tag: %.2f ms; "
+                "without it: %.2f ms (goal: < 10 ms)%s\n",
+                pictureMs, plainMs, pictureMs < 10 ? "" : "  NOT MET");
+    const double pictureMb = median(picture, &FillSample::peakKb) / 1024;
+    const double plainMb = median(plain, &FillSample::peakKb) / 1024;
+    const double grownMb = (median(picture, &FillSample::peakKb) - median(picture, &FillSample::peakBeforeKb)) / 1024;
+    std::printf("Its process's peak memory with the picture: %.2f MB (%.2f MB more during the fill); without it: %.2f MB; "
+                "difference %.2f MB (goal: <= 1 MB)%s\n",
+                pictureMb, grownMb, plainMb, pictureMb - plainMb, pictureMb - plainMb <= 1 ? "" : "  NOT MET");
+}
+
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    if (argc == 3 && std::string(argv[1]) == "--fill-once")
+        return fillOnce(argv[2]);
+
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tagueur-id3v2-bench";
     std::filesystem::create_directories(folder);
     const std::string withPicture = (folder / "picture.mp3").string();
     const std::string without = (folder / "no-picture.mp3").string();
-    std::ofstream(withPicture, std::ios::binary) << mp3(true);
-    std::ofstream(without, std::ios::binary) << mp3(false);
+    std::ofstream(withPicture, std::ios::binary) << mp3(5 * 1024 * 1024);
+    std::ofstream(without, std::ios::binary) << mp3(0);
 
     const CodePage page(1252);
     EditingSession session(page);
@@ -80,11 +189,7 @@ int main()
     std::printf("Open step, with a 5 MB picture in the ID3v2 tag: %.1f us; without it: %.1f us; ratio %.3f (goal: <= 1.05)\n",
                 picture / 5, plain / 5, picture / plain);
 
-    const TextFitter fit = InsertionValidator::pasteFitter(page);
-    // Each time the tag is read from the file and parsed again.
-    session.openFile(withPicture);
-    const double fill = medianMicroseconds(51, [&] { session.fillFromId3v2(fit); });
-    std::printf("\"Reprendre l'ID3v2\" on that file: %.1f ms (goal: < 50 ms)\n", fill / 1000);
+    benchFirstFill(folder);
     std::filesystem::remove_all(folder);
     return 0;
 }
