@@ -114,7 +114,7 @@ std::optional<Id3v2TagBody> Id3v2TagBody::of(Id3v2Source& source)
     if (first.size() < kHeaderSize)
         return std::nullopt;
     Id3v2HeaderBytes bytes{};
-    std::copy(first.begin(), first.end(), bytes.begin());
+    std::copy_n(first.begin(), bytes.size(), bytes.begin());
     const std::optional<Id3v2TagHeader> header = parseId3v2TagHeader(bytes);
     if (!header)
         return std::nullopt;
