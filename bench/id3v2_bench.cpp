@@ -3,8 +3,10 @@
 // file whose tag holds a 5 MB picture against the same file without it. And
 // "Reprendre l'ID3v2", TagLib and the window's fitting included, as a user
 // meets it: the first call in a fresh process, on a tag holding a 50 MB
-// picture against the same tag without it, in time and in peak memory.
+// picture against the same tag without it, in time and in peak memory; the
+// same for the rare tag that has to be read through.
 #include "editing_session.h"
+#include "id3v2_bytes.h"
 #include "insertion_validator.h"
 #include "interleaved.h"
 
@@ -28,28 +30,24 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::string synchsafe(std::size_t n)
+// Texts in UTF-8, with or without a picture of that many bytes among them,
+// then audio and an ID3v1 tag. Version 2.4, or 2.3 unsynchronised as a
+// whole, the one tag that is read through.
+std::string mp3(std::size_t pictureBytes, bool unsynchronisedVersion23 = false)
 {
-    return {static_cast<char>((n >> 21) & 0x7F), static_cast<char>((n >> 14) & 0x7F), static_cast<char>((n >> 7) & 0x7F),
-            static_cast<char>(n & 0x7F)};
-}
-
-std::string frame(const std::string& id, const std::string& body) { return id + synchsafe(body.size()) + std::string(2, '\0') + body; }
-
-// Version 2.4 texts in UTF-8, with or without a picture of that many bytes
-// among them, then audio and an ID3v1 tag.
-std::string mp3(std::size_t pictureBytes)
-{
-    std::string frames = frame("TIT2", std::string("\x03") + "Un titre assez long pour être coupé au trentième octet");
+    const int v = unsynchronisedVersion23 ? 3 : 4;
+    std::string frames = id3v2Frame(v, "TIT2", std::string("\x03") + "Un titre assez long pour être coupé au trentième octet");
     if (pictureBytes > 0) {
         std::string picture(pictureBytes, '\0');
         std::mt19937 random(5);
         std::generate(picture.begin(), picture.end(), [&] { return static_cast<char>(random()); });
-        frames += frame("APIC", std::string("\x00image/jpeg\x00\x03\x00", 14) + picture);
+        frames += id3v2Frame(v, "APIC", std::string("\x00image/jpeg\x00\x03\x00", 14) + picture);
     }
-    frames += frame("TPE1", "\x03Łódź ∞") + frame("TCON", "\x03(17)") + frame("TRCK", "\x03" "3/12");
-    std::string tag = "TAG" + std::string(125, ' ');
-    return "ID3" + std::string("\x04\x00\x00", 3) + synchsafe(frames.size()) + frames + std::string(100000, '\x55') + tag;
+    frames += id3v2Frame(v, "TPE1", "\x03Łódź ∞") + id3v2Frame(v, "TCON", "\x03(17)") + id3v2Frame(v, "TRCK", "\x03" "3/12");
+    if (unsynchronisedVersion23)
+        frames = unsynchronised(frames);
+    const std::string tag = "TAG" + std::string(125, ' ');
+    return id3v2TagOf(v, frames, unsynchronisedVersion23 ? 0x80 : 0) + std::string(100000, '\x55') + tag;
 }
 
 // The median of runs of the step, in microseconds.
@@ -131,18 +129,20 @@ FillSample fillInFreshProcess(const std::string& self, const std::string& path)
     return sample;
 }
 
-void benchFirstFill(const std::filesystem::path& folder)
+// The fill of each file in turns, each the first of its process.
+void compareFirstFills(const std::filesystem::path& folder, const char* name, bool unsynchronisedVersion23, int rounds,
+                       bool goals)
 {
     const std::string withPicture = (folder / "picture-50mb.mp3").string();
     const std::string without = (folder / "no-picture-50mb.mp3").string();
-    std::ofstream(withPicture, std::ios::binary) << mp3(50 * 1024 * 1024);
-    std::ofstream(without, std::ios::binary) << mp3(0);
+    std::ofstream(withPicture, std::ios::binary) << mp3(50 * 1024 * 1024, unsynchronisedVersion23);
+    std::ofstream(without, std::ios::binary) << mp3(0, unsynchronisedVersion23);
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     std::vector<FillSample> picture, plain;
     // runInterleaved's turns drive the spawns; each child's own figures are
     // kept, not the time of its whole process.
     runInterleaved([&] { picture.push_back(fillInFreshProcess(self, withPicture)); },
-                   [&] { plain.push_back(fillInFreshProcess(self, without)); }, 21);
+                   [&] { plain.push_back(fillInFreshProcess(self, without)); }, rounds);
     const auto median = [](const std::vector<FillSample>& samples, auto member) {
         std::vector<double> values;
         for (const FillSample& s : samples)
@@ -151,15 +151,17 @@ void benchFirstFill(const std::filesystem::path& folder)
     };
     const double pictureMs = median(picture, &FillSample::us) / 1000;
     const double plainMs = median(plain, &FillSample::us) / 1000;
-    std::printf("\"Reprendre l'ID3v2\", first call in a fresh process, a 50 MB picture in the tag: %.2f ms; "
-                "without it: %.2f ms (goal: < 10 ms)%s\n",
-                pictureMs, plainMs, pictureMs < 10 ? "" : "  NOT MET");
     const double pictureMb = median(picture, &FillSample::peakKb) / 1024;
     const double plainMb = median(plain, &FillSample::peakKb) / 1024;
     const double grownMb = (median(picture, &FillSample::peakKb) - median(picture, &FillSample::peakBeforeKb)) / 1024;
-    std::printf("Its process's peak memory with the picture: %.2f MB (%.2f MB more during the fill); without it: %.2f MB; "
-                "difference %.2f MB (goal: <= 1 MB)%s\n",
-                pictureMb, grownMb, plainMb, pictureMb - plainMb, pictureMb - plainMb <= 1 ? "" : "  NOT MET");
+    const bool met = pictureMs < 10 && pictureMb - plainMb <= 1;
+    std::printf("\"Reprendre l'ID3v2\", first call in a fresh process, %s, a 50 MB picture in the tag: %.2f ms; "
+                "without it: %.2f ms%s\n",
+                name, pictureMs, plainMs, goals ? " (goal: < 10 ms)" : "");
+    std::printf("  its process's peak memory with the picture: %.2f MB (%.2f MB more during the fill); without it: "
+                "%.2f MB; difference %.2f MB%s%s\n",
+                pictureMb, grownMb, plainMb, pictureMb - plainMb, goals ? " (goal: <= 1 MB)" : "",
+                goals && !met ? "  NOT MET" : "");
 }
 
 } // namespace
@@ -189,7 +191,8 @@ int main(int argc, char** argv)
     std::printf("Open step, with a 5 MB picture in the ID3v2 tag: %.1f us; without it: %.1f us; ratio %.3f (goal: <= 1.05)\n",
                 picture / 5, plain / 5, picture / plain);
 
-    benchFirstFill(folder);
+    compareFirstFills(folder, "version 2.4", false, 21, true);
+    compareFirstFills(folder, "version 2.3 unsynchronised as a whole, read through once (no goal)", true, 11, false);
     std::filesystem::remove_all(folder);
     return 0;
 }
