@@ -1,45 +1,53 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The ID3v2 tag costs the open nothing, however large: the open step on a
-// file whose tag holds a 5 MB picture against the same file without it; and
-// "Reprendre l'ID3v2" on that file, TagLib and the window's fitting included.
+// file whose tag holds a 5 MB picture against the same file without it. And
+// "Reprendre l'ID3v2", TagLib and the window's fitting included, as a user
+// meets it: the first call in a fresh process, on a tag holding a 50 MB
+// picture against the same tag without it, in time and in peak memory; the
+// same for the rare tag that has to be read through.
 #include "editing_session.h"
+#include "id3v2_bytes.h"
 #include "insertion_validator.h"
+#include "interleaved.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <stdexcept>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
+
+extern char** environ;
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::string synchsafe(std::size_t n)
+// Texts in UTF-8, with or without a picture of that many bytes among them,
+// then audio and an ID3v1 tag. Version 2.4, or 2.3 unsynchronised as a
+// whole, the one tag that is read through.
+std::string mp3(std::size_t pictureBytes, bool unsynchronisedVersion23 = false)
 {
-    return {static_cast<char>((n >> 21) & 0x7F), static_cast<char>((n >> 14) & 0x7F), static_cast<char>((n >> 7) & 0x7F),
-            static_cast<char>(n & 0x7F)};
-}
-
-std::string frame(const std::string& id, const std::string& body) { return id + synchsafe(body.size()) + std::string(2, '\0') + body; }
-
-// Version 2.4 texts in UTF-8, with or without a 5 MB picture among them,
-// then audio and an ID3v1 tag.
-std::string mp3(bool withPicture)
-{
-    std::string frames = frame("TIT2", std::string("\x03") + "Un titre assez long pour être coupé au trentième octet");
-    if (withPicture) {
-        std::string picture(5 * 1024 * 1024, '\0');
+    const int v = unsynchronisedVersion23 ? 3 : 4;
+    std::string frames = id3v2Frame(v, "TIT2", std::string("\x03") + "Un titre assez long pour être coupé au trentième octet");
+    if (pictureBytes > 0) {
+        std::string picture(pictureBytes, '\0');
         std::mt19937 random(5);
         std::generate(picture.begin(), picture.end(), [&] { return static_cast<char>(random()); });
-        frames += frame("APIC", std::string("\x00image/jpeg\x00\x03\x00", 14) + picture);
+        frames += id3v2Frame(v, "APIC", std::string("\x00image/jpeg\x00\x03\x00", 14) + picture);
     }
-    frames += frame("TPE1", "\x03Łódź ∞") + frame("TCON", "\x03(17)") + frame("TRCK", "\x03" "3/12");
-    std::string tag = "TAG" + std::string(125, ' ');
-    return "ID3" + std::string("\x04\x00\x00", 3) + synchsafe(frames.size()) + frames + std::string(100000, '\x55') + tag;
+    frames += id3v2Frame(v, "TPE1", "\x03Łódź ∞") + id3v2Frame(v, "TCON", "\x03(17)") + id3v2Frame(v, "TRCK", "\x03" "3/12");
+    if (unsynchronisedVersion23)
+        frames = unsynchronised(frames);
+    const std::string tag = "TAG" + std::string(125, ' ');
+    return id3v2TagOf(v, frames, unsynchronisedVersion23 ? 0x80 : 0) + std::string(100000, '\x55') + tag;
 }
 
 // The median of runs of the step, in microseconds.
@@ -56,16 +64,119 @@ double medianMicroseconds(int runs, Step step)
     return times[static_cast<std::size_t>(runs / 2)];
 }
 
+// The most this process has held at once, in kB.
+long peakKb()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::atol(line.c_str() + 6);
+    return 0;
+}
+
+// The child's side: the file opened as the window opens it, then the fill
+// once, timed, and the peak memory before and after it.
+int fillOnce(const std::string& path)
+{
+    const CodePage page(1252);
+    EditingSession session(page);
+    session.openFile(path);
+    const TextFitter fit = InsertionValidator::pasteFitter(page);
+    const long before = peakKb();
+    const auto start = Clock::now();
+    session.fillFromId3v2(fit);
+    const double us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+    std::printf("fill %.1f %ld %ld\n", us, before, peakKb());
+    return 0;
+}
+
+struct FillSample {
+    double us = 0;
+    long peakBeforeKb = 0;
+    long peakKb = 0;
+};
+
+// This program run again on path, so that the fill is the first of its process.
+FillSample fillInFreshProcess(const std::string& self, const std::string& path)
+{
+    int out[2];
+    if (pipe(out) != 0)
+        throw std::runtime_error("pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    std::string flag = "--fill-once";
+    std::string file = path;
+    std::string program = self;
+    char* argv[] = {program.data(), flag.data(), file.data(), nullptr};
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, self.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (spawned != 0) {
+        close(out[0]);
+        throw std::runtime_error("posix_spawn");
+    }
+    char line[128] = {};
+    const ssize_t n = read(out[0], line, sizeof line - 1);
+    close(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    FillSample sample;
+    if (n <= 0 || std::sscanf(line, "fill %lf %ld %ld", &sample.us, &sample.peakBeforeKb, &sample.peakKb) != 3)
+        throw std::runtime_error("the child gave no figure");
+    return sample;
+}
+
+// The fill of each file in turns, each the first of its process.
+void compareFirstFills(const std::filesystem::path& folder, const char* name, bool unsynchronisedVersion23, int rounds,
+                       bool goals)
+{
+    const std::string withPicture = (folder / "picture-50mb.mp3").string();
+    const std::string without = (folder / "no-picture-50mb.mp3").string();
+    std::ofstream(withPicture, std::ios::binary) << mp3(50 * 1024 * 1024, unsynchronisedVersion23);
+    std::ofstream(without, std::ios::binary) << mp3(0, unsynchronisedVersion23);
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::vector<FillSample> picture, plain;
+    // runInterleaved's turns drive the spawns; each child's own figures are
+    // kept, not the time of its whole process.
+    runInterleaved([&] { picture.push_back(fillInFreshProcess(self, withPicture)); },
+                   [&] { plain.push_back(fillInFreshProcess(self, without)); }, rounds);
+    const auto median = [](const std::vector<FillSample>& samples, auto member) {
+        std::vector<double> values;
+        for (const FillSample& s : samples)
+            values.push_back(static_cast<double>(s.*member));
+        return medianOf(values);
+    };
+    const double pictureMs = median(picture, &FillSample::us) / 1000;
+    const double plainMs = median(plain, &FillSample::us) / 1000;
+    const double pictureMb = median(picture, &FillSample::peakKb) / 1024;
+    const double plainMb = median(plain, &FillSample::peakKb) / 1024;
+    const double grownMb = (median(picture, &FillSample::peakKb) - median(picture, &FillSample::peakBeforeKb)) / 1024;
+    const bool met = pictureMs < 10 && pictureMb - plainMb <= 1;
+    std::printf("\"Reprendre l'ID3v2\", first call in a fresh process, %s, a 50 MB picture in the tag: %.2f ms; "
+                "without it: %.2f ms%s\n",
+                name, pictureMs, plainMs, goals ? " (goal: < 10 ms)" : "");
+    std::printf("  its process's peak memory with the picture: %.2f MB (%.2f MB more during the fill); without it: "
+                "%.2f MB; difference %.2f MB%s%s\n",
+                pictureMb, grownMb, plainMb, pictureMb - plainMb, goals ? " (goal: <= 1 MB)" : "",
+                goals && !met ? "  NOT MET" : "");
+}
+
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    if (argc == 3 && std::string(argv[1]) == "--fill-once")
+        return fillOnce(argv[2]);
+
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tagueur-id3v2-bench";
     std::filesystem::create_directories(folder);
     const std::string withPicture = (folder / "picture.mp3").string();
     const std::string without = (folder / "no-picture.mp3").string();
-    std::ofstream(withPicture, std::ios::binary) << mp3(true);
-    std::ofstream(without, std::ios::binary) << mp3(false);
+    std::ofstream(withPicture, std::ios::binary) << mp3(5 * 1024 * 1024);
+    std::ofstream(without, std::ios::binary) << mp3(0);
 
     const CodePage page(1252);
     EditingSession session(page);
@@ -80,11 +191,8 @@ int main()
     std::printf("Open step, with a 5 MB picture in the ID3v2 tag: %.1f us; without it: %.1f us; ratio %.3f (goal: <= 1.05)\n",
                 picture / 5, plain / 5, picture / plain);
 
-    const TextFitter fit = InsertionValidator::pasteFitter(page);
-    // Each time the tag is read from the file and parsed again.
-    session.openFile(withPicture);
-    const double fill = medianMicroseconds(51, [&] { session.fillFromId3v2(fit); });
-    std::printf("\"Reprendre l'ID3v2\" on that file: %.1f ms (goal: < 50 ms)\n", fill / 1000);
+    compareFirstFills(folder, "version 2.4", false, 21, true);
+    compareFirstFills(folder, "version 2.3 unsynchronised as a whole, read through once (no goal)", true, 11, false);
     std::filesystem::remove_all(folder);
     return 0;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "id3v2_frames.h"
 
+#include "id3v2_synchronised_reader.h"
+
 #include <algorithm>
 
 namespace {
@@ -72,13 +74,20 @@ std::optional<Id3v2TagHeader> parseId3v2TagHeader(const Id3v2HeaderBytes& bytes)
     return header;
 }
 
-std::string withoutUnsynchronisation(std::string_view bytes)
+std::string withoutUnsynchronisation(std::string_view bytes, bool afterFF)
 {
     std::string out;
     out.reserve(bytes.size());
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        out += bytes[i];
-        if (bytes[i] == '\xFF' && i + 1 < bytes.size() && bytes[i + 1] == '\0')
+    std::size_t i = afterFF && !bytes.empty() && bytes.front() == '\0' ? 1 : 0;
+    while (i < bytes.size()) {
+        const std::size_t ff = bytes.find('\xFF', i);
+        if (ff == std::string_view::npos) {
+            out.append(bytes.substr(i));
+            break;
+        }
+        out.append(bytes.substr(i, ff + 1 - i));
+        i = ff + 1;
+        if (i < bytes.size() && bytes[i] == '\0')
             ++i;
     }
     return out;
@@ -90,12 +99,14 @@ Id3v2TagBody::Id3v2TagBody(Id3v2Source& source, const Id3v2TagHeader& header) : 
     size_ = std::min<std::uint64_t>(header.size, available);
     whole_ = size_ == header.size;
     if (header.unsynchronised() && header.version < 4) {
-        const std::size_t taken = static_cast<std::size_t>(std::min<std::uint64_t>(size_, kMostUnsynchronisedBytes));
-        whole_ = whole_ && taken == size_;
-        synchronised_ = withoutUnsynchronisation(source.read(kHeaderSize, taken));
+        synchronised_ = std::make_unique<Id3v2SynchronisedReader>(source, kHeaderSize, size_);
         size_ = synchronised_->size();
     }
 }
+
+Id3v2TagBody::Id3v2TagBody(Id3v2TagBody&&) noexcept = default;
+Id3v2TagBody& Id3v2TagBody::operator=(Id3v2TagBody&&) noexcept = default;
+Id3v2TagBody::~Id3v2TagBody() = default;
 
 std::optional<Id3v2TagBody> Id3v2TagBody::of(Id3v2Source& source)
 {
@@ -103,7 +114,7 @@ std::optional<Id3v2TagBody> Id3v2TagBody::of(Id3v2Source& source)
     if (first.size() < kHeaderSize)
         return std::nullopt;
     Id3v2HeaderBytes bytes{};
-    std::copy(first.begin(), first.end(), bytes.begin());
+    std::copy_n(first.begin(), bytes.size(), bytes.begin());
     const std::optional<Id3v2TagHeader> header = parseId3v2TagHeader(bytes);
     if (!header)
         return std::nullopt;
@@ -116,7 +127,7 @@ std::string Id3v2TagBody::read(std::uint64_t offset, std::size_t length)
         return {};
     length = static_cast<std::size_t>(std::min<std::uint64_t>(length, size_ - offset));
     if (synchronised_)
-        return synchronised_->substr(static_cast<std::size_t>(offset), length);
+        return synchronised_->read(offset, length);
     return source_->read(kHeaderSize + offset, length);
 }
 

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,19 +50,22 @@ struct Id3v2TagHeader {
 
 std::optional<Id3v2TagHeader> parseId3v2TagHeader(const Id3v2HeaderBytes& bytes);
 
-// Every 0xFF 0x00 read as 0xFF.
-std::string withoutUnsynchronisation(std::string_view bytes);
+// Every 0xFF 0x00 read as 0xFF; afterFF: the byte before them is 0xFF, so
+// that a zero they start with is dropped.
+std::string withoutUnsynchronisation(std::string_view bytes, bool afterFF = false);
+
+class Id3v2SynchronisedReader;
 
 // What follows the tag's header, as the frames are laid out in it: read
-// from the source, or from a copy taken out of a version 2.2 or 2.3 tag's
-// unsynchronisation, which covers the frames' headers too. That copy holds
-// at most kMostUnsynchronisedBytes of the tag.
+// from the source, through a version 2.2 or 2.3 tag's unsynchronisation
+// undone where it has one, which covers the frames' headers too.
 class Id3v2TagBody {
 public:
-    static constexpr std::size_t kMostUnsynchronisedBytes = 16 * 1024 * 1024;
-
     // Nullopt when the source starts with no tag header.
     static std::optional<Id3v2TagBody> of(Id3v2Source& source);
+    Id3v2TagBody(Id3v2TagBody&&) noexcept;
+    Id3v2TagBody& operator=(Id3v2TagBody&&) noexcept;
+    ~Id3v2TagBody();
 
     const Id3v2TagHeader& header() const { return header_; }
     std::uint64_t size() const { return size_; }
@@ -77,7 +81,7 @@ private:
     Id3v2TagHeader header_;
     std::uint64_t size_ = 0;
     bool whole_ = true;
-    std::optional<std::string> synchronised_;
+    std::unique_ptr<Id3v2SynchronisedReader> synchronised_;
 };
 
 // A frame's header as stored, which the walk found whole.

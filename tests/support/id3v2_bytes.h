@@ -38,3 +38,16 @@ inline std::string id3v2TagOf(int version, const std::string& body, unsigned cha
 
 inline std::string latin1Text(const std::string& text) { return '\0' + text; }
 inline std::string utf8Text(const std::string& text) { return '\3' + text; }
+
+// A zero after every 0xFF, as a tagger unsynchronises: more than needed,
+// which a reader must take as well.
+inline std::string unsynchronised(const std::string& bytes)
+{
+    std::string out;
+    for (const char c : bytes) {
+        out += c;
+        if (c == '\xFF')
+            out += '\0';
+    }
+    return out;
+}

@@ -21,17 +21,6 @@ Walked walkOf(const std::string& tag)
     return {walkId3v2Frames(*body), body->whole()};
 }
 
-std::string unsynchronised(const std::string& bytes)
-{
-    std::string out;
-    for (const char c : bytes) {
-        out += c;
-        if (c == '\xFF')
-            out += '\0';
-    }
-    return out;
-}
-
 using End = Id3v2Walk::End;
 
 TEST(Id3v2Frames, EachFrameHeaderUntilTheWalkEnds)
