@@ -10,7 +10,7 @@
 #include <vector>
 
 struct InterleavedResult {
-    double figure = 0; // median, in microseconds
+    double figure = 0; // median, in microseconds unless told otherwise
     double floor = 0;
     double ratio() const { return floor > 0 ? figure / floor : 0; }
 };
@@ -24,6 +24,25 @@ inline double medianOf(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+// Each round takes one sample of figure and one of floor, in turns that
+// swap which goes first; each returns its own sample (a time it measured
+// itself, for one).
+inline InterleavedResult runInterleavedSamples(const std::function<double()>& figure,
+                                               const std::function<double()>& floor, int rounds)
+{
+    std::vector<double> figures, floors;
+    for (int round = 0; round < rounds; ++round) {
+        if (round % 2) {
+            floors.push_back(floor());
+            figures.push_back(figure());
+        } else {
+            figures.push_back(figure());
+            floors.push_back(floor());
+        }
+    }
+    return {medianOf(figures), medianOf(floors)};
+}
+
 // Each round times one run of figure and one of floor, in turns that swap
 // which goes first.
 inline InterleavedResult runInterleaved(const std::function<void()>& figure, const std::function<void()>& floor,
@@ -31,27 +50,19 @@ inline InterleavedResult runInterleaved(const std::function<void()>& figure, con
 {
     using Clock = std::chrono::steady_clock;
     const auto timed = [](const std::function<void()>& run) {
-        const auto start = Clock::now();
-        run();
-        return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+        return [run = &run] {
+            const auto start = Clock::now();
+            (*run)();
+            return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+        };
     };
-    std::vector<double> figures, floors;
-    for (int round = 0; round < rounds; ++round) {
-        if (round % 2) {
-            floors.push_back(timed(floor));
-            figures.push_back(timed(figure));
-        } else {
-            figures.push_back(timed(figure));
-            floors.push_back(timed(floor));
-        }
-    }
-    return {medianOf(figures), medianOf(floors)};
+    return runInterleavedSamples(timed(figure), timed(floor), rounds);
 }
 
 // One line: the figure, its floor, the ratio and the goal, and whether the
-// goal is met.
-inline void printInterleaved(const char* name, const InterleavedResult& result, double goal)
+// goal is met; unit names what the figures count.
+inline void printInterleaved(const char* name, const InterleavedResult& result, double goal, const char* unit = "us")
 {
-    std::printf("%s: %.1f us, floor %.1f us, ratio %.2f (goal <= %.2f)%s\n", name, result.figure, result.floor,
-                result.ratio(), goal, result.ratio() <= goal ? "" : "  NOT MET");
+    std::printf("%s: %.1f %s, floor %.1f %s, ratio %.2f (goal <= %.2f)%s\n", name, result.figure, unit, result.floor,
+                unit, result.ratio(), goal, result.ratio() <= goal ? "" : "  NOT MET");
 }

@@ -49,6 +49,8 @@ public:
     // once however long the lists are, and answers while they are read.
     void loadRememberedLists();
     bool rememberedListsLoading() const { return listsLoading_ > 0; }
+    // Their load has started and ended.
+    bool rememberedListsRead() const { return listsLoaded_ && listsLoading_ == 0; }
 
 signals:
     void rememberedListsLoaded();

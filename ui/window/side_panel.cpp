@@ -37,9 +37,19 @@ SidePanel::SidePanel(const design::SidePanel& design, DesignLayout& canvasLayout
     QPalette titlePalette = title_->palette();
     titlePalette.setColor(QPalette::WindowText, design.titleColour);
     title_->setPalette(titlePalette);
-    inside_->placeFitted(title_, design.titleAt);
+    titleAt_ = design.titleAt;
 
     connect(toggle, &QPushButton::clicked, this, [this] { setShown(!isShown()); });
+}
+
+// The layout places what it holds as the panel shows, before it paints.
+void SidePanel::setVisible(bool visible)
+{
+    if (visible && titleAt_) {
+        inside_->placeFitted(title_, *titleAt_);
+        titleAt_.reset();
+    }
+    QFrame::setVisible(visible);
 }
 
 double SidePanel::scale() const { return inside_->scale(); }

@@ -15,6 +15,7 @@
 #include <QRubberBand>
 
 #include <memory>
+#include <optional>
 
 class DesignLayout;
 class EmbossedLabel;
@@ -32,6 +33,8 @@ public:
     bool isFloating() const { return floatingWindow_ != nullptr; }
     QWidget* floatingWindow() const { return floatingWindow_; }
 
+    void setVisible(bool visible) override;
+
 protected:
     // Places a child at design coordinates inside the panel.
     DesignLayout& inside() const { return *inside_; }
@@ -48,6 +51,9 @@ private:
 
     DesignLayout* inside_;
     EmbossedLabel* title_;
+    // Where the title goes once the panel first shows: fitting it to its
+    // text loads the title's font, which a panel never opened need not.
+    std::optional<QPoint> titleAt_;
     std::unique_ptr<QRubberBand> outline_;
     QPoint grabOffset_;
     QWidget* floatingWindow_ = nullptr;

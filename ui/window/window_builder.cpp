@@ -15,10 +15,10 @@
 #include "remembered_list_panel.h"
 #include "sorted_combo_box.h"
 #include "tag_edit.h"
+#include "warning_mark.h"
 #include "window_design.h"
 
 #include <QCheckBox>
-#include <QStyle>
 
 #include <algorithm>
 #include <utility>
@@ -96,12 +96,8 @@ void buildLabelsLinesAndButtons(WindowControls& controls, DesignLayout& layout)
         layout.placeFittedRightAligned(link, d.topRight);
         link->hide();
     }
-    const int markSize = layout.scaled(14);
-    const QPixmap markPicture = canvas->style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(markSize, markSize);
     for (const design::FillMark& d : design::fillMarks()) {
-        auto* mark = controls.*d.control = new QLabel(canvas);
-        mark->setPixmap(markPicture);
-        mark->setScaledContents(true);
+        auto* mark = controls.*d.control = new WarningMark(layout.scaled(14), canvas);
         mark->setAccessibleName(QString::fromUtf8(d.accessibleName));
         layout.place(mark, d.at);
         mark->hide();
