@@ -31,6 +31,7 @@ BinaryFile::BinaryFile(const std::string& path, Access access) : handle_(INVALID
 {
     if (path.find('\0') != std::string::npos)
         throw IoError(io_code::PathNotFound);
+    openCount_.fetch_add(1, std::memory_order_relaxed);
     handle_ = ::CreateFileW(widePath(path).c_str(),
                             access == Access::Read ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE,
                             FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
