@@ -182,10 +182,10 @@ void EditingSession::read(const std::string& path)
     // One open: the tag comes from the bytes that the check before a write
     // compares, and the ID3v2 notice from the same file.
     BinaryFile file(filePath_, BinaryFile::Access::Read);
-    const FileSnapshot seen = takeSnapshot(file);
+    FileSnapshot seen = takeSnapshot(file);
     const bool id3v2 = fileStartsWithId3v2(file);
     file.close();
-    show(seen, id3v2);
+    show(std::move(seen), id3v2);
 }
 
 void EditingSession::clearFields()
@@ -201,7 +201,7 @@ void EditingSession::clearFields()
     genreName_.clear();
 }
 
-void EditingSession::show(const FileSnapshot& seen, bool startsWithId3v2)
+void EditingSession::show(FileSnapshot seen, bool startsWithId3v2)
 {
     TagContent content = readTag(seen);
     texts_ = std::move(content.texts);
@@ -210,10 +210,10 @@ void EditingSession::show(const FileSnapshot& seen, bool startsWithId3v2)
     track_ = trackText(content.track);
     if (!texts_[TagField::Genre].empty())
         genreName_ = nameOfGenre(texts_[TagField::Genre]);
-    snapshot_ = seen;
     canWrite_ = true;
     canRemove_ = endsWithTag(seen);
     hasId3v2_ = startsWithId3v2;
+    snapshot_ = std::move(seen);
 }
 
 // Only a notice: a file that was just read but fails this look shows none.
@@ -300,8 +300,7 @@ bool EditingSession::write()
     const std::optional<FileSnapshot> before =
         changeFile(FileOperation::WriteTag, FileChange::WriteTag,
                    [&](BinaryFile& file, const FileSnapshot& seen, ModificationTime time) {
-                       writeTag(file, seen, content, time);
-                       after = snapshotOrNone(file);
+                       after = writeTag(file, seen, content, time);
                    });
     if (!before)
         return false;
@@ -366,7 +365,7 @@ bool EditingSession::undo()
         return true;
     }
     clearFields();
-    show(*now, id3v2);
+    show(std::move(*now), id3v2);
     return true;
 }
 

@@ -113,7 +113,7 @@ private:
 
     void read(const std::string& path);
     void clearFields();
-    void show(const FileSnapshot& seen, bool startsWithId3v2);
+    void show(FileSnapshot seen, bool startsWithId3v2);
     static bool fileStartsWithId3v2(BinaryFile& file);
     void askAboutNewTrackConflict();
     bool settleTrackConflict();

@@ -129,6 +129,19 @@ std::optional<TagRecord> endTagOf(const FileSnapshot& seen)
     return tagIn(seen);
 }
 
+// The file's end is the tag just written through this handle, which is not
+// read back, unless another program changed the file's size meanwhile.
+FileSnapshot seenAfterWrite(BinaryFile& file, std::int64_t end, const TagRecord& record)
+{
+    FileSnapshot seen;
+    seen.size = file.size();
+    if (seen.size != end)
+        return takeSnapshot(file);
+    seen.modified = file.modificationTime();
+    seen.lastBytes.assign(reinterpret_cast<const char*>(&record), sizeof record);
+    return seen;
+}
+
 } // namespace
 
 TagContent readTag(const FileSnapshot& seen)
@@ -145,12 +158,14 @@ TagContent readTag(const std::string& path)
     return readTag(takeSnapshot(path));
 }
 
-void writeTag(BinaryFile& file, const FileSnapshot& seen, const TagContent& content, ModificationTime time)
+std::optional<FileSnapshot> writeTag(BinaryFile& file, const FileSnapshot& seen, const TagContent& content,
+                                     ModificationTime time)
 {
     const std::optional<TagRecord> old = endTagOf(seen);
     const TagRecord record = buildTag(content);
     KeptTime keptTime(file, time);
-    file.seek(old ? seen.size - kTagSize : seen.size);
+    const std::int64_t at = old ? seen.size - kTagSize : seen.size;
+    file.seek(at);
     try {
         file.writeExact(&record, sizeof record);
     } catch (const IoError&) {
@@ -158,6 +173,11 @@ void writeTag(BinaryFile& file, const FileSnapshot& seen, const TagContent& cont
         throw;
     }
     keptTime.restore();
+    try {
+        return seenAfterWrite(file, at + kTagSize, record);
+    } catch (const IoError&) {
+        return std::nullopt;
+    }
 }
 
 void writeTag(const std::string& path, const TagContent& content, ModificationTime time)
