@@ -36,6 +36,9 @@ public:
     void readExact(void* buffer, std::size_t count);
     void writeExact(const void* buffer, std::size_t count);
     void truncate(std::int64_t size);
+    // On Windows, asked after this object changed the file, the time is set
+    // to now through the handle: Windows otherwise settles a written file's
+    // time only once it is closed, and the time seen here would not last.
     FileTime modificationTime();
     // Set after the last write: a later one may move it on.
     void setModificationTime(const FileTime& time);
@@ -55,6 +58,8 @@ private:
 
 #ifdef _WIN32
     void* handle_;
+    // Written or cut through this handle since its time was last set.
+    bool changed_ = false;
 #else
     void lookAtStatus();
 
