@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reading and writing a tag on a file in the page cache, beside the floor of
-// the same system calls done bare.
+// A file opened as the window opens it, and opened, edited and written as
+// the window writes it, through the editing session, each beside the floor
+// of the system calls that it cannot do without, on a file in the page
+// cache; the two are timed in turns in one process.
+#include "editing_session.h"
+#include "interleaved.h"
 #include "tag_io.h"
-
-#include <benchmark/benchmark.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,93 +15,66 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <string>
 
 namespace {
 
-const TagTexts kTexts{{"Titre", "Artiste", "Album", "2024", "Commentaire", "13"}};
+constexpr int kRounds = 20000;
+constexpr std::size_t kTagSize = 128;
+constexpr std::size_t kId3v2HeaderSize = 10;
 
-const std::string& sampleFile()
+std::string makeSampleFile()
 {
-    static const std::string path = [] {
-        const std::string p = (std::filesystem::temp_directory_path() / "tagueur-bench.mp3").string();
-        std::ofstream out(p, std::ios::binary | std::ios::trunc);
-        out << std::string(4 << 20, '\x55');
-        out.close();
-        writeTag(p, kTexts);
-        return p;
-    }();
+    const std::string path = (std::filesystem::temp_directory_path() / "tagueur-tag-io-bench.mp3").string();
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << std::string(4 << 20, '\x55');
+    out.close();
+    writeTag(path, TagTexts{{"Titre", "Artiste", "Album", "2024", "Commentaire", "13"}});
     return path;
 }
 
-void BM_ReadTag(benchmark::State& state)
+// The least the system must do: open, size, read the tag at the end (and
+// write it back), close. An open also reads the first bytes, where an ID3v2
+// tag would stand.
+void systemFloor(const std::string& path, int access)
 {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(readTag(sampleFile()));
-}
-BENCHMARK(BM_ReadTag);
-
-// The least the system must do: open, size, read the last 128 bytes (and
-// write them back), close.
-void floor(bool write)
-{
-    char block[128];
-    const int fd = ::open(sampleFile().c_str(), O_RDWR);
+    char block[kTagSize];
+    const int fd = ::open(path.c_str(), access | O_CLOEXEC);
     struct stat st {};
     ::fstat(fd, &st);
-    benchmark::DoNotOptimize(::pread(fd, block, sizeof block, st.st_size - 128));
-    if (write)
-        benchmark::DoNotOptimize(::pwrite(fd, block, sizeof block, st.st_size - 128));
-    ::close(fd);
+    const off_t at = st.st_size - static_cast<off_t>(kTagSize);
+    bool done = ::pread(fd, block, sizeof block, at) == static_cast<ssize_t>(sizeof block);
+    if (access == O_RDONLY)
+        done = done && ::pread(fd, block, kId3v2HeaderSize, 0) == static_cast<ssize_t>(kId3v2HeaderSize);
+    else
+        done = done && ::pwrite(fd, block, sizeof block, at) == static_cast<ssize_t>(sizeof block);
+    if (::close(fd) != 0 || !done)
+        std::abort();
 }
-
-void BM_FloorRead(benchmark::State& state)
-{
-    for (auto _ : state)
-        floor(false);
-}
-BENCHMARK(BM_FloorRead);
-
-void BM_WriteTag(benchmark::State& state)
-{
-    for (auto _ : state)
-        writeTag(sampleFile(), kTexts);
-}
-BENCHMARK(BM_WriteTag);
-
-void BM_FloorWrite(benchmark::State& state)
-{
-    for (auto _ : state)
-        floor(true);
-}
-BENCHMARK(BM_FloorWrite);
-
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> nsPerRun;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            nsPerRun[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-};
 
 } // namespace
 
-int main(int argc, char** argv)
+int main()
 {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto& t = reporter.nsPerRun;
-    if (t.count("BM_ReadTag") && t.count("BM_FloorRead"))
-        std::printf("read:  %.2f us, floor %.2f us, ratio %.2f (goal <= 1.30)\n", t.at("BM_ReadTag") / 1000,
-                    t.at("BM_FloorRead") / 1000, t.at("BM_ReadTag") / t.at("BM_FloorRead"));
-    if (t.count("BM_WriteTag") && t.count("BM_FloorWrite"))
-        std::printf("write: %.2f us, floor %.2f us, ratio %.2f (goal <= 1.30)\n", t.at("BM_WriteTag") / 1000,
-                    t.at("BM_FloorWrite") / 1000, t.at("BM_WriteTag") / t.at("BM_FloorWrite"));
-    std::filesystem::remove(sampleFile());
-    benchmark::Shutdown();
+    const std::string path = makeSampleFile();
+    EditingSession session{CodePage(1252)};
+
+    const InterleavedResult open =
+        runInterleaved([&] { session.openFile(path); }, [&] { systemFloor(path, O_RDONLY); }, kRounds);
+    printInterleaved("open step through the session (floor: open, fstat, pread of the end and of the start, close)",
+                     open, 1.3);
+
+    // Each write changes the title, as a user's edit does.
+    int round = 0;
+    const InterleavedResult write = runInterleaved(
+        [&] {
+            session.openFile(path);
+            session.edit(TagField::Title, ++round % 2 ? "Un" : "Deux");
+            session.write();
+        },
+        [&] { systemFloor(path, O_RDWR); }, kRounds);
+    printInterleaved("open, edit and write through the session (floor: open, fstat, pread, pwrite, close)", write,
+                     2.0);
+
+    std::filesystem::remove(path);
 }

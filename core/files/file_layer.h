@@ -4,6 +4,7 @@
 // with other programs; every failure is an IoError with a Windows error code.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -26,11 +27,18 @@ public:
     BinaryFile(const BinaryFile&) = delete;
     BinaryFile& operator=(const BinaryFile&) = delete;
 
+    // On POSIX the size and the time come from one look at the file's
+    // status, taken at the open and again at the first question after this
+    // object changed the file: a snapshot then costs no system call more,
+    // and another program's change in between is not seen.
     std::int64_t size();
     void seek(std::int64_t position);
     void readExact(void* buffer, std::size_t count);
     void writeExact(const void* buffer, std::size_t count);
     void truncate(std::int64_t size);
+    // On Windows, asked after this object changed the file, the time is set
+    // to now through the handle: Windows otherwise settles a written file's
+    // time only once it is closed, and the time seen here would not last.
     FileTime modificationTime();
     // Set after the last write: a later one may move it on.
     void setModificationTime(const FileTime& time);
@@ -41,14 +49,26 @@ public:
     // Closes and reports a failure; the destructor closes quietly.
     void close();
 
+    // How many times this process asked the system to open a file, whether
+    // or not it opened: what shows how often an operation opens its file.
+    static std::uint64_t openCount() { return openCount_.load(std::memory_order_relaxed); }
+
 private:
+    inline static std::atomic<std::uint64_t> openCount_{0};
+
 #ifdef _WIN32
     void* handle_;
+    // Written or cut through this handle since its time was last set.
+    bool changed_ = false;
 #else
+    void lookAtStatus();
+
     int fd_;
     std::int64_t position_ = 0;
-    // The size seen when the file was opened, until this object changes it;
-    // -1 once it may have.
-    std::int64_t knownSize_ = -1;
+    // What the last look at the file's status saw; not known once this
+    // object may have changed the file since.
+    bool statusKnown_ = false;
+    std::int64_t knownSize_ = 0;
+    FileTime knownTime_;
 #endif
 };

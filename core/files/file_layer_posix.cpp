@@ -18,6 +18,7 @@ BinaryFile::BinaryFile(const std::string& path, Access access) : fd_(-1)
 {
     if (path.find('\0') != std::string::npos)
         throw IoError(io_code::PathNotFound);
+    openCount_.fetch_add(1, std::memory_order_relaxed);
     // Without O_NONBLOCK a named pipe would hold the window until a writer
     // comes; what was opened is checked after, so nothing can swap it between.
     fd_ = ::open(path.c_str(), (access == Access::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK);
@@ -36,8 +37,10 @@ BinaryFile::BinaryFile(const std::string& path, Access access) : fd_(-1)
         refuse(io_code::AccessDenied);
     if (!S_ISREG(st.st_mode))
         refuse(io_code::NotARegularFile);
-    // Asked right after opening, the size is this answer: one system call less.
+    // Asked right after opening, the size and time are this answer.
+    statusKnown_ = true;
     knownSize_ = st.st_size;
+    knownTime_ = {st.st_mtim.tv_sec, static_cast<std::int32_t>(st.st_mtim.tv_nsec)};
 }
 
 BinaryFile::~BinaryFile()
@@ -46,14 +49,22 @@ BinaryFile::~BinaryFile()
         ::close(fd_);
 }
 
-std::int64_t BinaryFile::size()
+void BinaryFile::lookAtStatus()
 {
-    if (knownSize_ >= 0)
-        return knownSize_;
+    if (statusKnown_)
+        return;
     struct stat st {};
     if (::fstat(fd_, &st) != 0)
         throwErrno();
-    return st.st_size;
+    statusKnown_ = true;
+    knownSize_ = st.st_size;
+    knownTime_ = {st.st_mtim.tv_sec, static_cast<std::int32_t>(st.st_mtim.tv_nsec)};
+}
+
+std::int64_t BinaryFile::size()
+{
+    lookAtStatus();
+    return knownSize_;
 }
 
 // The position is kept here and given to each read and write, which spares a
@@ -77,7 +88,7 @@ void BinaryFile::readExact(void* buffer, std::size_t count)
 
 void BinaryFile::writeExact(const void* buffer, std::size_t count)
 {
-    knownSize_ = -1;
+    statusKnown_ = false;
     const ssize_t n = ::pwrite(fd_, buffer, count, static_cast<off_t>(position_));
     if (n < 0)
         throwErrno();
@@ -88,17 +99,15 @@ void BinaryFile::writeExact(const void* buffer, std::size_t count)
 
 void BinaryFile::truncate(std::int64_t size)
 {
-    knownSize_ = -1;
+    statusKnown_ = false;
     if (::ftruncate(fd_, static_cast<off_t>(size)) != 0)
         throwErrno();
 }
 
 FileTime BinaryFile::modificationTime()
 {
-    struct stat st {};
-    if (::fstat(fd_, &st) != 0)
-        throwErrno();
-    return {st.st_mtim.tv_sec, static_cast<std::int32_t>(st.st_mtim.tv_nsec)};
+    lookAtStatus();
+    return knownTime_;
 }
 
 void BinaryFile::setModificationTime(const FileTime& time)
@@ -110,6 +119,7 @@ void BinaryFile::setModificationTime(const FileTime& time)
 bool BinaryFile::trySetModificationTime(const FileTime& time)
 {
     const timespec times[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(time.seconds), time.nanoseconds}};
+    statusKnown_ = false;
     if (::futimens(fd_, times) == 0)
         return true;
     // An explicit time is its owner's to set, even on a file anyone may write.

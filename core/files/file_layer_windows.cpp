@@ -31,6 +31,7 @@ BinaryFile::BinaryFile(const std::string& path, Access access) : handle_(INVALID
 {
     if (path.find('\0') != std::string::npos)
         throw IoError(io_code::PathNotFound);
+    openCount_.fetch_add(1, std::memory_order_relaxed);
     handle_ = ::CreateFileW(widePath(path).c_str(),
                             access == Access::Read ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE,
                             FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
@@ -77,6 +78,7 @@ void BinaryFile::readExact(void* buffer, std::size_t count)
 
 void BinaryFile::writeExact(const void* buffer, std::size_t count)
 {
+    changed_ = true;
     DWORD done = 0;
     if (!::WriteFile(handle_, buffer, static_cast<DWORD>(count), &done, nullptr))
         throwLastError();
@@ -86,6 +88,7 @@ void BinaryFile::writeExact(const void* buffer, std::size_t count)
 
 void BinaryFile::truncate(std::int64_t size)
 {
+    changed_ = true;
     seek(size);
     if (!::SetEndOfFile(handle_))
         throwLastError();
@@ -93,6 +96,13 @@ void BinaryFile::truncate(std::int64_t size)
 
 FileTime BinaryFile::modificationTime()
 {
+    if (changed_) {
+        // A time set through the handle is the one the file keeps.
+        FILETIME now;
+        ::GetSystemTimePreciseAsFileTime(&now);
+        if (trySetModificationTime(fromFileTime(now)))
+            return fromFileTime(now);
+    }
     FILETIME written;
     if (!::GetFileTime(handle_, nullptr, nullptr, &written))
         throwLastError();
@@ -108,8 +118,10 @@ void BinaryFile::setModificationTime(const FileTime& time)
 bool BinaryFile::trySetModificationTime(const FileTime& time)
 {
     const FILETIME written = toFileTime(time);
-    if (::SetFileTime(handle_, nullptr, nullptr, &written))
+    if (::SetFileTime(handle_, nullptr, nullptr, &written)) {
+        changed_ = false;
         return true;
+    }
     if (::GetLastError() == ERROR_ACCESS_DENIED)
         return false;
     throwLastError();

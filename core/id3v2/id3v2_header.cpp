@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "id3v2_header.h"
 
-#include "file_layer.h"
-
 #include <algorithm>
 
 bool isId3v2Header(const Id3v2HeaderBytes& b)
@@ -23,13 +21,20 @@ std::uint32_t id3v2TagLength(const Id3v2HeaderBytes& header)
     return static_cast<std::uint32_t>(header.size()) + size + footer;
 }
 
-bool startsWithId3v2Tag(const std::string& path)
+bool startsWithId3v2Tag(BinaryFile& file)
 {
-    BinaryFile file(path, BinaryFile::Access::Read);
     Id3v2HeaderBytes header{};
     if (file.size() < static_cast<std::int64_t>(header.size()))
         return false;
+    file.seek(0);
     file.readExact(header.data(), header.size());
-    file.close();
     return isId3v2Header(header);
+}
+
+bool startsWithId3v2Tag(const std::string& path)
+{
+    BinaryFile file(path, BinaryFile::Access::Read);
+    const bool starts = startsWithId3v2Tag(file);
+    file.close();
+    return starts;
 }

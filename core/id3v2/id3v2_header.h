@@ -3,6 +3,8 @@
 // program only tells the user that players will show it instead.
 #pragma once
 
+#include "file_layer.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -19,3 +21,5 @@ std::uint32_t id3v2TagLength(const Id3v2HeaderBytes& header);
 // Reads the file's first 10 bytes, and nothing else. False for a file that
 // is shorter. Throws IoError.
 bool startsWithId3v2Tag(const std::string& path);
+// The same through a file already open, which stays open.
+bool startsWithId3v2Tag(BinaryFile& file);

@@ -176,9 +176,21 @@ void EditingSession::openFile(const std::string& path)
 void EditingSession::read(const std::string& path)
 {
     filePath_ = path;
-    ++readCount_;
     // What the fields held is given up for the file's tag, even when it
     // cannot be read: nothing the user typed is left to be asked about.
+    clearFields();
+    // One open: the tag comes from the bytes that the check before a write
+    // compares, and the ID3v2 notice from the same file.
+    BinaryFile file(filePath_, BinaryFile::Access::Read);
+    FileSnapshot seen = takeSnapshot(file);
+    const bool id3v2 = fileStartsWithId3v2(file);
+    file.close();
+    show(std::move(seen), id3v2);
+}
+
+void EditingSession::clearFields()
+{
+    ++readCount_;
     modified_ = false;
     hasId3v2_ = false;
     canRemove_ = false;
@@ -187,8 +199,10 @@ void EditingSession::read(const std::string& path)
     texts_ = {};
     track_.clear();
     genreName_.clear();
-    // The tag comes from the bytes that the check before a write compares.
-    const FileSnapshot seen = takeSnapshot(filePath_);
+}
+
+void EditingSession::show(FileSnapshot seen, bool startsWithId3v2)
+{
     TagContent content = readTag(seen);
     texts_ = std::move(content.texts);
     for (std::string& text : texts_.byField)
@@ -196,28 +210,26 @@ void EditingSession::read(const std::string& path)
     track_ = trackText(content.track);
     if (!texts_[TagField::Genre].empty())
         genreName_ = nameOfGenre(texts_[TagField::Genre]);
-    snapshot_ = seen;
     canWrite_ = true;
     canRemove_ = endsWithTag(seen);
-    hasId3v2_ = fileStartsWithId3v2();
+    hasId3v2_ = startsWithId3v2;
+    snapshot_ = std::move(seen);
 }
 
 // Only a notice: a file that was just read but fails this look shows none.
-bool EditingSession::fileStartsWithId3v2() const
+bool EditingSession::fileStartsWithId3v2(BinaryFile& file)
 {
     try {
-        return startsWithId3v2Tag(filePath_);
+        return startsWithId3v2Tag(file);
     } catch (const std::exception&) {
         return false;
     }
 }
 
-// Another program may have changed the file since it was read: a write or a
-// removal would then undo its change without a word.
-bool EditingSession::fileUnchangedOrAccepted(FileOperation operation)
+// Another program changed the file since it was read: a write or a removal
+// would undo its change without a word.
+bool EditingSession::changedFileAccepted(FileOperation operation)
 {
-    if (!snapshot_ || takeSnapshot(filePath_) == *snapshot_)
-        return true;
     switch (questions_->askAboutChangedFile(operation)) {
     case ChangedFileAnswer::Proceed:
         return true;
@@ -230,76 +242,89 @@ bool EditingSession::fileUnchangedOrAccepted(FileOperation operation)
     return false;
 }
 
-// What the next check compares with is the file as the program left it.
-void EditingSession::rememberFile()
+// The change through one open of the file: the check of what the program
+// read (for a write or a removal), the change and the look at the file it
+// left all go through that handle, so that no other program's change can
+// come between them. A question closes the file while the user thinks; the
+// change then opens it again and sees it anew. The date is kept when the
+// box says so; one that cannot be kept is found out before anything is
+// written, and the change is then made without it once the user agrees.
+// Returns the file as the change found it; nullopt, with nothing changed,
+// when the user stopped it.
+std::optional<FileSnapshot> EditingSession::changeFile(std::optional<FileOperation> checked, FileChange change,
+                                                       const Change& make)
 {
-    try {
-        snapshot_ = takeSnapshot(filePath_);
-    } catch (const IoError&) {
-        // Gone or locked right after the change: the next write or removal
-        // meets that on its own.
-        snapshot_.reset();
-    }
-}
-
-// The file as it is now, for the way back; none when it cannot be seen, and
-// the change then fails on its own.
-std::optional<FileSnapshot> EditingSession::snapshotOrNone() const
-{
-    try {
-        return takeSnapshot(filePath_);
-    } catch (const IoError&) {
-        return std::nullopt;
-    }
-}
-
-// The change, keeping the file's date when the box says so. A date that
-// cannot be kept is found out before anything is written; the change is then
-// made without it once the user agrees. False, with nothing changed, when
-// the user does not.
-bool EditingSession::changeFile(FileChange change, const std::function<void(ModificationTime)>& make)
-{
-    if (!keepModificationTime_) {
-        make(ModificationTime::Update);
-        return true;
+    std::optional<BinaryFile> file(std::in_place, filePath_, BinaryFile::Access::ReadWrite);
+    FileSnapshot seen = takeSnapshot(*file);
+    const auto reopen = [&] {
+        file.emplace(filePath_, BinaryFile::Access::ReadWrite);
+        seen = takeSnapshot(*file);
+    };
+    if (checked && snapshot_ && !(seen == *snapshot_)) {
+        file.reset();
+        if (!changedFileAccepted(*checked))
+            return std::nullopt;
+        reopen();
     }
     try {
-        make(ModificationTime::Keep);
+        make(*file, seen, keepModificationTime_ ? ModificationTime::Keep : ModificationTime::Update);
     } catch (const KeptTimeRefused&) {
+        file.reset();
         if (!questions_->askToChangeWithoutKeptDate(change))
-            return false;
-        make(ModificationTime::Update);
+            return std::nullopt;
+        reopen();
+        make(*file, seen, ModificationTime::Update);
     }
-    return true;
+    file->close();
+    return seen;
+}
+
+// What the next check compares with is the file as the program left it,
+// and the step goes from the file as the change found it.
+void EditingSession::rememberStep(UndoSteps::Kind kind, const FileSnapshot& before,
+                                  const std::optional<FileSnapshot>& after)
+{
+    snapshot_ = after;
+    if (after)
+        undoSteps_.add(kind, before, *after);
+    else
+        undoSteps_.clear();
 }
 
 bool EditingSession::write()
 {
-    if (!settleTrackConflict() || !fileUnchangedOrAccepted(FileOperation::WriteTag))
+    if (!settleTrackConflict())
         return false;
-    const std::optional<FileSnapshot> before = snapshotOrNone();
     const TagContent content{texts_, parseTrack(track_)};
-    if (!changeFile(FileChange::WriteTag, [&](ModificationTime time) { writeTag(filePath_, content, time); }))
+    std::optional<FileSnapshot> after;
+    const std::optional<FileSnapshot> before =
+        changeFile(FileOperation::WriteTag, FileChange::WriteTag,
+                   [&](BinaryFile& file, const FileSnapshot& seen, ModificationTime time) {
+                       after = writeTag(file, seen, content, time);
+                   });
+    if (!before)
         return false;
     modified_ = false;
     canRemove_ = true;
-    rememberFile();
-    if (before && snapshot_)
-        undoSteps_.add(UndoSteps::Kind::WriteTag, *before, *snapshot_);
-    else
-        undoSteps_.clear();
+    rememberStep(UndoSteps::Kind::WriteTag, *before, after);
     return true;
 }
 
 bool EditingSession::removeTag()
 {
-    if (!canRemove_ || !questions_->askRemoveTag() || !fileUnchangedOrAccepted(FileOperation::RemoveTag))
+    if (!canRemove_ || !questions_->askRemoveTag())
         return false;
     // The file may have lost its tag meanwhile, when the user let the removal
     // go on: it has none either way.
-    const std::optional<FileSnapshot> before = snapshotOrNone();
     bool removed = false;
-    if (!changeFile(FileChange::RemoveTag, [&](ModificationTime time) { removed = ::removeTag(filePath_, time); }))
+    std::optional<FileSnapshot> after;
+    const std::optional<FileSnapshot> before =
+        changeFile(FileOperation::RemoveTag, FileChange::RemoveTag,
+                   [&](BinaryFile& file, const FileSnapshot& seen, ModificationTime time) {
+                       removed = ::removeTag(file, seen, time);
+                       after = snapshotOrNone(file);
+                   });
+    if (!before)
         return false;
     ++readCount_;
     texts_ = {};
@@ -308,13 +333,11 @@ bool EditingSession::removeTag()
     trackConflictAsked_ = false;
     modified_ = false;
     canRemove_ = false;
-    rememberFile();
-    if (!removed)
-        return true; // nothing to take back
-    if (before && snapshot_)
-        undoSteps_.add(UndoSteps::Kind::RemoveTag, *before, *snapshot_);
-    else
-        undoSteps_.clear();
+    if (removed) {
+        rememberStep(UndoSteps::Kind::RemoveTag, *before, after);
+    } else {
+        snapshot_ = after; // nothing to take back
+    }
     return true;
 }
 
@@ -322,8 +345,14 @@ bool EditingSession::undo()
 {
     if (undoSteps_.empty() || (modified_ && !questions_->askDropEdits()))
         return false;
+    std::optional<FileSnapshot> now;
+    bool id3v2 = false;
+    const auto undoLast = [&](BinaryFile& file, const FileSnapshot& seen, ModificationTime time) {
+        now = undoSteps_.undoLast(file, seen, time);
+        id3v2 = fileStartsWithId3v2(file);
+    };
     try {
-        if (!changeFile(FileChange::Undo, [&](ModificationTime time) { undoSteps_.undoLast(filePath_, time); }))
+        if (!changeFile(std::nullopt, FileChange::Undo, undoLast))
             return false;
     } catch (const UndoRefused&) {
         // The file will not come back to what the steps know.
@@ -331,7 +360,12 @@ bool EditingSession::undo()
         throw;
     }
     // The fields show the file as it now is; the steps below stay.
-    read(filePath_);
+    if (!now) {
+        read(filePath_);
+        return true;
+    }
+    clearFields();
+    show(std::move(*now), id3v2);
     return true;
 }
 

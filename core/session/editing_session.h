@@ -108,14 +108,19 @@ public:
     bool askToSave();
 
 private:
+    // A change made through the file open for it, as seen there just before.
+    using Change = std::function<void(BinaryFile& file, const FileSnapshot& seen, ModificationTime time)>;
+
     void read(const std::string& path);
-    bool fileStartsWithId3v2() const;
+    void clearFields();
+    void show(FileSnapshot seen, bool startsWithId3v2);
+    static bool fileStartsWithId3v2(BinaryFile& file);
     void askAboutNewTrackConflict();
     bool settleTrackConflict();
-    bool fileUnchangedOrAccepted(FileOperation operation);
-    bool changeFile(FileChange change, const std::function<void(ModificationTime)>& make);
-    void rememberFile();
-    std::optional<FileSnapshot> snapshotOrNone() const;
+    bool changedFileAccepted(FileOperation operation);
+    std::optional<FileSnapshot> changeFile(std::optional<FileOperation> checked, FileChange change,
+                                           const Change& make);
+    void rememberStep(UndoSteps::Kind kind, const FileSnapshot& before, const std::optional<FileSnapshot>& after);
 
     CodePage page_;
     EditingQuestions* questions_;

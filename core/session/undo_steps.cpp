@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "undo_steps.h"
 
-#include "io_error.h"
-
 std::optional<UndoSteps::Kind> UndoSteps::lastKind() const
 {
     if (steps_.empty())
@@ -19,20 +17,18 @@ void UndoSteps::add(Kind kind, FileSnapshot before, FileSnapshot after)
     steps_.push_back({kind, std::move(before), std::move(after)});
 }
 
-void UndoSteps::undoLast(const std::string& path, ModificationTime time)
+std::optional<FileSnapshot> UndoSteps::undoLast(BinaryFile& file, const FileSnapshot& seen, ModificationTime time)
 {
     if (steps_.empty())
-        return;
+        return seen;
     const Step& step = steps_.back();
-    putBackFileEnd(path, step.after, step.before, time);
+    putBackFileEnd(file, seen, step.after, step.before, time);
     steps_.pop_back();
-    if (steps_.empty())
-        return;
     // Its bytes are those the step below left; its time is new unless kept.
-    try {
-        steps_.back().after = takeSnapshot(path);
-    } catch (const IoError&) {
-        // What cannot be seen cannot be checked before the next undo.
-        steps_.clear();
-    }
+    std::optional<FileSnapshot> now = snapshotOrNone(file);
+    if (!now)
+        steps_.clear(); // what cannot be seen cannot be checked before the next undo
+    else if (!steps_.empty())
+        steps_.back().after = *now;
+    return now;
 }

@@ -24,11 +24,13 @@ public:
     void add(Kind kind, FileSnapshot before, FileSnapshot after);
     void clear() { steps_.clear(); }
 
-    // Puts the file at path back as it was before the last step, which then
-    // ends; the step below it now starts from the file as this left it.
+    // Puts the file back as it was before the last step, which then ends,
+    // through the file open for reading and writing that \p seen saw just
+    // before; the step below it now starts from the file as this left it,
+    // which is returned: none when it cannot be seen, and the steps end.
     // UndoRefused, with nothing written, when the file is no longer as the
     // step left it; IoError when the file cannot be changed.
-    void undoLast(const std::string& path, ModificationTime time);
+    std::optional<FileSnapshot> undoLast(BinaryFile& file, const FileSnapshot& seen, ModificationTime time);
 
 private:
     struct Step {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "file_snapshot.h"
 
+#include "io_error.h"
 #include "tag_record.h"
 
 #include <algorithm>
@@ -23,4 +24,13 @@ FileSnapshot takeSnapshot(const std::string& path)
     FileSnapshot snapshot = takeSnapshot(file);
     file.close();
     return snapshot;
+}
+
+std::optional<FileSnapshot> snapshotOrNone(BinaryFile& file)
+{
+    try {
+        return takeSnapshot(file);
+    } catch (const IoError&) {
+        return std::nullopt;
+    }
 }

@@ -8,6 +8,7 @@
 #include "file_layer.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 struct FileSnapshot {
@@ -20,3 +21,6 @@ struct FileSnapshot {
 // Through a file already open. Throws IoError.
 FileSnapshot takeSnapshot(BinaryFile& file);
 FileSnapshot takeSnapshot(const std::string& path);
+// The same, or none when the file cannot be seen: after a change that went
+// in, what comes next then meets the failure on its own.
+std::optional<FileSnapshot> snapshotOrNone(BinaryFile& file);

@@ -15,22 +15,14 @@ namespace {
 
 constexpr std::int64_t kTagSize = sizeof(TagRecord);
 
-TagRecord readLastBlock(BinaryFile& file, std::int64_t size)
-{
-    TagRecord record;
-    file.seek(size - kTagSize);
-    file.readExact(&record, sizeof record);
-    return record;
-}
-
 // Puts back what stood at the tag's place before a failed write: the old tag,
 // or nothing at all when the tag was being added.
-void undoFailedWrite(BinaryFile& file, std::int64_t size, bool hadTag, const TagRecord& old)
+void undoFailedWrite(BinaryFile& file, std::int64_t size, const std::optional<TagRecord>& old)
 {
     try {
-        if (hadTag) {
+        if (old) {
             file.seek(size - kTagSize);
-            file.writeExact(&old, sizeof old);
+            file.writeExact(&*old, sizeof *old);
         } else {
             file.truncate(size);
         }
@@ -128,14 +120,33 @@ std::optional<TagRecord> tagIn(const FileSnapshot& seen)
     return isTag(record) ? std::optional(record) : std::nullopt;
 }
 
+// The tag in the last bytes seen; a file shorter than a tag is refused, as a
+// seek before its start.
+std::optional<TagRecord> endTagOf(const FileSnapshot& seen)
+{
+    if (seen.size < kTagSize)
+        throw IoError(io_code::NegativeSeek);
+    return tagIn(seen);
+}
+
+// The file's end is the tag just written through this handle, which is not
+// read back, unless another program changed the file's size meanwhile.
+FileSnapshot seenAfterWrite(BinaryFile& file, std::int64_t end, const TagRecord& record)
+{
+    FileSnapshot seen;
+    seen.size = file.size();
+    if (seen.size != end)
+        return takeSnapshot(file);
+    seen.modified = file.modificationTime();
+    seen.lastBytes.assign(reinterpret_cast<const char*>(&record), sizeof record);
+    return seen;
+}
+
 } // namespace
 
 TagContent readTag(const FileSnapshot& seen)
 {
-    // A file shorter than a tag is refused, as a seek before its start.
-    if (seen.size < kTagSize)
-        throw IoError(io_code::NegativeSeek);
-    const std::optional<TagRecord> tag = tagIn(seen);
+    const std::optional<TagRecord> tag = endTagOf(seen);
     return tag ? readTagContent(*tag) : TagContent{};
 }
 
@@ -147,51 +158,60 @@ TagContent readTag(const std::string& path)
     return readTag(takeSnapshot(path));
 }
 
-void writeTag(const std::string& path, const TagContent& content, ModificationTime time)
+std::optional<FileSnapshot> writeTag(BinaryFile& file, const FileSnapshot& seen, const TagContent& content,
+                                     ModificationTime time)
 {
-    BinaryFile file(path, BinaryFile::Access::ReadWrite);
-    const std::int64_t size = file.size();
-    const TagRecord old = readLastBlock(file, size);
-    const bool hadTag = isTag(old);
+    const std::optional<TagRecord> old = endTagOf(seen);
     const TagRecord record = buildTag(content);
     KeptTime keptTime(file, time);
-    file.seek(hadTag ? size - kTagSize : size);
+    const std::int64_t at = old ? seen.size - kTagSize : seen.size;
+    file.seek(at);
     try {
         file.writeExact(&record, sizeof record);
     } catch (const IoError&) {
-        undoFailedWrite(file, size, hadTag, old);
+        undoFailedWrite(file, seen.size, old);
         throw;
     }
     keptTime.restore();
+    try {
+        return seenAfterWrite(file, at + kTagSize, record);
+    } catch (const IoError&) {
+        return std::nullopt;
+    }
+}
+
+void writeTag(const std::string& path, const TagContent& content, ModificationTime time)
+{
+    BinaryFile file(path, BinaryFile::Access::ReadWrite);
+    writeTag(file, takeSnapshot(file), content, time);
     file.close();
 }
 
 void writeTag(const std::string& path, const TagTexts& texts) { writeTag(path, TagContent{texts}); }
 
-bool removeTag(const std::string& path, ModificationTime time)
+bool removeTag(BinaryFile& file, const FileSnapshot& seen, ModificationTime time)
 {
-    BinaryFile file(path, BinaryFile::Access::ReadWrite);
-    const std::int64_t size = file.size();
-    if (!isTag(readLastBlock(file, size))) {
-        file.close();
+    if (!endTagOf(seen))
         return false;
-    }
     KeptTime keptTime(file, time);
-    file.truncate(size - kTagSize);
+    file.truncate(seen.size - kTagSize);
     keptTime.restore();
-    file.close();
     return true;
 }
 
-void putBackFileEnd(const std::string& path, const FileSnapshot& expected, const FileSnapshot& old,
-                    ModificationTime time)
+bool removeTag(const std::string& path, ModificationTime time)
+{
+    BinaryFile file(path, BinaryFile::Access::ReadWrite);
+    const bool removed = removeTag(file, takeSnapshot(file), time);
+    file.close();
+    return removed;
+}
+
+void putBackFileEnd(BinaryFile& file, const FileSnapshot& seen, const FileSnapshot& expected,
+                    const FileSnapshot& old, ModificationTime time)
 {
     const std::optional<std::int64_t> from = giveBackFrom(expected, old);
-    if (!from)
-        throw UndoRefused();
-    BinaryFile file(path, BinaryFile::Access::ReadWrite);
-    // Checked through the handle that writes: nothing can come between.
-    if (!(takeSnapshot(file) == expected))
+    if (!from || !(seen == expected))
         throw UndoRefused();
     KeptTime keptTime(file, time);
     try {
@@ -205,5 +225,12 @@ void putBackFileEnd(const std::string& path, const FileSnapshot& expected, const
         throw;
     }
     keptTime.restoreTo(old.modified);
+}
+
+void putBackFileEnd(const std::string& path, const FileSnapshot& expected, const FileSnapshot& old,
+                    ModificationTime time)
+{
+    BinaryFile file(path, BinaryFile::Access::ReadWrite);
+    putBackFileEnd(file, takeSnapshot(file), expected, old, time);
     file.close();
 }

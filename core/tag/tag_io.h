@@ -5,6 +5,7 @@
 #include "file_snapshot.h"
 #include "tag_fields.h"
 
+#include <optional>
 #include <string>
 
 // Whether a write or a removal leaves the file's modification time as it was.
@@ -41,3 +42,14 @@ bool removeTag(const std::string& path, ModificationTime time = ModificationTime
 // it where the system allows.
 void putBackFileEnd(const std::string& path, const FileSnapshot& expected, const FileSnapshot& old,
                     ModificationTime time = ModificationTime::Update);
+
+// The same changes through a file already open for reading and writing,
+// which \p seen saw through that handle just before: a check made on it
+// is a check of the file that the change then changes. The file stays open.
+// The write also gives the file as it left it, seen through the handle;
+// none when it cannot be seen once the tag is in.
+std::optional<FileSnapshot> writeTag(BinaryFile& file, const FileSnapshot& seen, const TagContent& content,
+                                     ModificationTime time);
+bool removeTag(BinaryFile& file, const FileSnapshot& seen, ModificationTime time);
+void putBackFileEnd(BinaryFile& file, const FileSnapshot& seen, const FileSnapshot& expected,
+                    const FileSnapshot& old, ModificationTime time);

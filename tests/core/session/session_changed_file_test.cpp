@@ -142,6 +142,42 @@ TEST_F(SessionQuestions, ItsOwnChangesAskNothing)
     EXPECT_EQ(asked.changedFileQuestions.size(), 0u);
 }
 
+// A second open would let another program's change slip in between the
+// check and the change, or between the tag read and the snapshot that the
+// check compares: each read and each change opens the file once, and a
+// keystroke never.
+TEST_F(SessionQuestions, EachReadAndEachChangeOpensTheFileOnce)
+{
+    for (const bool keep : {false, true}) {
+        SCOPED_TRACE(keep ? "time kept" : "time updated");
+        session.setKeepModificationTime(keep);
+        writeFile(mp3, kAudio + tagBytes("Song"));
+        const struct {
+            const char* name;
+            std::function<void()> step;
+        } steps[] = {
+            {"open", [&] { session.openFile(mp3); }},
+            {"write", [&] {
+                 session.edit(TagField::Title, "Typed");
+                 EXPECT_TRUE(session.write());
+             }},
+            {"removal", [&] {
+                 asked.removeAnswers = {true};
+                 EXPECT_TRUE(session.removeTag());
+             }},
+            {"undo", [&] { EXPECT_TRUE(session.undo()); }},
+        };
+        for (const auto& s : steps) {
+            SCOPED_TRACE(s.name);
+            const std::uint64_t opens = BinaryFile::openCount();
+            s.step();
+            EXPECT_EQ(BinaryFile::openCount() - opens, 1u);
+        }
+        EXPECT_EQ(readTag(mp3).texts[TagField::Title], "Typed");
+    }
+    EXPECT_EQ(asked.changedFileQuestions.size(), 0u);
+}
+
 // A session that asks nothing gets the answers that change nothing: nothing
 // written into a changed file, no tag removed.
 TEST_F(SessionQuestions, UnansweredQuestionsChangeNothing)
