@@ -2,10 +2,13 @@
 // A file opened as the window opens it, and opened, edited and written as
 // the window writes it, through the editing session, each beside the floor
 // of the system calls that it cannot do without, on a file in the page
-// cache; the two are timed in turns in one process.
+// cache. Google Benchmark gives each one's own time; the goals hold for the
+// ratios of the two timed in turns in one process.
 #include "editing_session.h"
 #include "interleaved.h"
 #include "tag_io.h"
+
+#include <benchmark/benchmark.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -52,11 +55,60 @@ void systemFloor(const std::string& path, int access)
         std::abort();
 }
 
+const std::string& sampleFile()
+{
+    static const std::string path = makeSampleFile();
+    return path;
+}
+
+// Each write changes the title, as a user's edit does.
+void openEditAndWrite(EditingSession& session, int round)
+{
+    session.openFile(sampleFile());
+    session.edit(TagField::Title, round % 2 ? "Un" : "Deux");
+    session.write();
+}
+
+void BM_OpenStep(benchmark::State& state)
+{
+    EditingSession session{CodePage(1252)};
+    for (auto _ : state)
+        session.openFile(sampleFile());
+}
+BENCHMARK(BM_OpenStep);
+
+void BM_OpenStepFloor(benchmark::State& state)
+{
+    for (auto _ : state)
+        systemFloor(sampleFile(), O_RDONLY);
+}
+BENCHMARK(BM_OpenStepFloor);
+
+void BM_OpenEditAndWrite(benchmark::State& state)
+{
+    EditingSession session{CodePage(1252)};
+    int round = 0;
+    for (auto _ : state)
+        openEditAndWrite(session, ++round);
+}
+BENCHMARK(BM_OpenEditAndWrite);
+
+void BM_WriteFloor(benchmark::State& state)
+{
+    for (auto _ : state)
+        systemFloor(sampleFile(), O_RDWR);
+}
+BENCHMARK(BM_WriteFloor);
+
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
-    const std::string path = makeSampleFile();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    const std::string& path = sampleFile();
     EditingSession session{CodePage(1252)};
 
     const InterleavedResult open =
@@ -64,15 +116,9 @@ int main()
     printInterleaved("open step through the session (floor: open, fstat, pread of the end and of the start, close)",
                      open, 1.3);
 
-    // Each write changes the title, as a user's edit does.
     int round = 0;
-    const InterleavedResult write = runInterleaved(
-        [&] {
-            session.openFile(path);
-            session.edit(TagField::Title, ++round % 2 ? "Un" : "Deux");
-            session.write();
-        },
-        [&] { systemFloor(path, O_RDWR); }, kRounds);
+    const InterleavedResult write =
+        runInterleaved([&] { openEditAndWrite(session, ++round); }, [&] { systemFloor(path, O_RDWR); }, kRounds);
     printInterleaved("open, edit and write through the session (floor: open, fstat, pread, pwrite, close)", write,
                      2.0);
 
