@@ -49,9 +49,13 @@ public:
     // once however long the lists are, and answers while they are read.
     void loadRememberedLists();
     bool rememberedListsLoading() const { return listsLoading_ > 0; }
+    // The current file's folder is to be listed, or listed again: the
+    // window lists it once it has painted.
+    bool neighboursListing() const { return neighbours_.isListing() || neighbours_.isPending(); }
 
 signals:
     void rememberedListsLoaded();
+    void neighboursListed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -66,10 +70,12 @@ private:
     void connectFields();
     void connectButtons();
     bool runStep(const std::function<void()>& step);
+    void runFileChange(const std::function<void()>& step);
     void fillFromId3v2();
     void showSession();
     void showUndo();
     void showNeighbours();
+    void moveInFolder(FolderNeighbours::Direction direction);
     void openNeighbour(FolderNeighbours::Direction direction);
     void showFillMarks();
     void placeOnScreen();
@@ -96,5 +102,8 @@ private:
     bool closing_ = false;
     RememberedListsSaver listsSaver_;
     bool placed_ = false;
+    bool folderListingStarted_ = false;
+    std::array<QString, 2> neighbourHints_;
+    bool neighbourWaitShown_ = false;
     FolderNeighbours neighbours_;
 };
