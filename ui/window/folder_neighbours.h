@@ -35,10 +35,10 @@ public:
     // file of the folder listed takes its place in the listing, a file of
     // another folder waits for its folder's listing.
     void follow(const std::string& filePath);
-    const std::string& filePath() const { return filePath_; }
     // Folders are listed from now on (the window waits for its first paint).
     void startListing();
-    // The current file's folder has no listing yet: one is on its way.
+    // The current file's folder has no listing yet: it comes once folders
+    // are listed.
     bool isListing() const { return !folder_.empty() && !listed_; }
     // A listing is on its way, a first one or a new one.
     bool isPending() const { return pending_; }
@@ -58,8 +58,6 @@ public:
     // The next existing MP3 file that way, a step from the current file's
     // place. What vanished on the way is skipped, and forgotten.
     Neighbour find(Direction direction);
-
-    std::size_t listedCount() const { return entries_.size(); }
 
 private:
     struct Entry {
