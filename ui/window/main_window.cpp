@@ -219,7 +219,8 @@ bool MainWindow::runStep(const std::function<void()>& step)
     }
 }
 
-// A write may have made or taken files beside: the folder is looked at again.
+// After a change to the file, the folder is looked at again: a file that came
+// meanwhile is listed on the thread, and the next move need not wait for it.
 void MainWindow::runFileChange(const std::function<void()>& step)
 {
     runStep(step);
