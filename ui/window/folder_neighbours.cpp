@@ -149,13 +149,22 @@ void FolderNeighbours::place()
         return;
     }
     landing_.reset();
-    // A file of another kind opened from this folder still has neighbours.
+    const auto named = [this](const Entry& e) { return e.name == fileName_; };
     const QCollatorSortKey key = collator_.sortKey(fromNativePath(fileName_));
-    const auto at = std::partition_point(entries_.begin(), entries_.end(), [&](const Entry& e) {
+    auto at = std::partition_point(entries_.begin(), entries_.end(), [&](const Entry& e) {
         return sortsBefore(e.key, e.name, key, fileName_);
     });
+    // Qt on Windows leaves the end of a sort key as the memory held it: two
+    // keys of one name need not compare equal, and the name falls beside its
+    // entry. A file of another kind opened from this folder is in no entry,
+    // and still has neighbours.
+    if (at != entries_.begin() && named(*(at - 1)))
+        --at;
+    else if (at == entries_.end() || !named(*at))
+        if (const auto listed = std::find_if(entries_.begin(), entries_.end(), named); listed != entries_.end())
+            at = listed;
     before_ = static_cast<std::size_t>(at - entries_.begin());
-    isListed_ = at != entries_.end() && at->name == fileName_;
+    isListed_ = at != entries_.end() && named(*at);
 }
 
 bool FolderNeighbours::has(Direction direction) const
