@@ -198,6 +198,27 @@ private slots:
         QVERIFY(f.vanishedNotice()->text().isEmpty());
     }
 
+    // A file that is no MP3, opened from the folder, is in no entry: its
+    // neighbours are the MP3 files that sort on either side of its name.
+    void aFileOfAnotherKindHasNeighboursByItsName_data()
+    {
+        QTest::addColumn<bool>("forward");
+        QTest::addColumn<QString>("landing");
+        QTest::newRow("next") << true << "c.mp3";
+        QTest::newRow("previous") << false << "a.mp3";
+    }
+    void aFileOfAnotherKindHasNeighboursByItsName()
+    {
+        QFETCH(bool, forward);
+        QFETCH(QString, landing);
+        makeFiles({"a.mp3", "b.wav", "c.mp3"});
+        openFile(QStringLiteral("b.wav"));
+        QVERIFY(w.view().previousFileButton()->isEnabled());
+        QVERIFY(w.view().nextFileButton()->isEnabled());
+        press(forward ? Qt::Key_PageDown : Qt::Key_PageUp);
+        QCOMPARE(shown(), landing);
+    }
+
     // Listed on a thread: until then both buttons are disabled and say why,
     // and their keys do nothing; then they are what the folder makes them.
     void theButtonsWaitForTheListing()

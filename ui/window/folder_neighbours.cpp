@@ -51,9 +51,13 @@ void FolderNeighbours::follow(const std::string& filePath)
         listedAt_.reset();
         entries_.clear();
         landing_.reset();
+        before_ = 0;
+        isListed_ = false;
         listOnThread();
     }
-    place();
+    // No place to take until the listing comes, and no sort key to make yet.
+    if (listed_)
+        place();
 }
 
 void FolderNeighbours::startListing()
