@@ -90,12 +90,13 @@ class PaintWatch : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == window_)
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == window_)
             painted_ = true;
         return false;
     }
-    // The key goes in as the window system's would, and the time ends with
-    // the paint that follows it.
+    // The key is posted, and goes through the event loop and the shortcuts
+    // as a typed one would; the time ends with the paint that follows it.
     bool pressAndWait(QWidget* focus, Qt::Key key, Qt::KeyboardModifiers modifiers)
     {
         window_ = focus->window();
@@ -247,6 +248,7 @@ int main(int argc, char** argv)
                                               Qt::ControlModifier);
                 forward = !forward;
             },
+            // Without Ctrl: the active window's shortcuts would take it.
             [&] { failed |= !watch.pressAndWait(floor.focus(), Qt::Key_PageDown, Qt::NoModifier); }, kRounds);
         failed |= window.session().filePath() != path(forward ? first : first + 1) || !desktop.errors.isEmpty();
         printInterleaved(atTheEnd ? "  next or previous file at the end, key to repaint, against a Qt window that "
