@@ -1,30 +1,42 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A folder of 10,000 MP3 files made at run time: the first listing (read and
-// sorted in the user's order) and a move to the next file once listed, apart
-// from the tag's read, then the whole move through the real window
-// (offscreen), the tag read and shown.
+// A folder of 100,000 MP3 files made at run time: its listing (read and
+// sorted in the user's order, on the window's thread for it), a walk through
+// every file once listed, apart from the tag's read, and the move as the user
+// feels it: Ctrl+Page Down or Up through the event loop until the window has
+// painted the next file's tag, at the start and at the end of the folder,
+// beside a plain Qt window that reads one tag and sets six fields.
 #include "application.h"
 #include "folder_neighbours.h"
+#include "interleaved.h"
 #include "main_window.h"
 #include "qt_text.h"
 #include "scripted_interactions.h"
 
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QLocale>
-#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <array>
 #include <clocale>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <random>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
 
-constexpr int kFiles = 10000;
+constexpr int kFiles = 100000;
+// The files at each end that the moves open; they hold tags that differ.
+constexpr int kTaggedAtEachEnd = 4;
+constexpr int kRounds = 301;
 const CodePage kPage(1252);
 
 double msSince(const QElapsedTimer& timer) { return static_cast<double>(timer.nsecsElapsed()) / 1e6; }
@@ -36,48 +48,151 @@ double percentile(std::vector<double> values, double fraction)
     return values[static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1))];
 }
 
-double median(const std::vector<double>& values) { return percentile(values, 0.5); }
-
-// Numbered names with words and accents, made in no order.
-std::vector<std::string> makeFolder(const std::string& folder)
+std::string nameOf(int number)
 {
-    const std::string tag = "TAG" + std::string(125, '\0');
-    const std::string bytes = std::string(1000, '\x55') + tag;
     const char* words[] = {"Été", "étoile", "Zèbre", "chanson", "Ouverture", "élan", "Final", "çà"};
-    std::vector<std::string> names;
-    for (int i = 1; i <= kFiles; ++i)
-        names.push_back(std::to_string(i) + " - " + words[i % 8] + ".mp3");
-    std::shuffle(names.begin(), names.end(), std::mt19937(1));
-    for (const std::string& name : names)
-        std::ofstream(folder + "/" + name, std::ios::binary) << bytes;
-    return names;
+    return std::to_string(number) + " - " + words[number % 8] + ".mp3";
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// A tag whose every text says which file holds it.
+std::string tagOf(int number)
 {
-    Application app(argc, argv, kPage);
-    // Figures with a point, as the other benchmarks print them, in French too.
-    std::setlocale(LC_NUMERIC, "C");
-    QTemporaryDir dir;
-    const std::string folder = toNativePath(dir.path());
-    const std::vector<std::string> names = makeFolder(folder);
-    const std::string first = folder + "/1 - " + "étoile.mp3";
-    std::printf("A folder of %d MP3 files, sorted for %s\n", kFiles, qPrintable(QLocale::system().name()));
+    std::string tag = "TAG" + std::string(125, '\0');
+    const auto put = [&](std::size_t at, const std::string& text) { tag.replace(at, text.size(), text); };
+    const std::string n = std::to_string(number);
+    put(3, "Titre " + n);
+    put(33, "Artiste " + n);
+    put(63, "Album " + n);
+    put(93, std::to_string(1900 + number % 100));
+    put(97, "Commentaire " + n);
+    tag[127] = static_cast<char>(number % 148);
+    return tag;
+}
 
-    std::vector<double> listings;
-    for (int run = 0; run < 9; ++run) {
-        FolderNeighbours neighbours(FolderNeighbours::systemCollator());
+// Numbered names with words and accents, made in no order. Only the files
+// that the moves open hold audio and a tag, each its own: the others are
+// empty, which the listing and the steps do not look at.
+void makeFolder(const std::string& folder)
+{
+    std::vector<int> numbers(kFiles);
+    for (int i = 0; i < kFiles; ++i)
+        numbers[static_cast<std::size_t>(i)] = i + 1;
+    std::shuffle(numbers.begin(), numbers.end(), std::mt19937(1));
+    for (const int number : numbers) {
+        std::ofstream file(folder + "/" + nameOf(number), std::ios::binary);
+        if (number <= kTaggedAtEachEnd || number > kFiles - kTaggedAtEachEnd)
+            file << std::string(1000, '\x55') << tagOf(number);
+    }
+}
+
+// Until the window has painted once more, through the event loop.
+class PaintWatch : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == window_)
+            painted_ = true;
+        return false;
+    }
+    // The key is posted, and goes through the event loop and the shortcuts
+    // as a typed one would; the time ends with the paint that follows it.
+    bool pressAndWait(QWidget* focus, Qt::Key key, Qt::KeyboardModifiers modifiers)
+    {
+        window_ = focus->window();
+        painted_ = false;
+        QCoreApplication::postEvent(focus, new QKeyEvent(QEvent::KeyPress, key, modifiers));
+        QCoreApplication::postEvent(focus, new QKeyEvent(QEvent::KeyRelease, key, modifiers));
         QElapsedTimer timer;
         timer.start();
-        neighbours.follow(first);
-        listings.push_back(msSince(timer));
+        do
+            QCoreApplication::processEvents();
+        while (!painted_ && timer.elapsed() < 2000);
+        return painted_;
     }
 
-    // The move as the window makes it: the neighbour found, then followed.
-    FolderNeighbours neighbours(FolderNeighbours::systemCollator());
-    neighbours.follow(first);
+private:
+    const QWidget* window_ = nullptr;
+    bool painted_ = false;
+};
+
+// The floor: a plain Qt window of six fields that, at a key, reads one
+// file's tag (open, fstat, one pread, close) and sets the six fields.
+class TagFloorWindow : public QWidget {
+public:
+    explicit TagFloorWindow(std::array<std::string, 2> files) : files_(std::move(files))
+    {
+        resize(640, 480);
+        for (std::size_t i = 0; i < fields_.size(); ++i) {
+            fields_[i] = new QLineEdit(this);
+            fields_[i]->setGeometry(70, 60 + static_cast<int>(i) * 50, 300, 20);
+        }
+        fields_[0]->setFocus();
+    }
+    QWidget* focus() const { return fields_[0]; }
+
+protected:
+    // The fields leave Page Up and Down to their window.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() != Qt::Key_PageDown && event->key() != Qt::Key_PageUp)
+            return QWidget::keyPressEvent(event);
+        at_ = 1 - at_;
+        showTag(files_[at_]);
+    }
+
+private:
+    void showTag(const std::string& path)
+    {
+        char tag[128] = {};
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat st {};
+        if (fd < 0 || ::fstat(fd, &st) != 0 || ::pread(fd, tag, sizeof tag, st.st_size - 128) != 128)
+            std::printf("FAILED: the floor could not read %s\n", path.c_str());
+        if (fd >= 0)
+            ::close(fd);
+        const auto text = [&](int at, int size) {
+            return QString::fromLatin1(tag + at, static_cast<qsizetype>(strnlen(tag + at, size)));
+        };
+        fields_[0]->setText(text(3, 30));
+        fields_[1]->setText(text(33, 30));
+        fields_[2]->setText(text(63, 30));
+        fields_[3]->setText(text(93, 4));
+        fields_[4]->setText(text(97, 30));
+        fields_[5]->setText(QString::number(static_cast<unsigned char>(tag[127])));
+    }
+
+    std::array<std::string, 2> files_;
+    std::size_t at_ = 0;
+    std::array<QLineEdit*, 6> fields_{};
+};
+
+void listingAndWalk(const std::string& folder)
+{
+    // Listed as the window lists it: on the thread, taken in by the event loop.
+    bool listed = false;
+    const auto listFrom = [&](FolderNeighbours& neighbours, const std::string& file) {
+        listed = false;
+        neighbours.follow(file);
+        neighbours.startListing();
+        while (!listed)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    };
+    std::vector<double> listings;
+    for (int run = 0; run < 5; ++run) {
+        FolderNeighbours neighbours(QLocale::system(), [&] { listed = true; });
+        QElapsedTimer timer;
+        timer.start();
+        listFrom(neighbours, folder + "/" + nameOf(run % 2 ? 1 : kFiles));
+        listings.push_back(msSince(timer));
+    }
+    std::printf("  first listing (listed and sorted on its thread, after the first paint; the buttons wait for it): "
+                "%.1f ms (median of 5)\n",
+                percentile(listings, 0.5));
+
+    // Each step as the window makes it: the neighbour found, then followed.
+    FolderNeighbours neighbours(QLocale::system(), [&] { listed = true; });
+    listFrom(neighbours, folder + "/" + nameOf(1));
     std::vector<double> moves;
     std::size_t visited = 1;
     for (; neighbours.has(FolderNeighbours::Direction::Next); ++visited) {
@@ -87,30 +202,62 @@ int main(int argc, char** argv)
         neighbours.follow(*next.path);
         moves.push_back(msSince(timer));
     }
-    std::printf("  first listing (listed and sorted) %.1f ms (median of 9; goal < 50 ms)\n", median(listings));
-    std::printf("  next file once listed, without the tag: %.3f ms median, %.3f ms for 99%%, %.3f ms at most over %zu "
-                "moves (goal < 5 ms)%s\n",
-                median(moves), percentile(moves, 0.99), *std::max_element(moves.begin(), moves.end()), moves.size(),
-                visited == static_cast<std::size_t>(kFiles) ? "" : " (FAILED: not every file visited)");
+    std::printf("  every step once listed, without the tag: %.4f ms median, %.4f ms for 99%%, %.3f ms at most over %zu "
+                "steps (goal < 5 ms)%s\n",
+                percentile(moves, 0.5), percentile(moves, 0.99), *std::max_element(moves.begin(), moves.end()),
+                moves.size(), visited == static_cast<std::size_t>(kFiles) ? "" : " (FAILED: not every file visited)");
+}
 
-    // Through the window: the tag read and every control shown again.
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Application app(argc, argv, kPage);
+    // Figures with a point, as the other benchmarks print them, in French too.
+    std::setlocale(LC_NUMERIC, "C");
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    QTemporaryDir dir;
+    const std::string folder = toNativePath(dir.path()) + "/musique";
+    ::mkdir(folder.c_str(), 0700);
+    makeFolder(folder);
+    std::printf("A folder of %d MP3 files, sorted for %s\n", kFiles, qPrintable(QLocale::system().name()));
+    listingAndWalk(folder);
+
+    PaintWatch watch;
+    app.installEventFilter(&watch);
+    const auto path = [&](int number) { return folder + "/" + nameOf(number); };
     ScriptedInteractions desktop;
     MainWindow window(desktop, ListFolders{toNativePath(dir.path() + QStringLiteral("/lists")), {}}, kPage);
-    window.show();
-    QCoreApplication::processEvents();
-    window.openFile(first);
-    auto* next = window.findChild<QPushButton*>(QStringLiteral("nextFileButton"));
-    std::vector<double> windowMoves;
-    for (int i = 0; i < 1000 && next->isEnabled(); ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        next->click();
-        windowMoves.push_back(msSince(timer));
+    bool failed = false;
+    for (const bool atTheEnd : {false, true}) {
+        // Between two neighbours, one way then the other, each showing a tag
+        // of its own.
+        const int first = atTheEnd ? kFiles - 1 : 1;
+        TagFloorWindow floor({path(first + 1), path(first)});
+        floor.show();
+        window.show();
+        window.activateWindow();
+        window.openFile(path(first));
+        while (window.neighboursListing() || !window.isActiveWindow())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QWidget* focus = QApplication::focusWidget();
+        bool forward = true;
+        const InterleavedResult result = runInterleaved(
+            [&] {
+                failed |= !watch.pressAndWait(focus, forward ? Qt::Key_PageDown : Qt::Key_PageUp,
+                                              Qt::ControlModifier);
+                forward = !forward;
+            },
+            // Without Ctrl: the active window's shortcuts would take it.
+            [&] { failed |= !watch.pressAndWait(floor.focus(), Qt::Key_PageDown, Qt::NoModifier); }, kRounds);
+        failed |= window.session().filePath() != path(forward ? first : first + 1) || !desktop.errors.isEmpty();
+        printInterleaved(atTheEnd ? "  next or previous file at the end, key to repaint, against a Qt window that "
+                                    "reads one tag and sets six fields"
+                                  : "  next or previous file at the start, key to repaint, against a Qt window that "
+                                    "reads one tag and sets six fields",
+                         result, 1.2);
     }
-    std::printf("  next file through the window, its tag read and shown: %.3f ms median, %.3f ms for 99%%, %.3f ms at "
-                "most over %zu moves%s\n",
-                median(windowMoves), percentile(windowMoves, 0.99),
-                *std::max_element(windowMoves.begin(), windowMoves.end()), windowMoves.size(),
-                desktop.errors.isEmpty() ? "" : " (FAILED)");
-    return 0;
+    if (failed)
+        std::printf("  FAILED: a move did not paint, or did not go where it should\n");
+    return failed ? 1 : 0;
 }

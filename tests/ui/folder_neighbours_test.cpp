@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The previous and next MP3 of the folder through the window, under a French
 // locale: the order of numbers, accents and case, the ends, the save
-// question, a file that vanished and a folder that gained one.
+// question, a file that vanished and a folder that gained one, the buttons
+// waiting for the listing, and when the folder is looked at again.
 #include "file_times.h"
 #include "test_files.h"
 #include "window_test_case.h"
@@ -25,7 +26,15 @@ class FolderNeighboursTest : public WindowTestCase {
         for (const QString& name : names)
             writeBytes(file(name), kTagged);
     }
-    void openFile(const QString& name) { w.window->openFile(toNativePath(file(name))); }
+    // Once the folder is listed, as a user waits for the buttons.
+    void openFile(const QString& name)
+    {
+        w.window->openFile(toNativePath(file(name)));
+        waitForNeighbours(*w.window);
+    }
+    // A folder time long past, so that a file made now changes it, however
+    // coarse the system's clock.
+    void ageFolder() { setModificationTimeOf(toNativePath(folder), pastTime()); }
     QString shown() const { return w.view().fileNameLabel()->text(); }
     // Ctrl+Page Down or Up in the title field, as a user at the keyboard.
     void press(Qt::Key key) { QTest::keyClick(w.view().titleEdit(), key, Qt::ControlModifier); }
@@ -144,6 +153,159 @@ private slots:
         makeFiles({"d.mp3"});
         press(Qt::Key_PageDown);
         QCOMPARE(shown(), QStringLiteral("d.mp3"));
+    }
+
+    // Gone since the listing, the folder's time as it was, either way: the
+    // move steps over them with a word, to the end when nothing is left that
+    // way, and the listing forgets them.
+    void vanishedFilesAreSkippedEitherWay_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<bool>("forward");
+        QTest::addColumn<QStringList>("removed");
+        QTest::addColumn<QString>("landing");
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<QString>("back"); // the move the other way, after
+        const QString two = QStringLiteral("2 fichiers ne sont plus dans le dossier, dont « d.mp3 »");
+        QTest::newRow("next") << "a.mp3" << true << QStringList{"b.mp3"} << "c.mp3" << "« b.mp3 »" << "a.mp3";
+        QTest::newRow("previous") << "e.mp3" << false << QStringList{"c.mp3", "d.mp3"} << "b.mp3" << two << "e.mp3";
+        QTest::newRow("next to the end") << "c.mp3" << true << QStringList{"d.mp3", "e.mp3"} << "c.mp3" << two
+                                         << "b.mp3";
+        QTest::newRow("previous to the start") << "b.mp3" << false << QStringList{"a.mp3"} << "b.mp3"
+                                               << "« a.mp3 »" << "c.mp3";
+    }
+    void vanishedFilesAreSkippedEitherWay()
+    {
+        QFETCH(QString, from);
+        QFETCH(bool, forward);
+        QFETCH(QStringList, removed);
+        QFETCH(QString, landing);
+        QFETCH(QString, notice);
+        QFETCH(QString, back);
+        const WindowView f = w.view();
+        makeFiles({"a.mp3", "b.mp3", "c.mp3", "d.mp3", "e.mp3"});
+        openFile(from);
+        const FileTime listedAt = modificationTimeOf(toNativePath(folder));
+        for (const QString& name : removed)
+            QVERIFY(QFile::remove(file(name)));
+        setModificationTimeOf(toNativePath(folder), listedAt);
+        press(forward ? Qt::Key_PageDown : Qt::Key_PageUp);
+        QCOMPARE(shown(), landing);
+        QVERIFY2(f.vanishedNotice()->text().contains(notice), qPrintable(f.vanishedNotice()->text()));
+        QCOMPARE((forward ? f.nextFileButton() : f.previousFileButton())->isEnabled(), landing != from);
+        press(forward ? Qt::Key_PageUp : Qt::Key_PageDown);
+        QCOMPARE(shown(), back);
+        QVERIFY(f.vanishedNotice()->text().isEmpty());
+    }
+
+    // A file that is no MP3, opened from the folder, is in no entry: its
+    // neighbours are the MP3 files that sort on either side of its name.
+    void aFileOfAnotherKindHasNeighboursByItsName_data()
+    {
+        QTest::addColumn<bool>("forward");
+        QTest::addColumn<QString>("landing");
+        QTest::newRow("next") << true << "c.mp3";
+        QTest::newRow("previous") << false << "a.mp3";
+    }
+    void aFileOfAnotherKindHasNeighboursByItsName()
+    {
+        QFETCH(bool, forward);
+        QFETCH(QString, landing);
+        makeFiles({"a.mp3", "b.wav", "c.mp3"});
+        openFile(QStringLiteral("b.wav"));
+        QVERIFY(w.view().previousFileButton()->isEnabled());
+        QVERIFY(w.view().nextFileButton()->isEnabled());
+        press(forward ? Qt::Key_PageDown : Qt::Key_PageUp);
+        QCOMPARE(shown(), landing);
+    }
+
+    // Listed on a thread: until then both buttons are disabled and say why,
+    // and their keys do nothing; then they are what the folder makes them.
+    void theButtonsWaitForTheListing()
+    {
+        const WindowView f = w.view();
+        const QList<QPushButton*> buttons{f.previousFileButton(), f.nextFileButton()};
+        const QStringList hints{QStringLiteral("MP3 précédent du dossier (Ctrl+Page préc.)"),
+                                QStringLiteral("MP3 suivant du dossier (Ctrl+Page suiv.)")};
+        makeFiles({"a.mp3", "b.mp3", "c.mp3"});
+        w.window->openFile(toNativePath(file(QStringLiteral("b.mp3"))));
+        QVERIFY(w.window->neighboursListing());
+        for (int i = 0; i < buttons.size(); ++i) {
+            QVERIFY(!buttons[i]->isEnabled());
+            QCOMPARE(buttons[i]->toolTip(), hints[i] + QStringLiteral(" : Lecture du dossier en cours…"));
+            QCOMPARE(buttons[i]->accessibleDescription(), QStringLiteral("Lecture du dossier en cours…"));
+        }
+        press(Qt::Key_PageDown);
+        QCOMPARE(shown(), QStringLiteral("b.mp3"));
+        waitForNeighbours(*w.window);
+        for (int i = 0; i < buttons.size(); ++i) {
+            QVERIFY(buttons[i]->isEnabled());
+            QCOMPARE(buttons[i]->toolTip(), hints[i]);
+            QVERIFY(buttons[i]->accessibleDescription().isEmpty());
+        }
+        press(Qt::Key_PageDown);
+        QCOMPARE(shown(), QStringLiteral("c.mp3"));
+    }
+
+    // The folder of a file opened before the window first painted waits for
+    // that paint: the window shows first.
+    void theFolderIsListedAfterTheFirstPaint()
+    {
+        w.open();
+        folder = w.path(QStringLiteral("musique"));
+        QVERIFY(QDir().mkpath(folder));
+        makeFiles({"a.mp3", "b.mp3"});
+        w.window->openFile(toNativePath(file(QStringLiteral("a.mp3"))));
+        QPushButton* next = w.view().nextFileButton();
+        QVERIFY(!QTest::qWaitFor([&] { return next->isEnabled(); }, 100));
+        QVERIFY(next->toolTip().endsWith(QStringLiteral("Lecture du dossier en cours…")));
+        w.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
+        waitForNeighbours(*w.window);
+        QVERIFY(next->isEnabled());
+    }
+
+    // A file that came after the listing is not seen while the user types:
+    // a keystroke looks at no disk. The folder is looked at again when the
+    // window becomes active, before a move, and after a write.
+    void aChangedFolderIsSeenWhenLookedAtAgain_data()
+    {
+        QTest::addColumn<QString>("look");
+        QTest::newRow("activation") << "activation";
+        QTest::newRow("move") << "move";
+        QTest::newRow("write") << "write";
+    }
+    void aChangedFolderIsSeenWhenLookedAtAgain()
+    {
+        QFETCH(QString, look);
+        const WindowView f = w.view();
+        makeFiles({"a.mp3", "b.mp3"});
+        ageFolder();
+        openFile(QStringLiteral("b.mp3"));
+        QVERIFY(!f.nextFileButton()->isEnabled());
+        makeFiles({"c.mp3"});
+        userTypes(f.titleEdit(), QStringLiteral("Changé"));
+        QTest::keyClicks(f.artistEdit(), QStringLiteral("xy"));
+        QVERIFY(!w.window->neighboursListing());
+        QVERIFY(!f.nextFileButton()->isEnabled());
+        if (look == QLatin1String("activation")) {
+            QWidget other;
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            w.window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+        } else if (look == QLatin1String("move")) {
+            w.desktop->saveAnswers = {false};
+            press(Qt::Key_PageDown);
+            QCOMPARE(shown(), QStringLiteral("c.mp3"));
+            return;
+        } else {
+            f.writeButton()->click();
+            QVERIFY(!w.modified());
+        }
+        waitForNeighbours(*w.window);
+        QVERIFY(f.nextFileButton()->isEnabled());
     }
 
 #ifndef _WIN32

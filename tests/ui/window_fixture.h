@@ -51,6 +51,15 @@ inline void waitForLists(MainWindow& window)
         QVERIFY(loaded.wait(30000));
 }
 
+// Until the window has listed the current file's folder, as a user waits
+// for the previous and next buttons.
+inline void waitForNeighbours(MainWindow& window)
+{
+    QSignalSpy listed(&window, &MainWindow::neighboursListed);
+    if (window.neighboursListing())
+        QVERIFY(listed.wait(30000));
+}
+
 // The object names of every control the window declares.
 inline QStringList declaredControlNames()
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A thread of its own for one remembered list's file work, which may read a
-// large file or wait for another window's lock while the window goes on.
+// A thread of its own for file work that may take long while the window goes
+// on: one remembered list's, which may read a large file or wait for another
+// window's lock, or the listing of the current file's folder.
 // Jobs run one after another, in the order given; what a job returns runs
 // then on the window's thread.
 #pragma once

@@ -1,17 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "folder_neighbours.h"
 
+#include "file_system.h"
 #include "folder_listing.h"
 #include "io_error.h"
-#include "file_system.h"
+#include "list_thread.h"
 #include "path_parts.h"
 #include "qt_text.h"
-
-#include <QLocale>
 
 #include <algorithm>
 
 namespace {
+
+QCollator collatorFor(const QLocale& locale)
+{
+    QCollator collator(locale);
+    collator.setNumericMode(true);
+    return collator;
+}
 
 // Names equal to the collator keep the system's byte order between them.
 bool sortsBefore(const QCollatorSortKey& leftKey, const std::string& left, const QCollatorSortKey& rightKey,
@@ -23,73 +29,146 @@ bool sortsBefore(const QCollatorSortKey& leftKey, const std::string& left, const
 
 } // namespace
 
-FolderNeighbours::FolderNeighbours(QCollator collator) : collator_(std::move(collator)) {}
-
-QCollator FolderNeighbours::systemCollator()
+FolderNeighbours::FolderNeighbours(const QLocale& locale, std::function<void()> listed)
+    : locale_(locale), collator_(collatorFor(locale)), onListed_(std::move(listed))
 {
-    QCollator collator(QLocale::system());
-    collator.setNumericMode(true);
-    return collator;
 }
+
+FolderNeighbours::~FolderNeighbours() = default;
 
 void FolderNeighbours::follow(const std::string& filePath)
 {
+    if (filePath == filePath_)
+        return;
+    filePath_ = filePath;
     const std::string folder = filePath.empty() ? std::string() : folderPart(filePath);
+    fileName_ = filePath.empty() ? std::string() : fileNamePart(filePath);
     if (folder != folder_) {
         folder_ = folder;
         listed_ = false;
+        pending_ = false;
+        ++generation_;
+        listedAt_.reset();
         entries_.clear();
+        landing_.reset();
+        before_ = 0;
+        isListed_ = false;
+        listOnThread();
     }
-    fileName_ = filePath.empty() ? std::string() : fileNamePart(filePath);
-    refresh();
+    // No place to take until the listing comes, and no sort key to make yet.
+    if (listed_)
+        place();
+}
+
+void FolderNeighbours::startListing()
+{
+    mayList_ = true;
+    if (isListing() && !pending_)
+        listOnThread();
+}
+
+FolderNeighbours::Listing FolderNeighbours::listSorted(const std::string& folder, const QCollator& collator)
+{
+    Listing sorted;
+    try {
+        FolderListing listing = listMp3Files(folder);
+        sorted.entries.reserve(listing.names.size());
+        for (std::string& name : listing.names)
+            sorted.entries.push_back({collator.sortKey(fromNativePath(name)), std::move(name)});
+        std::sort(sorted.entries.begin(), sorted.entries.end(), [](const Entry& a, const Entry& b) {
+            return sortsBefore(a.key, a.name, b.key, b.name);
+        });
+        sorted.modified = listing.modified;
+    } catch (const IoError&) {
+        // A folder that cannot be read has no neighbours.
+        sorted.entries.clear();
+    }
+    return sorted;
+}
+
+void FolderNeighbours::listOnThread()
+{
+    if (!mayList_ || folder_.empty())
+        return;
+    if (!thread_)
+        thread_ = std::make_unique<ListThread>();
+    pending_ = true;
+    const std::uint64_t generation = ++generation_;
+    // A collator of the thread's own: copies of one share its state.
+    thread_->run([this, generation, folder = folder_, locale = locale_]() -> ListThread::Done {
+        auto listing = std::make_shared<Listing>(listSorted(folder, collatorFor(locale)));
+        return [this, generation, listing] {
+            if (generation != generation_)
+                return;
+            take(std::move(*listing));
+            if (onListed_)
+                onListed_();
+        };
+    });
+}
+
+void FolderNeighbours::take(Listing listing)
+{
+    pending_ = false;
+    listed_ = true;
+    listedAt_ = listing.modified;
+    entries_ = std::move(listing.entries);
+    landing_.reset();
     place();
 }
 
-void FolderNeighbours::refresh()
+// A folder that is gone, or can no longer be read, has no neighbours.
+bool FolderNeighbours::folderChanged()
 {
-    if (folder_.empty()) {
-        entries_.clear();
-        return;
-    }
     try {
-        if (listed_ && folderModificationTime(folder_) == listedAt_)
-            return;
-        list();
+        return folderModificationTime(folder_) != listedAt_;
     } catch (const IoError&) {
-        listed_ = false;
+        listedAt_.reset();
         entries_.clear();
+        place();
+        return false;
     }
 }
 
-void FolderNeighbours::list()
+void FolderNeighbours::lookAgain()
 {
-    FolderListing listing = listMp3Files(folder_);
-    entries_.clear();
-    entries_.reserve(listing.names.size());
-    for (std::string& name : listing.names)
-        entries_.push_back({collator_.sortKey(fromNativePath(name)), std::move(name)});
-    std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
-        return sortsBefore(a.key, a.name, b.key, b.name);
-    });
-    listedAt_ = listing.modified;
-    listed_ = true;
+    if (listed_ && !pending_ && folderChanged())
+        listOnThread();
+}
+
+void FolderNeighbours::lookAgainNow()
+{
+    if (!listed_ || !folderChanged())
+        return;
+    // What the thread may be listing now is older.
+    ++generation_;
+    take(listSorted(folder_, collator_));
 }
 
 void FolderNeighbours::place()
 {
-    const auto listed = std::find_if(entries_.begin(), entries_.end(),
-                                     [this](const Entry& e) { return e.name == fileName_; });
-    isListed_ = listed != entries_.end();
-    if (isListed_) {
-        before_ = static_cast<std::size_t>(listed - entries_.begin());
+    if (landing_ && *landing_ < entries_.size() && entries_[*landing_].name == fileName_) {
+        before_ = *landing_;
+        isListed_ = true;
         return;
     }
-    // A file of another kind opened from this folder still has neighbours.
+    landing_.reset();
+    const auto named = [this](const Entry& e) { return e.name == fileName_; };
     const QCollatorSortKey key = collator_.sortKey(fromNativePath(fileName_));
-    before_ = static_cast<std::size_t>(
-        std::partition_point(entries_.begin(), entries_.end(),
-                             [&](const Entry& e) { return sortsBefore(e.key, e.name, key, fileName_); }) -
-        entries_.begin());
+    auto at = std::partition_point(entries_.begin(), entries_.end(), [&](const Entry& e) {
+        return sortsBefore(e.key, e.name, key, fileName_);
+    });
+    // Qt on Windows leaves the end of a sort key as the memory held it: two
+    // keys of one name need not compare equal, and the name falls beside its
+    // entry. A file of another kind opened from this folder is in no entry,
+    // and still has neighbours.
+    if (at != entries_.begin() && named(*(at - 1)))
+        --at;
+    else if (at == entries_.end() || !named(*at))
+        if (const auto listed = std::find_if(entries_.begin(), entries_.end(), named); listed != entries_.end())
+            at = listed;
+    before_ = static_cast<std::size_t>(at - entries_.begin());
+    isListed_ = at != entries_.end() && named(*at);
 }
 
 bool FolderNeighbours::has(Direction direction) const
@@ -101,16 +180,14 @@ bool FolderNeighbours::has(Direction direction) const
 
 FolderNeighbours::Neighbour FolderNeighbours::find(Direction direction)
 {
-    refresh();
-    place();
     Neighbour found;
     if (!has(direction))
         return found;
-    const auto step = static_cast<std::ptrdiff_t>(direction);
-    auto at = static_cast<std::ptrdiff_t>(direction == Direction::Previous ? before_ - 1
-                                                                           : before_ + (isListed_ ? 1 : 0));
-    for (; at >= 0 && at < static_cast<std::ptrdiff_t>(entries_.size()); at += step) {
-        const std::string& name = entries_[static_cast<std::size_t>(at)].name;
+    // The entries passed on the way, between the current file and the one found.
+    const std::size_t first = direction == Direction::Previous ? before_ - 1 : before_ + (isListed_ ? 1 : 0);
+    std::size_t at = first;
+    for (;;) {
+        const std::string& name = entries_[at].name;
         // As the system writes it, whatever separator opened the current file.
         std::string path = pathInFolder(folder_, name);
         if (pathKind(path) == PathKind::RegularFile) {
@@ -118,13 +195,22 @@ FolderNeighbours::Neighbour FolderNeighbours::find(Direction direction)
             break;
         }
         found.vanished.push_back(name);
+        if (direction == Direction::Previous ? at == 0 : at + 1 == entries_.size())
+            break;
+        direction == Direction::Previous ? --at : ++at;
     }
     // Said once: the listing forgets them.
-    if (!found.vanished.empty()) {
-        std::erase_if(entries_, [&](const Entry& e) {
-            return std::find(found.vanished.begin(), found.vanished.end(), e.name) != found.vanished.end();
-        });
-        place();
+    const std::size_t skipped = found.vanished.size();
+    if (skipped > 0) {
+        const std::size_t from = direction == Direction::Previous ? first + 1 - skipped : first;
+        entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(from),
+                       entries_.begin() + static_cast<std::ptrdiff_t>(from + skipped));
+        if (direction == Direction::Previous)
+            before_ -= skipped;
+        else
+            at -= skipped;
     }
+    if (found.path)
+        landing_ = at;
     return found;
 }

@@ -65,7 +65,11 @@ MainWindow::MainWindow(Interactions& interactions, ListFolders listFolders, Code
       session_(page, interactions),
       openDialog_(interactions, this),
       listsSaver_(interactions, page),
-      neighbours_(FolderNeighbours::systemCollator())
+      // The system's locale, which the program's own French default does not change.
+      neighbours_(QLocale::system(), [this] {
+          showNeighbours();
+          emit neighboursListed();
+      })
 {
     setFont(design::windowFont());
     setWindowTitle(QString::fromUtf8(design::kWindowTitle));
@@ -101,6 +105,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == canvas_ && event->type() == QEvent::Paint && !listsLoaded_)
         QTimer::singleShot(0, this, &MainWindow::loadRememberedLists);
+    if (watched == canvas_ && event->type() == QEvent::Paint && !folderListingStarted_) {
+        folderListingStarted_ = true;
+        QTimer::singleShot(0, this, [this] { neighbours_.startListing(); });
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -159,8 +167,9 @@ void MainWindow::connectButtons()
             });
         });
     });
-    connect(write, &QPushButton::clicked, this, [this] { runStep([this] { session_.write(); }); });
-    connect(controls_.removeButton, &QPushButton::clicked, this, [this] { runStep([this] { session_.removeTag(); }); });
+    connect(write, &QPushButton::clicked, this, [this] { runFileChange([this] { session_.write(); }); });
+    connect(controls_.removeButton, &QPushButton::clicked, this,
+            [this] { runFileChange([this] { session_.removeTag(); }); });
     controls_.keepDateBox->setChecked(settings_.keepsFileDate());
     session_.setKeepModificationTime(controls_.keepDateBox->isChecked());
     connect(controls_.keepDateBox, &QCheckBox::toggled, this, [this](bool keep) {
@@ -175,22 +184,18 @@ void MainWindow::connectButtons()
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, write, &QPushButton::click);
     // Ctrl+Z and its kin belong to the fields' own typing, and Ctrl+Alt
     // chords type letters on many Windows keyboards.
-    connect(controls_.undoButton, &QPushButton::clicked, this, [this] { runStep([this] { session_.undo(); }); });
+    connect(controls_.undoButton, &QPushButton::clicked, this, [this] { runFileChange([this] { session_.undo(); }); });
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this), &QShortcut::activated, controls_.undoButton,
             &QPushButton::click);
     using enum FolderNeighbours::Direction;
-    connect(controls_.previousFileButton, &QPushButton::clicked, this, [this] { openNeighbour(Previous); });
-    connect(controls_.nextFileButton, &QPushButton::clicked, this, [this] { openNeighbour(Next); });
-    // The keys look at the folder first: a file may have come after the last.
-    const auto byKey = [this](QKeySequence key, FolderNeighbours::Direction direction) {
-        connect(new QShortcut(key, this), &QShortcut::activated, this, [this, direction] {
-            showNeighbours();
-            if (neighbours_.has(direction))
-                openNeighbour(direction);
-        });
-    };
-    byKey(QKeySequence(Qt::CTRL | Qt::Key_PageUp), Previous);
-    byKey(QKeySequence(Qt::CTRL | Qt::Key_PageDown), Next);
+    neighbourHints_ = {controls_.previousFileButton->toolTip(), controls_.nextFileButton->toolTip()};
+    connect(controls_.previousFileButton, &QPushButton::clicked, this, [this] { moveInFolder(Previous); });
+    connect(controls_.nextFileButton, &QPushButton::clicked, this, [this] { moveInFolder(Next); });
+    // A key may move where its button is disabled: a file may have come after the last.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), this), &QShortcut::activated, this,
+            [this] { moveInFolder(Previous); });
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), this), &QShortcut::activated, this,
+            [this] { moveInFolder(Next); });
     connect(controls_.id3v2Link, &LinkLabel::activated, this, [this] { fillFromId3v2(); });
     connect(controls_.titleFromFileButton, &QPushButton::clicked, this,
             [this] { runStep([this] { session_.titleFromFileName(); }); });
@@ -212,6 +217,15 @@ bool MainWindow::runStep(const std::function<void()>& step)
         showException(interactions_, e, codePage());
         return false;
     }
+}
+
+// After a change to the file, the folder is looked at again: a file that came
+// meanwhile is listed on the thread, and the next move need not wait for it.
+void MainWindow::runFileChange(const std::function<void()>& step)
+{
+    runStep(step);
+    neighbours_.lookAgain();
+    showNeighbours();
 }
 
 void MainWindow::fillFromId3v2()
@@ -285,19 +299,45 @@ void MainWindow::showUndo()
         what + QStringLiteral(" (Ctrl+R). Ouvrir un autre fichier met fin aux retours en arrière."));
 }
 
-// The folder is looked at again: a file may have come or gone meanwhile.
+// From the listing the window has: a keystroke looks at no disk. Until the
+// folder is listed the buttons wait, and say so.
 void MainWindow::showNeighbours()
 {
     neighbours_.follow(session_.filePath());
     controls_.previousFileButton->setEnabled(neighbours_.has(FolderNeighbours::Direction::Previous));
     controls_.nextFileButton->setEnabled(neighbours_.has(FolderNeighbours::Direction::Next));
+    const bool listing = neighbours_.isListing();
+    if (listing == neighbourWaitShown_)
+        return;
+    neighbourWaitShown_ = listing;
+    const QString waiting = QStringLiteral("Lecture du dossier en cours…");
+    const std::array<PushButton*, 2> buttons{controls_.previousFileButton, controls_.nextFileButton};
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        buttons[i]->setToolTip(listing ? neighbourHints_[i] + QStringLiteral(" : ") + waiting : neighbourHints_[i]);
+        buttons[i]->setAccessibleDescription(listing ? waiting : QString());
+    }
 }
 
+// Back in the window: a file may have come or gone meanwhile.
 void MainWindow::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        neighbours_.lookAgain();
         showNeighbours();
+    }
     QMainWindow::changeEvent(event);
+}
+
+// The folder is looked at first, and the move waits for its listing as the
+// buttons do.
+void MainWindow::moveInFolder(FolderNeighbours::Direction direction)
+{
+    if (neighbours_.isListing())
+        return;
+    neighbours_.lookAgainNow();
+    showNeighbours();
+    if (neighbours_.has(direction))
+        openNeighbour(direction);
 }
 
 // The neighbour is found first, so that the save question, when it comes,

@@ -51,9 +51,13 @@ public:
     bool rememberedListsLoading() const { return listsLoading_ > 0; }
     // Their load has started and ended.
     bool rememberedListsRead() const { return listsLoaded_ && listsLoading_ == 0; }
+    // The current file's folder is to be listed, or listed again: the
+    // window lists it once it has painted.
+    bool neighboursListing() const { return neighbours_.isListing() || neighbours_.isPending(); }
 
 signals:
     void rememberedListsLoaded();
+    void neighboursListed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -68,10 +72,12 @@ private:
     void connectFields();
     void connectButtons();
     bool runStep(const std::function<void()>& step);
+    void runFileChange(const std::function<void()>& step);
     void fillFromId3v2();
     void showSession();
     void showUndo();
     void showNeighbours();
+    void moveInFolder(FolderNeighbours::Direction direction);
     void openNeighbour(FolderNeighbours::Direction direction);
     void showFillMarks();
     void placeOnScreen();
@@ -98,5 +104,8 @@ private:
     bool closing_ = false;
     RememberedListsSaver listsSaver_;
     bool placed_ = false;
+    bool folderListingStarted_ = false;
+    std::array<QString, 2> neighbourHints_;
+    bool neighbourWaitShown_ = false;
     FolderNeighbours neighbours_;
 };
