@@ -100,14 +100,16 @@ MainWindow::MainWindow(Interactions& interactions, ListFolders listFolders, Code
     canvas_->installEventFilter(this);
 }
 
-// Once the first paint has reached the screen.
+// Once the first paint has reached the screen, what it did not need: the
+// lists and the folder's listing.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == canvas_ && event->type() == QEvent::Paint && !listsLoaded_)
-        QTimer::singleShot(0, this, &MainWindow::loadRememberedLists);
-    if (watched == canvas_ && event->type() == QEvent::Paint && !folderListingStarted_) {
-        folderListingStarted_ = true;
-        QTimer::singleShot(0, this, [this] { neighbours_.startListing(); });
+    if (watched == canvas_ && event->type() == QEvent::Paint && !painted_) {
+        painted_ = true;
+        QTimer::singleShot(0, this, [this] {
+            loadRememberedLists();
+            neighbours_.startListing();
+        });
     }
     return QMainWindow::eventFilter(watched, event);
 }

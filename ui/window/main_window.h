@@ -104,7 +104,7 @@ private:
     bool closing_ = false;
     RememberedListsSaver listsSaver_;
     bool placed_ = false;
-    bool folderListingStarted_ = false;
+    bool painted_ = false;
     std::array<QString, 2> neighbourHints_;
     bool neighbourWaitShown_ = false;
     FolderNeighbours neighbours_;
