@@ -128,16 +128,27 @@ std::optional<Id3v2MappedFrames> findMappedId3v2Frames(Id3v2Source& source)
     const std::optional<Id3v2Walk> walk = walkId3v2Frames(*body);
     if (!walk)
         return std::nullopt;
-    const bool restUnread = walk->end == Id3v2Walk::End::NotAFrame || walk->end == Id3v2Walk::End::TooManyFrames ||
-                            !body->whole() || (!walk->frames.empty() && walk->frames.back().cutShort);
-    if (walk->frames.empty() && restUnread)
+    return mapId3v2Frames(*body, *walk);
+}
+
+std::optional<Id3v2MappedFrames> mapId3v2Frames(Id3v2TagBody& body, const Id3v2Walk& walk)
+{
+    const bool restUnread = walk.end == Id3v2Walk::End::NotAFrame || walk.end == Id3v2Walk::End::TooManyFrames ||
+                            !body.whole() || (!walk.frames.empty() && walk.frames.back().cutShort);
+    if (walk.frames.empty() && restUnread)
         return std::nullopt;
-    const int version = body->header().version;
+    const int version = body.header().version;
 
     Id3v2MappedFrames mapped;
-    const auto take = [&](Id3v2Text text, const Id3v2FrameEntry& frame) {
+    // Whether the frame is one the text may come from; the first one's
+    // data, or why it cannot be read, is kept.
+    const auto take = [&](Id3v2Text text, const Id3v2FrameEntry& frame, bool first) {
         const auto i = static_cast<std::size_t>(text);
-        Id3v2FrameContent content = readId3v2FrameContent(*body, frame, kMostTextFrameBytes);
+        // Any frame of the name will do but a comment, whose description
+        // must be looked at.
+        if (!first && text != Id3v2Text::Comment)
+            return true;
+        Id3v2FrameContent content = readId3v2FrameContent(body, frame, kMostTextFrameBytes);
         // A comment that cannot be read may be the one a player shows.
         std::optional<Unreadable> fault{content.unreadable};
         if (!content.unreadable)
@@ -146,6 +157,8 @@ std::optional<Id3v2MappedFrames> findMappedId3v2Frames(Id3v2Source& source)
         // A comment with a description is not the one a player shows.
         if (!fault)
             return false;
+        if (!first)
+            return true;
         if (*fault)
             mapped.unreadable[i] = *fault;
         else
@@ -154,17 +167,17 @@ std::optional<Id3v2MappedFrames> findMappedId3v2Frames(Id3v2Source& source)
     };
     for (std::size_t i = 0; i < kId3v2TextCount; ++i) {
         const auto text = static_cast<Id3v2Text>(i);
-        const Names names = kNames[i];
-        bool found = false;
-        for (const Id3v2FrameEntry& frame : walk->frames)
-            if (named(frame, version, names.v22, names.id) && (found = take(text, frame)))
-                break;
+        std::vector<std::size_t>& entries = mapped.entries[i];
+        const auto takeNamed = [&](std::string_view v22, std::string_view id) {
+            for (std::size_t f = 0; f < walk.frames.size(); ++f)
+                if (named(walk.frames[f], version, v22, id) && take(text, walk.frames[f], entries.empty()))
+                    entries.push_back(f);
+        };
+        takeNamed(kNames[i].v22, kNames[i].id);
         // A tag of version 2.3 or older gives its year in TYER.
-        if (!found && text == Id3v2Text::Year)
-            for (const Id3v2FrameEntry& frame : walk->frames)
-                if (named(frame, version, "TYE", "TYER") && (found = take(text, frame)))
-                    break;
-        if (!found && restUnread)
+        if (text == Id3v2Text::Year && version > 2)
+            takeNamed("TYE", "TYER");
+        if (entries.empty() && restUnread)
             mapped.unreadable[i] = Id3v2Unreadable::RestOfTag;
     }
     return mapped;
