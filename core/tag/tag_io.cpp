@@ -3,7 +3,7 @@
 
 #include "file_layer.h"
 #include "io_error.h"
-#include "kept_time_refused.h"
+#include "kept_time.h"
 #include "tag_record.h"
 #include "undo_refused.h"
 
@@ -30,47 +30,6 @@ void undoFailedWrite(BinaryFile& file, std::int64_t size, const std::optional<Ta
         // The write's own error is the one to report.
     }
 }
-
-// Setting a time needs more than writing does (on POSIX, owning the file):
-// it is tried before the change, with the time the file already has, so
-// that a time that cannot be kept changes nothing.
-class KeptTime {
-public:
-    KeptTime(BinaryFile& file, ModificationTime time) : file_(file), keep_(time == ModificationTime::Keep)
-    {
-        if (keep_) {
-            time_ = file_.modificationTime();
-            if (!file_.trySetModificationTime(time_))
-                throw KeptTimeRefused();
-        }
-    }
-    // On the way out of a failed change the time goes back quietly: the
-    // change's own error is the one to report.
-    ~KeptTime()
-    {
-        try {
-            restore();
-        } catch (const IoError&) {
-        }
-    }
-    KeptTime(const KeptTime&) = delete;
-    KeptTime& operator=(const KeptTime&) = delete;
-
-    void restore() { restoreTo(time_); }
-    // Another time than the one the file had, once the change is done.
-    void restoreTo(const FileTime& time)
-    {
-        if (keep_) {
-            keep_ = false;
-            file_.setModificationTime(time);
-        }
-    }
-
-private:
-    BinaryFile& file_;
-    bool keep_;
-    FileTime time_;
-};
 
 std::int64_t startOfLastBytes(const FileSnapshot& seen)
 {
