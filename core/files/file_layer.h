@@ -19,9 +19,11 @@ struct FileTime {
 
 class BinaryFile {
 public:
-    enum class Access { Read, ReadWrite };
+    // CreateNew: a file that must not exist yet, made for reading and
+    // writing by this user alone.
+    enum class Access { Read, ReadWrite, CreateNew };
 
-    // path: UTF-8. Never creates the file.
+    // path: UTF-8. Creates the file only when asked to.
     BinaryFile(const std::string& path, Access access);
     ~BinaryFile();
     BinaryFile(const BinaryFile&) = delete;
@@ -46,6 +48,8 @@ public:
     // file and not set its time: on POSIX, a file that belongs to another
     // user; on Windows, a handle without the right to its attributes.
     bool trySetModificationTime(const FileTime& time);
+    // Until what was written is on the disk.
+    void flush();
     // Closes and reports a failure; the destructor closes quietly.
     void close();
 

@@ -21,7 +21,8 @@ BinaryFile::BinaryFile(const std::string& path, Access access) : fd_(-1)
     openCount_.fetch_add(1, std::memory_order_relaxed);
     // Without O_NONBLOCK a named pipe would hold the window until a writer
     // comes; what was opened is checked after, so nothing can swap it between.
-    fd_ = ::open(path.c_str(), (access == Access::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK);
+    const int mode = access == Access::Read ? O_RDONLY : access == Access::ReadWrite ? O_RDWR : O_RDWR | O_CREAT | O_EXCL;
+    fd_ = ::open(path.c_str(), mode | O_CLOEXEC | O_NONBLOCK, 0600);
     if (fd_ < 0)
         throwErrno();
     // The destructor does not run for a constructor that throws.
@@ -126,6 +127,12 @@ bool BinaryFile::trySetModificationTime(const FileTime& time)
     if (errno == EPERM)
         return false;
     throwErrno();
+}
+
+void BinaryFile::flush()
+{
+    if (::fsync(fd_) != 0)
+        throwErrno();
 }
 
 void BinaryFile::close()

@@ -34,7 +34,8 @@ BinaryFile::BinaryFile(const std::string& path, Access access) : handle_(INVALID
     openCount_.fetch_add(1, std::memory_order_relaxed);
     handle_ = ::CreateFileW(widePath(path).c_str(),
                             access == Access::Read ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE,
-                            FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                            access == Access::CreateNew ? CREATE_NEW : OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle_ == INVALID_HANDLE_VALUE)
         throwLastError();
@@ -125,6 +126,12 @@ bool BinaryFile::trySetModificationTime(const FileTime& time)
     if (::GetLastError() == ERROR_ACCESS_DENIED)
         return false;
     throwLastError();
+}
+
+void BinaryFile::flush()
+{
+    if (!::FlushFileBuffers(handle_))
+        throwLastError();
 }
 
 void BinaryFile::close()

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "id3v2_writing.h"
+
+#include "file_layer.h"
+#include "file_replacement.h"
+#include "io_error.h"
+#include "kept_time.h"
+
+#include <algorithm>
+
+namespace {
+
+// The audio is copied a piece at a time, whatever its size.
+constexpr std::size_t kCopyPiece = 1024 * 1024;
+
+void checkStartsWith(BinaryFile& file, std::string_view tag)
+{
+    if (file.size() < static_cast<std::int64_t>(tag.size()))
+        throw Id3v2WriteRefused(Id3v2WriteRefused::Reason::FileChanged);
+    std::string start(tag.size(), '\0');
+    file.seek(0);
+    file.readExact(start.data(), start.size());
+    if (start != tag)
+        throw Id3v2WriteRefused(Id3v2WriteRefused::Reason::FileChanged);
+}
+
+void writeInPlace(const std::string& path, std::string_view oldTag, std::string_view newTag, ModificationTime time)
+{
+    BinaryFile file(path, BinaryFile::Access::ReadWrite);
+    checkStartsWith(file, oldTag);
+    const auto differs = std::mismatch(oldTag.begin(), oldTag.end(), newTag.begin());
+    if (differs.first == oldTag.end()) {
+        file.close();
+        return;
+    }
+    const auto from = static_cast<std::size_t>(differs.first - oldTag.begin());
+    const auto lastSame = std::mismatch(oldTag.rbegin(), oldTag.rend(), newTag.rbegin());
+    const std::size_t length = oldTag.size() - static_cast<std::size_t>(lastSame.first - oldTag.rbegin()) - from;
+    KeptTime keptTime(file, time);
+    try {
+        file.seek(static_cast<std::int64_t>(from));
+        file.writeExact(newTag.data() + from, length);
+    } catch (const IoError&) {
+        try {
+            file.seek(static_cast<std::int64_t>(from));
+            file.writeExact(oldTag.data() + from, length);
+        } catch (const IoError&) {
+            // The write's own error is the one to report.
+        }
+        throw;
+    }
+    keptTime.restore();
+    file.close();
+}
+
+void writeNewFile(const std::string& path, std::string_view oldTag, std::string_view newTag, ModificationTime time)
+{
+    if (!fileNames(path).single())
+        throw Id3v2WriteRefused(Id3v2WriteRefused::Reason::OtherNames);
+    BinaryFile old(path, BinaryFile::Access::Read);
+    checkStartsWith(old, oldTag);
+    ReplacementFile replacement(path);
+    BinaryFile& file = replacement.file();
+    file.writeExact(newTag.data(), newTag.size());
+    const std::int64_t size = old.size();
+    std::string piece;
+    for (auto at = static_cast<std::int64_t>(oldTag.size()); at < size;) {
+        piece.resize(static_cast<std::size_t>(std::min<std::int64_t>(kCopyPiece, size - at)));
+        old.readExact(piece.data(), piece.size());
+        file.writeExact(piece.data(), piece.size());
+        at += static_cast<std::int64_t>(piece.size());
+    }
+    if (time == ModificationTime::Keep)
+        file.setModificationTime(old.modificationTime());
+    // Windows replaces only a file that no handle holds.
+    old.close();
+    replacement.replaceTarget();
+}
+
+} // namespace
+
+Id3v2Placement writeId3v2Tag(const std::string& path, std::string_view oldTag, std::string_view newTag,
+                             ModificationTime time)
+{
+    if (newTag.size() == oldTag.size()) {
+        writeInPlace(path, oldTag, newTag, time);
+        return Id3v2Placement::InPlace;
+    }
+    writeNewFile(path, oldTag, newTag, time);
+    return Id3v2Placement::NewFile;
+}
