@@ -13,25 +13,26 @@ namespace {
 // The audio is copied a piece at a time, whatever its size.
 constexpr std::size_t kCopyPiece = 1024 * 1024;
 
-void checkStartsWith(BinaryFile& file, std::string_view tag)
+bool startsWith(BinaryFile& file, std::string_view tag)
 {
     if (file.size() < static_cast<std::int64_t>(tag.size()))
-        throw Id3v2WriteRefused(Id3v2WriteRefused::Reason::FileChanged);
+        return false;
     std::string start(tag.size(), '\0');
     file.seek(0);
     file.readExact(start.data(), start.size());
-    if (start != tag)
-        throw Id3v2WriteRefused(Id3v2WriteRefused::Reason::FileChanged);
+    return start == tag;
 }
 
-void writeInPlace(const std::string& path, std::string_view oldTag, std::string_view newTag, ModificationTime time)
+Id3v2WriteOutcome writeInPlace(const std::string& path, std::string_view oldTag, std::string_view newTag,
+                               ModificationTime time)
 {
     BinaryFile file(path, BinaryFile::Access::ReadWrite);
-    checkStartsWith(file, oldTag);
+    if (!startsWith(file, oldTag))
+        return Id3v2WriteOutcome::FileChanged;
     const auto differs = std::mismatch(oldTag.begin(), oldTag.end(), newTag.begin());
     if (differs.first == oldTag.end()) {
         file.close();
-        return;
+        return Id3v2WriteOutcome::InPlace;
     }
     const auto from = static_cast<std::size_t>(differs.first - oldTag.begin());
     const auto lastSame = std::mismatch(oldTag.rbegin(), oldTag.rend(), newTag.rbegin());
@@ -51,14 +52,17 @@ void writeInPlace(const std::string& path, std::string_view oldTag, std::string_
     }
     keptTime.restore();
     file.close();
+    return Id3v2WriteOutcome::InPlace;
 }
 
-void writeNewFile(const std::string& path, std::string_view oldTag, std::string_view newTag, ModificationTime time)
+Id3v2WriteOutcome writeNewFile(const std::string& path, std::string_view oldTag, std::string_view newTag,
+                               ModificationTime time)
 {
     if (!fileNames(path).single())
-        throw Id3v2WriteRefused(Id3v2WriteRefused::Reason::OtherNames);
+        return Id3v2WriteOutcome::OtherNames;
     BinaryFile old(path, BinaryFile::Access::Read);
-    checkStartsWith(old, oldTag);
+    if (!startsWith(old, oldTag))
+        return Id3v2WriteOutcome::FileChanged;
     ReplacementFile replacement(path);
     BinaryFile& file = replacement.file();
     file.writeExact(newTag.data(), newTag.size());
@@ -75,17 +79,15 @@ void writeNewFile(const std::string& path, std::string_view oldTag, std::string_
     // Windows replaces only a file that no handle holds.
     old.close();
     replacement.replaceTarget();
+    return Id3v2WriteOutcome::NewFile;
 }
 
 } // namespace
 
-Id3v2Placement writeId3v2Tag(const std::string& path, std::string_view oldTag, std::string_view newTag,
-                             ModificationTime time)
+Id3v2WriteOutcome writeId3v2Tag(const std::string& path, std::string_view oldTag, std::string_view newTag,
+                                ModificationTime time)
 {
-    if (newTag.size() == oldTag.size()) {
-        writeInPlace(path, oldTag, newTag, time);
-        return Id3v2Placement::InPlace;
-    }
-    writeNewFile(path, oldTag, newTag, time);
-    return Id3v2Placement::NewFile;
+    if (newTag.size() == oldTag.size())
+        return writeInPlace(path, oldTag, newTag, time);
+    return writeNewFile(path, oldTag, newTag, time);
 }

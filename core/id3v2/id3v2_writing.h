@@ -7,21 +7,16 @@
 
 #include "tag_io.h"
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
-enum class Id3v2Placement { InPlace, NewFile };
-
-// The new tag was not written, and the file is as it was.
-class Id3v2WriteRefused : public std::runtime_error {
-public:
-    enum class Reason {
-        FileChanged, // the file no longer starts with the old tag
-        OtherNames,  // a new file would split the file from its other names
-    };
-    explicit Id3v2WriteRefused(Reason why) : std::runtime_error("the ID3v2 tag cannot be written"), reason(why) {}
-    Reason reason;
+// What became of the write: done in place or through a new file, or
+// refused with the file as it was.
+enum class Id3v2WriteOutcome {
+    InPlace,
+    NewFile,
+    FileChanged, // refused: the file no longer starts with the old tag
+    OtherNames,  // refused: a new file would split the file from its other names
 };
 
 // Puts newTag in the place of oldTag, which the file must start with. In
@@ -31,5 +26,5 @@ public:
 // links. Keep: the file's modification time stays; in place, one that
 // cannot be kept throws KeptTimeRefused before anything is written. Throws
 // IoError.
-Id3v2Placement writeId3v2Tag(const std::string& path, std::string_view oldTag, std::string_view newTag,
-                             ModificationTime time = ModificationTime::Update);
+Id3v2WriteOutcome writeId3v2Tag(const std::string& path, std::string_view oldTag, std::string_view newTag,
+                                ModificationTime time = ModificationTime::Update);

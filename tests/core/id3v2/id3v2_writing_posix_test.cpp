@@ -106,15 +106,10 @@ TEST_F(Id3v2WritingPosix, AFileOfSeveralNamesIsWrittenThroughOrRefused)
     for (const std::string& name : {hard, symbolic}) {
         SCOPED_TRACE(name);
         writeFile(mp3, oldTag + audio);
-        try {
-            writeId3v2Tag(name, oldTag, newTag(std::string(300, 'g')));
-            ADD_FAILURE() << "not refused";
-        } catch (const Id3v2WriteRefused& refused) {
-            EXPECT_EQ(refused.reason, Id3v2WriteRefused::Reason::OtherNames);
-        }
+        EXPECT_EQ(writeId3v2Tag(name, oldTag, newTag(std::string(300, 'g'))), Id3v2WriteOutcome::OtherNames);
         EXPECT_EQ(readFile(mp3), oldTag + audio);
         const std::string fits = newTag("Fits");
-        EXPECT_EQ(writeId3v2Tag(name, oldTag, fits), Id3v2Placement::InPlace);
+        EXPECT_EQ(writeId3v2Tag(name, oldTag, fits), Id3v2WriteOutcome::InPlace);
         EXPECT_EQ(readFile(mp3), fits + audio);
         EXPECT_EQ(readFile(hard), fits + audio);
     }
@@ -132,7 +127,7 @@ TEST_F(Id3v2WritingPosix, ANewFileKeepsPermissionsOwnerAndGroup)
     }
     struct stat before {};
     ASSERT_EQ(::stat(mp3.c_str(), &before), 0);
-    ASSERT_EQ(writeId3v2Tag(mp3, oldTag, newTag(std::string(300, 'g'))), Id3v2Placement::NewFile);
+    ASSERT_EQ(writeId3v2Tag(mp3, oldTag, newTag(std::string(300, 'g'))), Id3v2WriteOutcome::NewFile);
     struct stat after {};
     ASSERT_EQ(::stat(mp3.c_str(), &after), 0);
     EXPECT_NE(after.st_ino, before.st_ino);

@@ -45,17 +45,6 @@ protected:
     std::string oldTag;
 };
 
-Id3v2WriteRefused::Reason refusalOf(const std::function<void()>& write)
-{
-    try {
-        write();
-    } catch (const Id3v2WriteRefused& refused) {
-        return refused.reason;
-    }
-    ADD_FAILURE() << "not refused";
-    return {};
-}
-
 // Within the padding the audio stays where it is; past it the file is made
 // anew; either way with the date kept when asked.
 TEST_F(Id3v2Writing, InPlaceWhenItFitsElseANewFile)
@@ -63,13 +52,13 @@ TEST_F(Id3v2Writing, InPlaceWhenItFitsElseANewFile)
     const struct {
         const char* name;
         std::string title;
-        Id3v2Placement placement;
+        Id3v2WriteOutcome placement;
         ModificationTime time;
     } cases[] = {
-        {"fits", "A longer title", Id3v2Placement::InPlace, ModificationTime::Update},
-        {"fits, date kept", "Another", Id3v2Placement::InPlace, ModificationTime::Keep},
-        {"grows", std::string(500, 'g'), Id3v2Placement::NewFile, ModificationTime::Update},
-        {"grows, date kept", std::string(500, 'k'), Id3v2Placement::NewFile, ModificationTime::Keep},
+        {"fits", "A longer title", Id3v2WriteOutcome::InPlace, ModificationTime::Update},
+        {"fits, date kept", "Another", Id3v2WriteOutcome::InPlace, ModificationTime::Keep},
+        {"grows", std::string(500, 'g'), Id3v2WriteOutcome::NewFile, ModificationTime::Update},
+        {"grows, date kept", std::string(500, 'k'), Id3v2WriteOutcome::NewFile, ModificationTime::Keep},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -91,11 +80,11 @@ TEST_F(Id3v2Writing, AFileChangedBehindTheWriteStaysAsItIs)
     changed[20] = 'X';
     writeFile(mp3, changed + audio);
     for (const std::string& tag : {newTag("Fits"), newTag(std::string(500, 'g'))}) {
-        EXPECT_EQ(refusalOf([&] { writeId3v2Tag(mp3, oldTag, tag); }), Id3v2WriteRefused::Reason::FileChanged);
+        EXPECT_EQ(writeId3v2Tag(mp3, oldTag, tag), Id3v2WriteOutcome::FileChanged);
         EXPECT_EQ(readFile(mp3), changed + audio);
     }
     writeFile(mp3, oldTag.substr(0, 50));
-    EXPECT_EQ(refusalOf([&] { writeId3v2Tag(mp3, oldTag, newTag("Fits")); }), Id3v2WriteRefused::Reason::FileChanged);
+    EXPECT_EQ(writeId3v2Tag(mp3, oldTag, newTag("Fits")), Id3v2WriteOutcome::FileChanged);
     EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"song.mp3"});
 }
 
