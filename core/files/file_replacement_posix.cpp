@@ -2,7 +2,6 @@
 #include "file_replacement.h"
 
 #include "io_error.h"
-#include "random_suffix.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -47,21 +46,6 @@ FileNames fileNames(const std::string& path)
         throwErrno();
     names.hardLinks = static_cast<std::uint32_t>(st.st_nlink);
     return names;
-}
-
-ReplacementFile::ReplacementFile(const std::string& target) : target_(target)
-{
-    constexpr int kAttempts = 100;
-    for (int attempt = 0;; ++attempt) {
-        path_ = target + ".tagueur-" + randomSuffix();
-        try {
-            file_ = std::make_unique<BinaryFile>(path_, BinaryFile::Access::CreateNew);
-            return;
-        } catch (const IoError& error) {
-            if (error.code() != io_code::codeOfErrno(EEXIST) || attempt + 1 == kAttempts)
-                throw;
-        }
-    }
 }
 
 ReplacementFile::~ReplacementFile()

@@ -2,7 +2,6 @@
 #include "file_replacement.h"
 
 #include "io_error.h"
-#include "random_suffix.h"
 #include "windows_path.h"
 
 namespace {
@@ -39,21 +38,6 @@ FileNames fileNames(const std::string& path)
         throw IoError(static_cast<int>(error));
     names.hardLinks = information.nNumberOfLinks;
     return names;
-}
-
-ReplacementFile::ReplacementFile(const std::string& target) : target_(target)
-{
-    constexpr int kAttempts = 100;
-    for (int attempt = 0;; ++attempt) {
-        path_ = target + ".tagueur-" + randomSuffix();
-        try {
-            file_ = std::make_unique<BinaryFile>(path_, BinaryFile::Access::CreateNew);
-            return;
-        } catch (const IoError& error) {
-            if (error.code() != ERROR_FILE_EXISTS || attempt + 1 == kAttempts)
-                throw;
-        }
-    }
 }
 
 ReplacementFile::~ReplacementFile()

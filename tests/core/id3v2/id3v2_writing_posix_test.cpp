@@ -4,8 +4,8 @@
 // and owner.
 #include "file_size_limit.h"
 #include "id3v2_bytes.h"
-#include "id3v2_rewrite.h"
 #include "id3v2_writing.h"
+#include "rewritten_tag.h"
 #include "io_error.h"
 #include "test_files.h"
 #include "unprivileged_child.h"
@@ -18,7 +18,6 @@
 
 namespace {
 
-using T = Id3v2Text;
 namespace fs = std::filesystem;
 
 class Id3v2WritingPosix : public testing::Test {
@@ -30,12 +29,7 @@ protected:
         writeFile(mp3, oldTag + audio);
     }
 
-    std::string newTag(const std::string& artist) const
-    {
-        Id3v2Changes changes;
-        changes[T::Artist] = artist;
-        return rewriteId3v2Tag(oldTag, changes).tag;
-    }
+    std::string newTag(const std::string& artist) const { return rewrittenTag(oldTag, Id3v2Text::Artist, artist); }
 
     TempDir dir;
     const std::string mp3 = dir.file("song.mp3");

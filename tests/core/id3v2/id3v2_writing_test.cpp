@@ -5,15 +5,14 @@
 // it is.
 #include "file_times.h"
 #include "id3v2_bytes.h"
-#include "id3v2_rewrite.h"
 #include "id3v2_writing.h"
+#include "rewritten_tag.h"
 #include "test_files.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using T = Id3v2Text;
 
 std::string audioBytes()
 {
@@ -32,12 +31,7 @@ protected:
         writeFile(mp3, oldTag + audio);
     }
 
-    std::string newTag(const std::string& title) const
-    {
-        Id3v2Changes changes;
-        changes[T::Title] = title;
-        return rewriteId3v2Tag(oldTag, changes).tag;
-    }
+    std::string newTag(const std::string& title) const { return rewrittenTag(oldTag, Id3v2Text::Title, title); }
 
     TempDir dir;
     const std::string mp3 = dir.file("song.mp3");
