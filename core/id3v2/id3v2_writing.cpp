@@ -60,7 +60,9 @@ Id3v2WriteOutcome writeNewFile(const std::string& path, std::string_view oldTag,
 {
     if (!fileNames(path).single())
         return Id3v2WriteOutcome::OtherNames;
-    BinaryFile old(path, BinaryFile::Access::Read);
+    // Opened for writing, though only read: a file made read-only stays
+    // as it is, as it would for a write in place.
+    BinaryFile old(path, BinaryFile::Access::ReadWrite);
     if (!startsWith(old, oldTag))
         return Id3v2WriteOutcome::FileChanged;
     ReplacementFile replacement(path);

@@ -89,6 +89,20 @@ TEST_F(Id3v2WritingPosix, AReadOnlyFolderRefusesTheNewFile)
     EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"song.mp3"});
 }
 
+// A file made read-only, in a folder this user may write: neither written
+// in place nor replaced by a new file.
+TEST_F(Id3v2WritingPosix, AReadOnlyFileIsNotReplaced)
+{
+    fs::permissions(dir.path(), fs::perms::all);
+    fs::permissions(mp3, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    for (const std::string& tag : {newTag("Fits"), newTag(std::string(300, 'g'))}) {
+        EXPECT_TRUE(asUnprivilegedUser(
+            [&] { return errorOf([&] { writeId3v2Tag(mp3, oldTag, tag); }) == io_code::AccessDenied; }));
+        EXPECT_EQ(readFile(mp3), oldTag + audio);
+    }
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"song.mp3"});
+}
+
 // A hard link or a symbolic link: written through in place, which keeps
 // every name on the same file, or refused.
 TEST_F(Id3v2WritingPosix, AFileOfSeveralNamesIsWrittenThroughOrRefused)
