@@ -5,6 +5,7 @@
 #include "genres.h"
 #include "id3v2_header.h"
 #include "id3v2_reading.h"
+#include "id3v2_snapshot.h"
 #include "int_conversion.h"
 #include "io_error.h"
 #include "kept_time_refused.h"
@@ -26,6 +27,24 @@ std::string nameOfGenre(const std::string& number)
 {
     return std::string(genreName(parseInteger(number)).value_or(std::string_view()));
 }
+
+// The bytes that the field's ID3v1 form holds.
+std::size_t widthOf(TagField field, std::size_t commentLimit)
+{
+    switch (field) {
+    case TagField::Year:
+        return sizeof(TagRecord::year);
+    case TagField::Comment:
+        return commentLimit;
+    default:
+        return sizeof(TagRecord::title);
+    }
+}
+
+std::size_t indexOf(TagField field) { return static_cast<std::size_t>(field); }
+constexpr std::size_t kTrackIndex = static_cast<std::size_t>(Id3v2Text::Track);
+static_assert(static_cast<std::size_t>(Id3v2Text::Genre) == static_cast<std::size_t>(TagField::Genre),
+              "the fields and their texts stand in the same order");
 
 // Holds nothing: one serves every session that asks nothing.
 EditingQuestions unasked;
@@ -58,14 +77,21 @@ bool EditingSession::hasTrackConflict() const
     return trackAndCommentConflict(texts_[TagField::Comment], parseTrack(track_));
 }
 
-void EditingSession::edit(TagField field, const std::string& text)
+void EditingSession::edit(TagField field, const std::string& text, const std::optional<std::string>& unicode)
 {
     std::string line = firstLine(text);
-    if (line == texts_[field])
+    if (line == texts_[field]) {
+        if (unicode && field != TagField::Genre)
+            edited_[indexOf(field)] = firstLine(*unicode);
         return;
+    }
     // Named before anything changes: a genre that is no number changes nothing.
     if (field == TagField::Genre && !line.empty())
         genreName_ = nameOfGenre(line);
+    if (field == TagField::Genre)
+        edited_[indexOf(field)] = line.empty() ? std::string() : genreName_;
+    else
+        edited_[indexOf(field)] = unicode ? firstLine(*unicode) : utf16ToUtf8(page_.toUtf16(line));
     texts_[field] = std::move(line);
     modified_ = true;
     if (field == TagField::Comment)
@@ -77,7 +103,8 @@ void EditingSession::editTrack(const std::string& text)
     std::string line = firstLine(text);
     if (line == track_)
         return;
-    parseTrack(line); // refused whole, as a genre that is no number
+    const unsigned track = parseTrack(line); // refused whole, as a genre that is no number
+    edited_[kTrackIndex] = track != 0 ? std::to_string(track) : std::string();
     track_ = std::move(line);
     modified_ = true;
     askAboutNewTrackConflict();
@@ -135,6 +162,13 @@ Id3v2Fill EditingSession::fillFromId3v2(const TextFitter& fit)
     // ask about a conflict that is none.
     if (fill.texts == texts_ && fill.track == track_)
         return fill;
+    // What the fill set comes from the ID3v2 tag, cut to the ID3v1 width:
+    // it is not the user's to write back.
+    for (const TagField field : kAllTagFields)
+        if (fill.texts[field] != texts_[field])
+            edited_[indexOf(field)].reset();
+    if (fill.track != track_)
+        edited_[kTrackIndex].reset();
     texts_ = fill.texts;
     track_ = fill.track;
     genreName_ = texts_[TagField::Genre].empty() ? std::string() : nameOfGenre(texts_[TagField::Genre]);
@@ -182,10 +216,10 @@ void EditingSession::read(const std::string& path)
     // One open: the tag comes from the bytes that the check before a write
     // compares, and the ID3v2 notice from the same file.
     BinaryFile file(filePath_, BinaryFile::Access::Read);
-    FileSnapshot seen = takeSnapshot(file);
-    const bool id3v2 = fileStartsWithId3v2(file);
+    SeenFile seen{takeSnapshot(file), {}};
+    const Id3v2Look start = lookAtId3v2(file, seen.start);
     file.close();
-    show(std::move(seen), id3v2);
+    show(std::move(seen), start);
 }
 
 void EditingSession::clearFields()
@@ -193,6 +227,9 @@ void EditingSession::clearFields()
     ++readCount_;
     modified_ = false;
     hasId3v2_ = false;
+    id3v2Refusal_.reset();
+    lastId3v2Write_.reset();
+    edited_ = {};
     canRemove_ = false;
     trackConflictAsked_ = false;
     snapshot_.reset();
@@ -201,9 +238,9 @@ void EditingSession::clearFields()
     genreName_.clear();
 }
 
-void EditingSession::show(FileSnapshot seen, bool startsWithId3v2)
+void EditingSession::show(SeenFile seen, Id3v2Look start)
 {
-    TagContent content = readTag(seen);
+    TagContent content = readTag(seen.end);
     texts_ = std::move(content.texts);
     for (std::string& text : texts_.byField)
         text = firstLine(text);
@@ -211,18 +248,25 @@ void EditingSession::show(FileSnapshot seen, bool startsWithId3v2)
     if (!texts_[TagField::Genre].empty())
         genreName_ = nameOfGenre(texts_[TagField::Genre]);
     canWrite_ = true;
-    canRemove_ = endsWithTag(seen);
-    hasId3v2_ = startsWithId3v2;
+    canRemove_ = endsWithTag(seen.end);
+    hasId3v2_ = start.present;
+    id3v2Refusal_ = start.refusal;
     snapshot_ = std::move(seen);
 }
 
-// Only a notice: a file that was just read but fails this look shows none.
-bool EditingSession::fileStartsWithId3v2(BinaryFile& file)
+// A file that was just read but fails this look shows no notice and cannot
+// have its ID3v2 tag written; the check before a write then sees it anew.
+EditingSession::Id3v2Look EditingSession::lookAtId3v2(BinaryFile& file, Id3v2Snapshot& seen)
 {
     try {
-        return startsWithId3v2Tag(file);
+        const std::string tag = readId3v2TagBytes(file);
+        seen = id3v2SnapshotOf(tag);
+        if (tag.empty())
+            return {};
+        Id3v2BytesSource source(tag);
+        return {true, id3v2RewriteRefusal(source)};
     } catch (const std::exception&) {
-        return false;
+        return {};
     }
 }
 
@@ -251,14 +295,14 @@ bool EditingSession::changedFileAccepted(FileOperation operation)
 // written, and the change is then made without it once the user agrees.
 // Returns the file as the change found it; nullopt, with nothing changed,
 // when the user stopped it.
-std::optional<FileSnapshot> EditingSession::changeFile(std::optional<FileOperation> checked, FileChange change,
-                                                       const Change& make)
+std::optional<SeenFile> EditingSession::changeFile(std::optional<FileOperation> checked, FileChange change,
+                                                   const Change& make, const Followup& then)
 {
     std::optional<BinaryFile> file(std::in_place, filePath_, BinaryFile::Access::ReadWrite);
-    FileSnapshot seen = takeSnapshot(*file);
+    SeenFile seen = seeFile(*file);
     const auto reopen = [&] {
         file.emplace(filePath_, BinaryFile::Access::ReadWrite);
-        seen = takeSnapshot(*file);
+        seen = seeFile(*file);
     };
     if (checked && snapshot_ && !(seen == *snapshot_)) {
         file.reset();
@@ -266,29 +310,81 @@ std::optional<FileSnapshot> EditingSession::changeFile(std::optional<FileOperati
             return std::nullopt;
         reopen();
     }
+    ModificationTime time = keepModificationTime_ ? ModificationTime::Keep : ModificationTime::Update;
     try {
-        make(*file, seen, keepModificationTime_ ? ModificationTime::Keep : ModificationTime::Update);
+        make(*file, seen, time);
     } catch (const KeptTimeRefused&) {
         file.reset();
         if (!questions_->askToChangeWithoutKeptDate(change))
             return std::nullopt;
         reopen();
-        make(*file, seen, ModificationTime::Update);
+        time = ModificationTime::Update;
+        make(*file, seen, time);
     }
     file->close();
+    if (then)
+        then(time);
     return seen;
 }
 
 // What the next check compares with is the file as the program left it,
 // and the step goes from the file as the change found it.
-void EditingSession::rememberStep(UndoSteps::Kind kind, const FileSnapshot& before,
-                                  const std::optional<FileSnapshot>& after)
+void EditingSession::rememberStep(UndoSteps::Kind kind, const SeenFile& before, const std::optional<SeenFile>& after,
+                                  std::optional<UndoSteps::Id3v2Change> id3v2)
 {
     snapshot_ = after;
     if (after)
-        undoSteps_.add(kind, before, *after);
+        undoSteps_.add(kind, before, *after, std::move(id3v2));
     else
         undoSteps_.clear();
+}
+
+// The fields that the user changed, for the ID3v2 tag; nullopt when it
+// gets none. A text longer than its ID3v1 field goes in only when the user
+// says so.
+std::optional<Id3v2Changes> EditingSession::id3v2Changes()
+{
+    if (!writeId3v2_ || !canWriteId3v2())
+        return std::nullopt;
+    Id3v2Changes changes;
+    bool any = false;
+    for (const TagField field : kAllTagFields) {
+        const std::optional<std::string>& text = edited_[indexOf(field)];
+        if (!text)
+            continue;
+        const bool cut = field != TagField::Genre &&
+                         page_.fromUtf16(utf8ToUtf16(*text)).size() > widthOf(field, commentLimit());
+        if (cut && !questions_->askToWriteLongId3v2Text({field, texts_[field], *text}, page_))
+            continue;
+        changes.byText[indexOf(field)] = *text;
+        any = true;
+    }
+    if (edited_[kTrackIndex]) {
+        changes[Id3v2Text::Track] = edited_[kTrackIndex];
+        any = true;
+    }
+    if (!any)
+        return std::nullopt;
+    return changes;
+}
+
+// After the ID3v1 write: a failure puts the end back as it was before.
+void EditingSession::writeId3v2(const std::string& oldTag, const Id3v2Rewrite& rewrite, const FileSnapshot& endBefore,
+                                ModificationTime time)
+{
+    try {
+        lastId3v2Write_ = writeId3v2Tag(filePath_, oldTag, rewrite.tag, time);
+    } catch (...) {
+        try {
+            BinaryFile file(filePath_, BinaryFile::Access::ReadWrite);
+            const FileSnapshot now = takeSnapshot(file);
+            putBackFileEnd(file, now, now, endBefore, time);
+            file.close();
+        } catch (const std::exception&) {
+            // The write's own error is the one to report.
+        }
+        throw;
+    }
 }
 
 bool EditingSession::write()
@@ -296,17 +392,39 @@ bool EditingSession::write()
     if (!settleTrackConflict())
         return false;
     const TagContent content{texts_, parseTrack(track_)};
-    std::optional<FileSnapshot> after;
-    const std::optional<FileSnapshot> before =
-        changeFile(FileOperation::WriteTag, FileChange::WriteTag,
-                   [&](BinaryFile& file, const FileSnapshot& seen, ModificationTime time) {
-                       after = writeTag(file, seen, content, time);
-                   });
+    const std::optional<Id3v2Changes> changes = id3v2Changes();
+    lastId3v2Write_.reset();
+    std::optional<SeenFile> after;
+    std::string oldTag;
+    Id3v2Rewrite rewrite;
+    FileSnapshot endBefore;
+    const auto writeEnd = [&](BinaryFile& file, const SeenFile& seen, ModificationTime time) {
+        if (changes) {
+            oldTag = readId3v2TagBytes(file);
+            rewrite = rewriteId3v2Tag(oldTag, *changes);
+        }
+        endBefore = seen.end;
+        const std::optional<FileSnapshot> end = writeTag(file, seen.end, content, time);
+        after = end ? std::optional(SeenFile{*end, seen.start}) : std::nullopt;
+    };
+    const auto writeStart = [&](ModificationTime time) {
+        if (rewrite.refusal)
+            id3v2Refusal_ = rewrite.refusal;
+        if (rewrite.tag.empty() || rewrite.tag == oldTag)
+            return;
+        writeId3v2(oldTag, rewrite, endBefore, time);
+        after = seeFileOrNone(filePath_);
+    };
+    const std::optional<SeenFile> before = changeFile(FileOperation::WriteTag, FileChange::WriteTag, writeEnd, writeStart);
     if (!before)
         return false;
     modified_ = false;
     canRemove_ = true;
-    rememberStep(UndoSteps::Kind::WriteTag, *before, after);
+    edited_ = {};
+    std::optional<UndoSteps::Id3v2Change> id3v2;
+    if (lastId3v2Write_ == Id3v2WriteOutcome::InPlace || lastId3v2Write_ == Id3v2WriteOutcome::NewFile)
+        id3v2 = UndoSteps::Id3v2Change{std::move(oldTag), std::move(rewrite.tag)};
+    rememberStep(UndoSteps::Kind::WriteTag, *before, after, std::move(id3v2));
     return true;
 }
 
@@ -317,12 +435,13 @@ bool EditingSession::removeTag()
     // The file may have lost its tag meanwhile, when the user let the removal
     // go on: it has none either way.
     bool removed = false;
-    std::optional<FileSnapshot> after;
-    const std::optional<FileSnapshot> before =
+    std::optional<SeenFile> after;
+    const std::optional<SeenFile> before =
         changeFile(FileOperation::RemoveTag, FileChange::RemoveTag,
-                   [&](BinaryFile& file, const FileSnapshot& seen, ModificationTime time) {
-                       removed = ::removeTag(file, seen, time);
-                       after = snapshotOrNone(file);
+                   [&](BinaryFile& file, const SeenFile& seen, ModificationTime time) {
+                       removed = ::removeTag(file, seen.end, time);
+                       const std::optional<FileSnapshot> end = snapshotOrNone(file);
+                       after = end ? std::optional(SeenFile{*end, seen.start}) : std::nullopt;
                    });
     if (!before)
         return false;
@@ -345,15 +464,35 @@ bool EditingSession::undo()
 {
     if (undoSteps_.empty() || (modified_ && !questions_->askDropEdits()))
         return false;
-    std::optional<FileSnapshot> now;
-    bool id3v2 = false;
-    const auto undoLast = [&](BinaryFile& file, const FileSnapshot& seen, ModificationTime time) {
-        now = undoSteps_.undoLast(file, seen, time);
-        id3v2 = fileStartsWithId3v2(file);
+    std::optional<SeenFile> now;
+    Id3v2Look start;
+    const bool id3v2Changed = undoSteps_.lastChangedId3v2();
+    const auto putBackEnd = [&](BinaryFile& file, const SeenFile& seen, ModificationTime time) {
+        undoSteps_.putBackEnd(file, seen, time);
+        if (id3v2Changed)
+            return;
+        const std::optional<FileSnapshot> end = snapshotOrNone(file);
+        Id3v2Snapshot startSeen;
+        start = lookAtId3v2(file, startSeen);
+        now = end ? std::optional(SeenFile{*end, startSeen}) : std::nullopt;
+    };
+    const auto putBackStart = [&](ModificationTime time) {
+        if (!id3v2Changed)
+            return;
+        undoSteps_.putBackStart(filePath_, time);
+        try {
+            BinaryFile file(filePath_, BinaryFile::Access::Read);
+            SeenFile seen{takeSnapshot(file), {}};
+            start = lookAtId3v2(file, seen.start);
+            now = std::move(seen);
+        } catch (const IoError&) {
+            now.reset();
+        }
     };
     try {
-        if (!changeFile(std::nullopt, FileChange::Undo, undoLast))
+        if (!changeFile(std::nullopt, FileChange::Undo, putBackEnd, putBackStart))
             return false;
+        now = undoSteps_.endStep(std::move(now));
     } catch (const UndoRefused&) {
         // The file will not come back to what the steps know.
         undoSteps_.clear();
@@ -365,7 +504,7 @@ bool EditingSession::undo()
         return true;
     }
     clearFields();
-    show(std::move(*now), id3v2);
+    show(std::move(*now), start);
     return true;
 }
 

@@ -9,11 +9,14 @@
 
 #include "code_page.h"
 #include "editing_questions.h"
-#include "file_snapshot.h"
 #include "id3v2_fill.h"
+#include "id3v2_rewrite.h"
+#include "id3v2_writing.h"
+#include "seen_file.h"
 #include "tag_fields.h"
 #include "undo_steps.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -29,6 +32,7 @@ public:
     using TrackConflict = EditingQuestions::TrackConflict;
     using TrackConflictAnswer = EditingQuestions::TrackConflictAnswer;
     using FileChange = EditingQuestions::FileChange;
+    using LongId3v2Text = EditingQuestions::LongId3v2Text;
 
     // The texts are bytes in page. The questions outlive the session.
     EditingSession(CodePage page, EditingQuestions& questions);
@@ -55,6 +59,12 @@ public:
     bool canRemove() const { return canRemove_; }
     // The file just read also holds an ID3v2 tag, which players show instead.
     bool hasId3v2() const { return hasId3v2_; }
+    // Why the ID3v2 tag just read cannot be written back; nullopt when it
+    // can, or when there is none.
+    std::optional<Id3v2RewriteRefusal> id3v2Refusal() const { return id3v2Refusal_; }
+    bool canWriteId3v2() const { return hasId3v2_ && !id3v2Refusal_; }
+    // What the last write did with the ID3v2 tag; nullopt when it left it alone.
+    std::optional<Id3v2WriteOutcome> lastId3v2Write() const { return lastId3v2Write_; }
     // What the next undo takes back; nullopt when nothing can be.
     std::optional<FileOperation> undoableOperation() const;
     // How many times the fields took what the file holds: opened, read
@@ -66,12 +76,19 @@ public:
     // Writes and removals leave the file's modification time as it was.
     void setKeepModificationTime(bool keep) { keepModificationTime_ = keep; }
     bool keepsModificationTime() const { return keepModificationTime_; }
+    // Writes also put the fields that the user changed since the file was
+    // read into its ID3v2 tag, when it has one that can be written.
+    void setWriteId3v2(bool write) { writeId3v2_ = write; }
+    bool writesId3v2() const { return writeId3v2_; }
 
     // The user changed a field: by typing, pasting, or picking from a list.
     // A field keeps the text up to its first line break. A genre that is no
     // whole number throws ConvertError and changes nothing. A comment that
-    // starts a conflict with the track asks about it.
-    void edit(TagField field, const std::string& text);
+    // starts a conflict with the track asks about it. \p unicode is the
+    // field's text as the user sees it, UTF-8, for the ID3v2 tag; without
+    // it, the bytes read in the page. A new unicode text over the same bytes
+    // changes only what the ID3v2 tag gets.
+    void edit(TagField field, const std::string& text, const std::optional<std::string>& unicode = std::nullopt);
     // The same for the track: anything but digits throws ConvertError, a
     // number above 255 TrackRangeError, and nothing changes.
     void editTrack(const std::string& text);
@@ -109,18 +126,30 @@ public:
 
 private:
     // A change made through the file open for it, as seen there just before.
-    using Change = std::function<void(BinaryFile& file, const FileSnapshot& seen, ModificationTime time)>;
+    using Change = std::function<void(BinaryFile& file, const SeenFile& seen, ModificationTime time)>;
+    // What follows once that file is closed, with the same time.
+    using Followup = std::function<void(ModificationTime time)>;
+    // What the file's start says of its ID3v2 tag.
+    struct Id3v2Look {
+        bool present = false;
+        std::optional<Id3v2RewriteRefusal> refusal;
+    };
 
     void read(const std::string& path);
     void clearFields();
-    void show(FileSnapshot seen, bool startsWithId3v2);
-    static bool fileStartsWithId3v2(BinaryFile& file);
+    void show(SeenFile seen, Id3v2Look start);
+    // Also sets what the check before a change compares.
+    static Id3v2Look lookAtId3v2(BinaryFile& file, Id3v2Snapshot& seen);
+    std::optional<Id3v2Changes> id3v2Changes();
+    void writeId3v2(const std::string& oldTag, const Id3v2Rewrite& rewrite, const FileSnapshot& endBefore,
+                    ModificationTime time);
     void askAboutNewTrackConflict();
     bool settleTrackConflict();
     bool changedFileAccepted(FileOperation operation);
-    std::optional<FileSnapshot> changeFile(std::optional<FileOperation> checked, FileChange change,
-                                           const Change& make);
-    void rememberStep(UndoSteps::Kind kind, const FileSnapshot& before, const std::optional<FileSnapshot>& after);
+    std::optional<SeenFile> changeFile(std::optional<FileOperation> checked, FileChange change, const Change& make,
+                                       const Followup& then = {});
+    void rememberStep(UndoSteps::Kind kind, const SeenFile& before, const std::optional<SeenFile>& after,
+                      std::optional<UndoSteps::Id3v2Change> id3v2 = std::nullopt);
 
     CodePage page_;
     EditingQuestions* questions_;
@@ -130,6 +159,12 @@ private:
     bool canRemove_ = false;
     bool hasId3v2_ = false;
     bool keepModificationTime_ = false;
+    bool writeId3v2_ = false;
+    std::optional<Id3v2RewriteRefusal> id3v2Refusal_;
+    std::optional<Id3v2WriteOutcome> lastId3v2Write_;
+    // The UTF-8 text of each field that the user changed since the file was
+    // read or written, as its ID3v2 frame would get it.
+    std::array<std::optional<std::string>, kId3v2TextCount> edited_;
     std::uint64_t readCount_ = 0;
     // The conflict between the track and the comment has been asked about
     // and lasts.
@@ -137,6 +172,6 @@ private:
     TagTexts texts_;
     std::string track_;
     std::string genreName_;
-    std::optional<FileSnapshot> snapshot_;
+    std::optional<SeenFile> snapshot_;
     UndoSteps undoSteps_;
 };

@@ -60,5 +60,7 @@ private:
 
 // A byte that is not part of valid UTF-8 becomes U+FFFD.
 std::u16string utf8ToUtf16(std::string_view bytes);
+// A lone surrogate becomes U+FFFD.
+std::string utf16ToUtf8(std::u16string_view text);
 // No overlong form, no surrogate, nothing past U+10FFFF.
 bool isValidUtf8(std::string_view bytes);

@@ -21,6 +21,7 @@ public:
     using TrackConflict = EditingQuestions::TrackConflict;
     using TrackConflictAnswer = EditingQuestions::TrackConflictAnswer;
     using FileChange = EditingQuestions::FileChange;
+    using LongId3v2Text = EditingQuestions::LongId3v2Text;
 
     std::deque<bool> saveAnswers;
     int saveQuestions = 0;
@@ -34,6 +35,8 @@ public:
     int dropEditsQuestions = 0;
     std::deque<bool> withoutKeptDateAnswers;
     std::vector<FileChange> keptDateChanges;
+    std::deque<bool> longId3v2TextAnswers;
+    std::vector<LongId3v2Text> longId3v2Texts;
     Names unexpected;
 
     bool askSaveTags() override
@@ -68,6 +71,13 @@ public:
         keptDateChanges.push_back(change);
         return next(withoutKeptDateAnswers, "kept-date question")
             .value_or(EditingQuestions::askToChangeWithoutKeptDate(change));
+    }
+
+    bool askToWriteLongId3v2Text(const LongId3v2Text& text, const CodePage& page) override
+    {
+        longId3v2Texts.push_back(text);
+        return next(longId3v2TextAnswers, "long ID3v2 text question")
+            .value_or(EditingQuestions::askToWriteLongId3v2Text(text, page));
     }
 
 protected:
