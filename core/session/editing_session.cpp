@@ -399,9 +399,13 @@ bool EditingSession::write()
     Id3v2Rewrite rewrite;
     FileSnapshot endBefore;
     const auto writeEnd = [&](BinaryFile& file, const SeenFile& seen, ModificationTime time) {
+        // A tag that reaches into the ID3v1 tag's place is left alone: the
+        // two writes would overlap.
+        const std::int64_t id3v1From = endsWithTag(seen.end) ? seen.end.size - sizeof(TagRecord) : seen.end.size;
         if (changes) {
             oldTag = readId3v2TagBytes(file);
-            rewrite = rewriteId3v2Tag(oldTag, *changes);
+            if (static_cast<std::int64_t>(oldTag.size()) <= id3v1From)
+                rewrite = rewriteId3v2Tag(oldTag, *changes);
         }
         endBefore = seen.end;
         const std::optional<FileSnapshot> end = writeTag(file, seen.end, content, time);

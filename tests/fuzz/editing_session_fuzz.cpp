@@ -3,8 +3,9 @@
 // one real file, which another program may change meanwhile: no fault, and
 // the flow's promises hold after every step. The file's ID3v2 tag, whatever
 // its bytes, goes through our frame walk and TagLib when the fields are
-// filled from it.
+// filled from it, and is written with the fields the user changed.
 #include "editing_session.h"
+#include "id3v2_header.h"
 #include "id3v2_tag.h"
 #include "int_conversion.h"
 #include "plain_fitter.h"
@@ -75,6 +76,7 @@ struct Answers : EditingQuestions {
     bool save = false;
     bool remove = false;
     bool dropEdits = false;
+    bool longId3v2Text = false;
     FileAnswer changedFile = FileAnswer::Cancel;
     TrackAnswer trackConflict = TrackAnswer::Undecided;
     int trackQuestions = 0;
@@ -85,6 +87,7 @@ struct Answers : EditingQuestions {
         save = b & 1;
         remove = b & 2;
         dropEdits = b & 64;
+        longId3v2Text = b & 128;
         changedFile = static_cast<FileAnswer>((b >> 2) % 3);
         trackConflict = static_cast<TrackAnswer>((b >> 4) % 3);
     }
@@ -98,11 +101,23 @@ struct Answers : EditingQuestions {
         return trackConflict;
     }
     bool askDropEdits() override { return dropEdits; }
+    bool askToWriteLongId3v2Text(const LongId3v2Text&, const CodePage&) override { return longId3v2Text; }
 };
 
 std::string lastBlock(const std::string& bytes) { return bytes.size() < 128 ? "" : bytes.substr(bytes.size() - 128); }
 
 bool endsWithTag(const std::string& bytes) { return bytes.size() >= 128 && lastBlock(bytes).compare(0, 3, "TAG") == 0; }
+
+// The ID3v2 tag's length that the header at the start gives, whether or not
+// the bytes hold it all.
+std::size_t id3v2Length(const std::string& bytes)
+{
+    Id3v2HeaderBytes header{};
+    if (bytes.size() < header.size())
+        return 0;
+    std::memcpy(header.data(), bytes.data(), header.size());
+    return isId3v2Header(header) ? id3v2TagLength(header) : 0;
+}
 
 // An edit that starts a conflict asks once; one that finds it lasting asks nothing.
 void checkConflictQuestions(const EditingSession& session, bool conflictBefore, int asked)
@@ -119,6 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Input in(data, size);
     Answers answers;
     EditingSession session(CodePage(1252), answers);
+    session.setWriteId3v2(true);
     // Every content the file had just before one of the session's changes:
     // the only contents an undo may give back.
     std::set<std::string> beforeChanges;
@@ -133,9 +149,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const auto field = kAllTagFields[in.byte() % kAllTagFields.size()];
             const std::string before = session.text(field);
             const std::string text = in.bytes(in.byte() % 40);
+            // Sometimes a text of its own for the ID3v2 tag, UTF-8 or not.
+            const std::uint8_t unicodeLength = in.byte();
+            const std::optional<std::string> unicode =
+                unicodeLength & 1 ? std::optional(in.bytes(unicodeLength % 70)) : std::nullopt;
             answers.choose(in);
             try {
-                session.edit(field, text);
+                session.edit(field, text, unicode);
                 const std::string line = firstLine(text);
                 const bool shortened = answers.trackQuestions == 1 && answers.trackConflict == TrackAnswer::ShortenComment;
                 check(session.text(field) == (shortened ? line.substr(0, 28) : line));
@@ -169,7 +189,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             try {
                 if (session.write()) {
                     const std::string after = readAll();
-                    check(after.size() == before.size() || after.size() == before.size() + 128);
+                    const std::size_t oldStart = id3v2Length(before);
+                    const std::size_t newStart = id3v2Length(after);
+                    const bool grew = session.lastId3v2Write() == Id3v2WriteOutcome::NewFile;
+                    check(grew ? newStart > oldStart : newStart == oldStart);
+                    check(after.size() - before.size() == newStart - oldStart ||
+                          after.size() - before.size() == newStart - oldStart + 128);
+                    // The audio between the two tags does not move or change.
+                    const std::size_t end = endsWithTag(before) ? 128 : 0;
+                    if (before.size() >= oldStart + end && after.size() >= newStart) {
+                        const std::size_t audio = before.size() - oldStart - end;
+                        check(after.compare(newStart, audio, before, oldStart, audio) == 0);
+                    }
                     TagRecord written;
                     std::memcpy(&written, after.data() + after.size() - 128, 128);
                     check(!session.hasTrackConflict() && !session.isModified() && session.canRemove());
@@ -240,6 +271,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const std::uint8_t b = in.byte();
             if (b & 1 || bytes.empty())
                 bytes.insert(bytes.begin(), static_cast<char>(b));
+            else if (b & 2)
+                bytes[b % std::min<std::size_t>(bytes.size(), 64)] ^= 1; // in an ID3v2 tag's start
             else
                 bytes[bytes.size() - 1 - b % std::min<std::size_t>(bytes.size(), 128)] ^= 1;
             writeAll(bytes);
