@@ -23,12 +23,12 @@ public:
         std::string track;
     };
     enum class TrackConflictAnswer { Undecided, ShortenComment, DropTrack };
-    // A changed field whose text is longer than its ID3v1 field holds: the
-    // ID3v1 tag gets the cut form, the ID3v2 tag would get the whole text.
+    // A changed field whose ID3v2 frame holds more than the ID3v1 field
+    // can: the field showed a cut form, and the frame would lose the rest.
     struct LongId3v2Text {
         TagField field;
-        std::string id3v1Text; // bytes in the page
-        std::string id3v2Text; // UTF-8
+        std::string fieldText; // UTF-8, what the frame would get
+        std::string frameText; // UTF-8, what it holds
     };
     // What waits on a date that cannot be kept.
     enum class FileChange { WriteTag, RemoveTag, Undo };
@@ -50,6 +50,6 @@ public:
     // The date is to be kept, and the file's cannot be: it belongs to another
     // user. True makes the change without keeping it.
     virtual bool askToChangeWithoutKeptDate(FileChange) { return false; }
-    // Whether the ID3v2 tag gets the whole text; false leaves its frame as it is.
+    // Whether the frame takes the field's text; false leaves it as it is.
     virtual bool askToWriteLongId3v2Text(const LongId3v2Text&, const CodePage& /*page*/) { return false; }
 };

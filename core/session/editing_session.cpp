@@ -340,21 +340,32 @@ void EditingSession::rememberStep(UndoSteps::Kind kind, const SeenFile& before, 
 }
 
 // The fields that the user changed, for the ID3v2 tag; nullopt when it
-// gets none. A text longer than its ID3v1 field goes in only when the user
-// says so.
+// gets none. A frame that holds more than its ID3v1 field takes the field's
+// text only when the user says so.
 std::optional<Id3v2Changes> EditingSession::id3v2Changes()
 {
-    if (!writeId3v2_ || !canWriteId3v2())
+    if (!writeId3v2_ || !canWriteId3v2() || std::none_of(edited_.begin(), edited_.end(), [](const auto& text) {
+            return text.has_value();
+        }))
         return std::nullopt;
+    // Read before the question, as the fields were: the check before the
+    // write sees whether it changed since.
+    Id3v2Texts frames;
+    try {
+        frames = readId3v2Texts(filePath_);
+    } catch (const Id3v2TagError&) {
+        // No frame to lose.
+    }
     Id3v2Changes changes;
     bool any = false;
     for (const TagField field : kAllTagFields) {
         const std::optional<std::string>& text = edited_[indexOf(field)];
         if (!text)
             continue;
-        const bool cut = field != TagField::Genre &&
-                         page_.fromUtf16(utf8ToUtf16(*text)).size() > widthOf(field, commentLimit());
-        if (cut && !questions_->askToWriteLongId3v2Text({field, texts_[field], *text}, page_))
+        const std::optional<Id3v2Frame>& frame = frames[static_cast<Id3v2Text>(field)];
+        const bool long_ = field != TagField::Genre && frame &&
+                           page_.fromUtf16(utf8ToUtf16(frame->utf8)).size() > widthOf(field, commentLimit());
+        if (long_ && *text != frame->utf8 && !questions_->askToWriteLongId3v2Text({field, *text, frame->utf8}, page_))
             continue;
         changes.byText[indexOf(field)] = *text;
         any = true;

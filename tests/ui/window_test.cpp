@@ -62,8 +62,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&f.window));
         QList<QWidget*> designed;
         for (const char* name :
-             {"openButton", "writeButton", "removeButton", "keepDateBox", "undoButton", "titleEdit", "artistEdit",
-              "albumEdit", "yearEdit", "trackEdit", "commentEdit", "genreEdit", "yearList", "genreList",
+             {"openButton", "writeButton", "removeButton", "keepDateBox", "id3v2WriteBox", "undoButton", "titleEdit",
+              "artistEdit", "albumEdit", "yearEdit", "trackEdit", "commentEdit", "genreEdit", "yearList", "genreList",
               "genreListButton", "titleFromFileButton", "previousFileButton", "nextFileButton", "artistList",
               "addArtistButton", "removeArtistButton", "artistListButton", "yearListButton", "addAlbumButton",
               "removeAlbumButton", "addCommentButton", "removeCommentButton", "albumListButton", "commentListButton",
@@ -275,6 +275,7 @@ private slots:
         row("writeButton", QAccessible::Button, "Ecrire Tag");
         row("removeButton", QAccessible::Button, "Supprimer Tag");
         row("keepDateBox", QAccessible::CheckBox, "Conserver la date du fichier");
+        row("id3v2WriteBox", QAccessible::CheckBox, "Écrire aussi dans l'ID3v2");
         row("undoButton", QAccessible::Button, "Annuler");
         row("previousFileButton", QAccessible::Button, "MP3 précédent du dossier (Ctrl+Page préc.)");
         row("nextFileButton", QAccessible::Button, "MP3 suivant du dossier (Ctrl+Page suiv.)");
@@ -353,7 +354,8 @@ private slots:
         QWidget* canvas = f.titleEdit()->parentWidget();
         const QRect client(QPoint(), design::kClientSize * f.window.scale());
         for (QWidget* control :
-             QList<QWidget*>{f.trackCaption(), f.trackEdit(), f.removeButton(), f.keepDateBox(), f.undoButton(),
+             QList<QWidget*>{f.trackCaption(), f.trackEdit(), f.removeButton(), f.keepDateBox(), f.id3v2WriteBox(),
+                             f.undoButton(),
                              f.previousFileButton(), f.nextFileButton(), f.vanishedNotice()}) {
             const QByteArray nameBytes = control->objectName().toLatin1();
             const char* name = nameBytes.constData();

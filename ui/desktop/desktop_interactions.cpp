@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop_interactions.h"
 
+#include "id3v2_write_text.h"
 #include "error_box.h"
 #include "qt_text.h"
 
@@ -158,6 +159,12 @@ bool DesktopInteractions::askToChangeWithoutKeptDate(FileChange change)
                                    "« Non » ne change rien au fichier.")
                         .arg(what),
                     Answer::No);
+}
+
+bool DesktopInteractions::askToWriteLongId3v2Text(const LongId3v2Text& text, const CodePage& /*page*/)
+{
+    return askYesNo(QMessageBox::Question, QStringLiteral("Confirmation"),
+                    longId3v2TextQuestion(text.field, text.fieldText, text.frameText), Answer::No);
 }
 
 void DesktopInteractions::showError(const QString& message)

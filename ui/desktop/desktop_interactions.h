@@ -24,6 +24,10 @@ public:
     // close box keep them and go back nowhere.
     bool askDropEdits() override;
     bool askToChangeWithoutKeptDate(FileChange change) override;
+    // A changed field whose ID3v2 frame holds a longer text, both shown:
+    // "&Oui" writes the field's text into the frame; "&Non", the default,
+    // Escape and the close box leave the frame as it is.
+    bool askToWriteLongId3v2Text(const LongId3v2Text& text, const CodePage& page) override;
     void showError(const QString& message) override;
     bool askToQuitWithoutList(const QString& question) override;
     void beep() override;

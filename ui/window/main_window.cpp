@@ -7,6 +7,7 @@
 #include "file_url.h"
 #include "fill_note_text.h"
 #include "fit_label.h"
+#include "id3v2_write_text.h"
 #include "insertion_validator.h"
 #include "interactions.h"
 #include "link_label.h"
@@ -95,6 +96,7 @@ MainWindow::MainWindow(Interactions& interactions, ListFolders listFolders, Code
         rememberedLists_.push_back(controls_.*d.control);
     connectFields();
     connectButtons();
+    showId3v2WriteBox();
     resize(layout_->scaled(QRect({}, design::kWindowSize)).size());
     controls_.openButton->setFocus();
     canvas_->installEventFilter(this);
@@ -144,7 +146,11 @@ void MainWindow::connectFields()
         TagEdit* edit = controls_.*d.control;
         fields_[static_cast<std::size_t>(d.field)] = edit;
         connect(edit, &TagEdit::edited, this, [this, edit, field = d.field] {
-            runStep([&] { session_.edit(field, toCodePage(edit->text(), codePage())); });
+            // The ID3v2 tag gets the text as the user sees it, composed.
+            runStep([&] {
+                session_.edit(field, toCodePage(edit->text(), codePage()),
+                              edit->text().normalized(QString::NormalizationForm_C).toStdString());
+            });
         });
         connect(edit, &TagEdit::keyRefused, this, [this] { interactions_.beep(); });
     }
@@ -169,18 +175,21 @@ void MainWindow::connectButtons()
             });
         });
     });
-    connect(write, &QPushButton::clicked, this, [this] { runFileChange([this] { session_.write(); }); });
+    connect(write, &QPushButton::clicked, this, [this] {
+        runFileChange([this] {
+            session_.write();
+            if (const auto outcome = session_.lastId3v2Write())
+                if (const std::optional<QString> text = id3v2WriteOutcomeText(*outcome))
+                    interactions_.showError(*text);
+        });
+    });
     connect(controls_.removeButton, &QPushButton::clicked, this,
             [this] { runFileChange([this] { session_.removeTag(); }); });
-    controls_.keepDateBox->setChecked(settings_.keepsFileDate());
-    session_.setKeepModificationTime(controls_.keepDateBox->isChecked());
-    connect(controls_.keepDateBox, &QCheckBox::toggled, this, [this](bool keep) {
-        session_.setKeepModificationTime(keep);
-        if (!settings_.setKeepFileDate(keep) && !settingsNotWrittenTold_) {
-            settingsNotWrittenTold_ = true;
-            interactions_.showError(settings_.notWrittenText());
-        }
-    });
+    connectChoice(controls_.keepDateBox, settings_.keepsFileDate(), &UserSettings::setKeepFileDate,
+                  [this](bool keep) { session_.setKeepModificationTime(keep); });
+    id3v2WriteHint_ = controls_.id3v2WriteBox->toolTip();
+    connectChoice(controls_.id3v2WriteBox, settings_.writesId3v2(), &UserSettings::setWriteId3v2,
+                  [this](bool on) { session_.setWriteId3v2(on); });
     // The keys of the two buttons; clicking a disabled button does nothing.
     connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, open, &QPushButton::click);
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, write, &QPushButton::click);
@@ -205,6 +214,20 @@ void MainWindow::connectButtons()
             [this] { interactions_.openUrl(QUrl(kMakerWebPage)); });
     connect(controls_.mailButton, &QPushButton::clicked, this,
             [this] { interactions_.openUrl(QUrl(kMakerMail)); });
+}
+
+void MainWindow::connectChoice(QCheckBox* box, bool checked, bool (UserSettings::*remember)(bool),
+                               const std::function<void(bool)>& tellSession)
+{
+    box->setChecked(checked);
+    tellSession(checked);
+    connect(box, &QCheckBox::toggled, this, [this, box, remember, tellSession](bool on) {
+        tellSession(on);
+        if (!(settings_.*remember)(on) && !settingsNotWrittenTold_) {
+            settingsNotWrittenTold_ = true;
+            interactions_.showError(settings_.notWrittenText(box->text()));
+        }
+    });
 }
 
 bool MainWindow::runStep(const std::function<void()>& step)
@@ -285,6 +308,23 @@ void MainWindow::showSession()
     showNeighbours();
     controls_.id3v2Link->setVisible(session_.hasId3v2());
     showFillMarks();
+    showId3v2WriteBox();
+}
+
+// Checked or not, the box keeps the user's choice; it is disabled, and says
+// why, where this file's ID3v2 tag cannot take it.
+void MainWindow::showId3v2WriteBox()
+{
+    QCheckBox* box = controls_.id3v2WriteBox;
+    box->setEnabled(session_.canWriteId3v2());
+    QString hint = id3v2WriteHint_;
+    if (const std::optional<Id3v2RewriteRefusal> why = session_.id3v2Refusal())
+        hint = id3v2RefusalText(*why);
+    else if (!session_.hasId3v2())
+        hint = session_.canWrite() ? QStringLiteral("Ce fichier n'a pas de tag ID3v2 : il n'y a rien à y écrire")
+                                   : QStringLiteral("Aucun fichier ouvert");
+    box->setToolTip(hint);
+    box->setAccessibleDescription(hint);
 }
 
 void MainWindow::showUndo()

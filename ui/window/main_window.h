@@ -21,6 +21,7 @@
 #include <functional>
 #include <vector>
 
+class QCheckBox;
 class DesignLayout;
 class Interactions;
 class QLabel;
@@ -80,6 +81,11 @@ private:
     void moveInFolder(FolderNeighbours::Direction direction);
     void openNeighbour(FolderNeighbours::Direction direction);
     void showFillMarks();
+    void showId3v2WriteBox();
+    // A box whose choice the settings keep: set from them, then told to the
+    // session and written at each toggle.
+    void connectChoice(QCheckBox* box, bool checked, bool (UserSettings::*remember)(bool),
+                       const std::function<void(bool)>& tellSession);
     void placeOnScreen();
 
     Interactions& interactions_;
@@ -106,6 +112,7 @@ private:
     bool placed_ = false;
     bool painted_ = false;
     std::array<QString, 2> neighbourHints_;
+    QString id3v2WriteHint_;
     bool neighbourWaitShown_ = false;
     FolderNeighbours neighbours_;
 };

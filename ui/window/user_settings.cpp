@@ -10,6 +10,7 @@ namespace {
 
 constexpr const char* kFileName = "tagueur.ini";
 const QString kKeepFileDate = QStringLiteral("keepFileDate");
+const QString kWriteId3v2 = QStringLiteral("writeId3v2");
 
 // A portable copy keeps its lists beside the program and reads no others.
 std::string settingsFile(const ListFolders& listFolders)
@@ -30,19 +31,25 @@ UserSettings::UserSettings(const ListFolders& listFolders)
 
 bool UserSettings::keepsFileDate() const { return settings_.value(kKeepFileDate, false).toBool(); }
 
-bool UserSettings::setKeepFileDate(bool keep)
+bool UserSettings::setKeepFileDate(bool keep) { return setChoice(kKeepFileDate, keep); }
+
+bool UserSettings::writesId3v2() const { return settings_.value(kWriteId3v2, false).toBool(); }
+
+bool UserSettings::setWriteId3v2(bool write) { return setChoice(kWriteId3v2, write); }
+
+bool UserSettings::setChoice(const QString& key, bool value)
 {
-    settings_.setValue(kKeepFileDate, keep);
+    settings_.setValue(key, value);
     settings_.sync();
     // A file that did not read as INI is still written over: only a failed
     // write loses the choice.
     return settings_.status() != QSettings::AccessError;
 }
 
-QString UserSettings::notWrittenText() const
+QString UserSettings::notWrittenText(const QString& choice) const
 {
-    return QStringLiteral("Le choix « Conserver la date du fichier » ne peut pas être enregistré dans %1, qui ne peut "
+    return QStringLiteral("Le choix « %1 » ne peut pas être enregistré dans %2, qui ne peut "
                           "pas être écrit (disque plein, dossier protégé en écriture ou dossier à la place du "
                           "fichier) : il vaut pour cette fois seulement.")
-        .arg(QDir::toNativeSeparators(filePath()));
+        .arg(choice, QDir::toNativeSeparators(filePath()));
 }

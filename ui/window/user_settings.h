@@ -22,10 +22,16 @@ public:
     // when the file could not be written (a full disk, a folder that may not
     // be written): the choice then holds only while the program runs.
     bool setKeepFileDate(bool keep);
-    // What the user reads when a choice could not be written.
-    QString notWrittenText() const;
+    // "Ecrire aussi dans l'ID3v2", off until the user turns it on.
+    bool writesId3v2() const;
+    bool setWriteId3v2(bool write);
+    // What the user reads when a choice, named by its box's caption, could
+    // not be written.
+    QString notWrittenText(const QString& choice) const;
 
 private:
+    bool setChoice(const QString& key, bool value);
+
     QSettings settings_;
 };
 

@@ -168,7 +168,8 @@ void nameStackAndOrder(const WindowControls& controls)
 #define TAGUEUR_ARRANGE_CONTROL(Type, name, tabStop) arrange(controls.name, #name, tabStop);
     TAGUEUR_WINDOW_CONTROLS(TAGUEUR_ARRANGE_CONTROL)
 #undef TAGUEUR_ARRANGE_CONTROL
-    std::ranges::sort(tabStops, {}, &std::pair<int, QWidget*>::first);
+    // Stable: controls of one place follow the order they are declared in.
+    std::ranges::stable_sort(tabStops, {}, &std::pair<int, QWidget*>::first);
     for (std::size_t i = 0; i + 1 < tabStops.size(); ++i)
         QWidget::setTabOrder(tabStops[i].second, tabStops[i + 1].second);
 }

@@ -52,6 +52,8 @@ inline constexpr int kNoTabStop = -1;
     CONTROL(PushButton, writeButton, 1)                               \
     CONTROL(PushButton, removeButton, 2)                              \
     CONTROL(QCheckBox, keepDateBox, 3)                                \
+    /* Next in the Tab order: the same place, declared after it. */   \
+    CONTROL(QCheckBox, id3v2WriteBox, 3)                              \
     CONTROL(PushButton, undoButton, 4)                                \
     CONTROL(TagEdit, titleEdit, 5)                                    \
     CONTROL(TagEdit, artistEdit, 6)                                   \

@@ -83,6 +83,10 @@ const TrackField kTrackField = {&WindowControls::trackEdit, {320, 223, 30, 22}, 
 const CheckBox kCheckBoxes[] = {
     {&WindowControls::keepDateBox, {420, 332, 205, 17}, "Conserver la date du fichier",
      "Ecrire ou supprimer le tag sans changer la date de modification du fichier"},
+    // Under the date's box, above the bottom line.
+    {&WindowControls::id3v2WriteBox, {420, 350, 205, 17}, "Écrire aussi dans l'ID3v2",
+     "« Ecrire Tag » écrit aussi dans le tag ID3v2, que les lecteurs affichent, les champs changés ici depuis "
+     "la lecture du fichier, tels qu'ils s'affichent ; les autres champs du tag ID3v2 restent tels quels"},
 };
 
 // Left of the picture buttons, under the line above them.

@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                       s.editTrack("");
                   }, Id3v2Text::Track,
                   std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 // Bytes the same in the page, a new text for the user: only the ID3v2 tag changes.
 TEST_F(SessionId3v2Write, ANewUnicodeTextOverTheSameBytesIsWritten)
@@ -144,25 +144,42 @@ TEST_F(SessionId3v2Write, WhatTheFillSetIsNotWritten)
     EXPECT_NE(readFile(mp3).find(titleFrame), std::string::npos);
 }
 
-TEST_F(SessionId3v2Write, ALongTextGoesInOnlyWhenTheUserSaysSo)
+// A title longer in ID3v2 than the ID3v1 field shows, one typo mended in
+// the field's cut form: the frame would lose its end.
+TEST_F(SessionId3v2Write, AFrameLongerThanItsFieldTakesTheFieldOnlyWhenTheUserSaysSo)
 {
-    const std::string longTitle = "Une chanson au titre bien trop long pour l'ID3v1 à écrire";
+    const std::string longTitle = "Une chanson au titre bien trop lnog pour l'ID3v1";
+    const std::string mended = "Une chanson au titre bien trop";
+    const std::string fileBytes =
+        id3v2TagOf(3, frame("TIT2", latin1Text(longTitle)) + kArtistFrame + std::string(100, '\0')) + kAudio;
     for (const bool answer : {false, true}) {
         SCOPED_TRACE(answer ? "yes" : "no");
-        openWithOption(bytes);
+        openWithOption(fileBytes);
         asked.longId3v2Texts.clear();
         asked.longId3v2TextAnswers = {answer};
-        session.edit(TagField::Title, std::string(30, 'U'), longTitle);
+        session.edit(TagField::Title, mended);
         session.edit(TagField::Artist, "Short");
         ASSERT_TRUE(session.write());
         ASSERT_EQ(asked.longId3v2Texts.size(), 1u) << "the short artist asks nothing";
         EXPECT_EQ(asked.longId3v2Texts[0].field, TagField::Title);
-        EXPECT_EQ(asked.longId3v2Texts[0].id3v1Text, std::string(30, 'U'));
-        EXPECT_EQ(asked.longId3v2Texts[0].id3v2Text, longTitle);
-        EXPECT_EQ(id3v2TextOf(mp3, Id3v2Text::Title), answer ? longTitle : "Old title");
+        EXPECT_EQ(asked.longId3v2Texts[0].fieldText, mended);
+        EXPECT_EQ(asked.longId3v2Texts[0].frameText, longTitle);
+        EXPECT_EQ(id3v2TextOf(mp3, Id3v2Text::Title), answer ? mended : longTitle);
         EXPECT_EQ(id3v2TextOf(mp3, Id3v2Text::Artist), "Short");
-        EXPECT_EQ(readTag(mp3).texts[TagField::Title], std::string(30, 'U'));
+        EXPECT_EQ(readTag(mp3).texts[TagField::Title], mended);
     }
+}
+
+// A text longer than the ID3v1 field, handed down by the window, goes into
+// the frame whole with no question: nothing of the frame is lost.
+TEST_F(SessionId3v2Write, ALongTextOfTheUserGoesInWhole)
+{
+    const std::string longTitle = "Un titre de plus de trente caract\xC3\xA8res, entier dans l'ID3v2";
+    openWithOption(bytes);
+    session.edit(TagField::Title, std::string(30, 'U'), longTitle);
+    ASSERT_TRUE(session.write());
+    EXPECT_EQ(id3v2TextOf(mp3, Id3v2Text::Title), longTitle);
+    EXPECT_TRUE(asked.longId3v2Texts.empty());
 }
 
 TEST_F(SessionId3v2Write, ARefusedTagIsNeverWrittenAndTheId3v1WriteGoesOn)
@@ -218,8 +235,9 @@ TEST_F(SessionId3v2Write, UndoTakesBackATagThatGrewWithTheId3v1Change)
         EXPECT_EQ(readFile(mp3), tight);
         EXPECT_EQ(session.text(TagField::Title), "Old title");
         EXPECT_TRUE(session.canWriteId3v2());
-        if (keep)
+        if (keep) {
             EXPECT_EQ(modificationTimeOf(mp3), pastTime());
+        }
         EXPECT_FALSE(session.undoableOperation());
     }
 }
