@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's own boxes for the questions about removing the tag, a file
-// changed since it was read, a track beside a long comment and a date that
-// cannot be kept, answered as a user would: each button, Enter (the
+// changed since it was read, a track beside a long comment, a date that
+// cannot be kept and an ID3v2 frame longer than its field, answered as a user would: each button, Enter (the
 // default) and Escape.
 #include "desktop_interactions.h"
 
@@ -58,6 +58,10 @@ private slots:
                                                    << "Supprimer le tag sans conserver la date du fichier ?";
         QTest::newRow("date not kept, Escape is no") << "date undo" << "Escape" << 0
                                                      << "Remettre le fichier comme avant sans conserver sa date ?";
+        QTest::newRow("long frame, yes") << "long frame" << "&Oui" << 1
+                                         << "Tag ID3v2 : « Un très long titre »\nChamp : « Un très »";
+        QTest::newRow("long frame, Enter is no") << "long frame" << "Enter" << 0 << "pour « Titre »";
+        QTest::newRow("long frame, Escape is no") << "long frame" << "Escape" << 0 << "";
     }
     void eachAnswer()
     {
@@ -97,6 +101,9 @@ private slots:
                 return desktop.askToChangeWithoutKeptDate(EditingQuestions::FileChange::WriteTag);
             if (question == QLatin1String("date removal"))
                 return desktop.askToChangeWithoutKeptDate(EditingQuestions::FileChange::RemoveTag);
+            if (question == QLatin1String("long frame"))
+                return desktop.askToWriteLongId3v2Text({TagField::Title, "Un tr\xC3\xA8s", "Un tr\xC3\xA8s long titre"},
+                                                       CodePage(1252));
             if (question == QLatin1String("date undo"))
                 return desktop.askToChangeWithoutKeptDate(EditingQuestions::FileChange::Undo);
             return int(desktop.askAboutTrackConflict({"xyz", "12"}, CodePage(1252)));
