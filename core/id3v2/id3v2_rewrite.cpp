@@ -2,6 +2,7 @@
 #include "id3v2_rewrite.h"
 
 #include "code_page.h"
+#include "id3v2_file_source.h"
 #include "id3v2_frame_content.h"
 #include "id3v2_frame_rendering.h"
 #include "id3v2_tag.h"
@@ -311,6 +312,12 @@ private:
 } // namespace
 
 std::optional<Id3v2RewriteRefusal> id3v2RewriteRefusal(Id3v2Source& source) { return checkedTag(source).refusal; }
+
+std::optional<Id3v2RewriteRefusal> id3v2RewriteRefusal(const std::string& path)
+{
+    Id3v2FileSource source(path);
+    return id3v2RewriteRefusal(source);
+}
 
 Id3v2Rewrite rewriteId3v2Tag(std::string_view bytes, const Id3v2Changes& changes)
 {

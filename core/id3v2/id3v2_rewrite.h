@@ -51,6 +51,8 @@ inline constexpr std::uint32_t kId3v2GrownPadding = 4096;
 // Nullopt when the tag at the source's start can be written back. Reads
 // the frames' headers and the padding, not the frames.
 std::optional<Id3v2RewriteRefusal> id3v2RewriteRefusal(Id3v2Source& source);
+// The same for the tag at the start of the file. Throws IoError.
+std::optional<Id3v2RewriteRefusal> id3v2RewriteRefusal(const std::string& path);
 
 // The tag's bytes from its "ID3"; what follows its end (the audio) is left
 // out. The new tag keeps the old one's version and, when the frames fit in

@@ -5,6 +5,7 @@
 #include "id3v2_bytes.h"
 #include "id3v2_reading.h"
 #include "id3v2_rewrite.h"
+#include "made_files.h"
 
 #include <gtest/gtest.h>
 
@@ -320,6 +321,32 @@ TEST(Id3v2Rewrite, TagsThatCanBeWrittenAreNotRefused)
         EXPECT_EQ(textOf(readBack(written.tag), T::Artist), "New");
     }
     EXPECT_EQ(rewriteId3v2Tag(id3v2TagOf(4, kTitle4), changing(T::Title, "\xC3")).refusal, Refusal::BadText);
+}
+
+// The files that the host's taggers made can be written; those made byte by
+// byte to push the readers mostly cannot. Read from the file, frames'
+// headers and padding only.
+TEST(Id3v2Rewrite, TheRefusalOfEachMadeFile)
+{
+    if (madeFilesFolder().empty())
+        GTEST_SKIP() << "TAGUEUR_ID3V2_FILES names no folder of files made by make_id3v2_files";
+    const struct { const char* file; std::optional<Refusal> refusal; } cases[] = {
+        {"v24_utf8.mp3", std::nullopt}, {"v23_utf16.mp3", std::nullopt}, {"eyed3_v23.mp3", std::nullopt},
+        {"v24_picture.mp3", std::nullopt}, {"v23_extended.mp3", std::nullopt}, {"v24_footer.mp3", std::nullopt},
+        {"v23_bad_encoding.mp3", std::nullopt}, {"v24_huge_title.mp3", std::nullopt},
+        {"v22.mp3", Refusal::Version22}, {"v23_unsynchronised.mp3", Refusal::Unsynchronised},
+        {"v23_compressed.mp3", Refusal::Compressed}, {"v24_compressed.mp3", Refusal::Compressed},
+        {"v23_compressed_bomb.mp3", Refusal::Compressed}, {"v23_frame_past_end.mp3", Refusal::UnwalkedFrames},
+        {"v23_past_end.mp3", Refusal::NotATag},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(id3v2RewriteRefusal(madeFile(c.file)), c.refusal);
+    }
+    for (const char* file : {"random_0.mp3", "random_1.mp3", "random_2.mp3", "random_3.mp3"}) {
+        SCOPED_TRACE(file);
+        EXPECT_TRUE(id3v2RewriteRefusal(madeFile(file)));
+    }
 }
 
 } // namespace
