@@ -386,14 +386,7 @@ void EditingSession::writeId3v2(const std::string& oldTag, const Id3v2Rewrite& r
     try {
         lastId3v2Write_ = writeId3v2Tag(filePath_, oldTag, rewrite.tag, time);
     } catch (...) {
-        try {
-            BinaryFile file(filePath_, BinaryFile::Access::ReadWrite);
-            const FileSnapshot now = takeSnapshot(file);
-            putBackFileEnd(file, now, now, endBefore, time);
-            file.close();
-        } catch (const std::exception&) {
-            // The write's own error is the one to report.
-        }
+        restoreFileEndQuietly(filePath_, endBefore, time);
         throw;
     }
 }

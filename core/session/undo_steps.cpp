@@ -47,16 +47,7 @@ void UndoSteps::putBackStart(const std::string& path, ModificationTime time) con
     if (!lastChangedId3v2())
         return;
     const Step& step = steps_.back();
-    const auto putEndForward = [&] {
-        try {
-            BinaryFile file(path, BinaryFile::Access::ReadWrite);
-            const FileSnapshot now = takeSnapshot(file);
-            putBackFileEnd(file, now, now, step.after.end, time);
-            file.close();
-        } catch (const std::exception&) {
-            // The first failure is the one to report.
-        }
-    };
+    const auto putEndForward = [&] { restoreFileEndQuietly(path, step.after.end, time); };
     Id3v2WriteOutcome outcome;
     try {
         outcome = writeId3v2Tag(path, step.id3v2->after, step.id3v2->before, time);

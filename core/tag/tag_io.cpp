@@ -186,6 +186,18 @@ void putBackFileEnd(BinaryFile& file, const FileSnapshot& seen, const FileSnapsh
     keptTime.restoreTo(old.modified);
 }
 
+void restoreFileEndQuietly(const std::string& path, const FileSnapshot& wanted, ModificationTime time)
+{
+    try {
+        BinaryFile file(path, BinaryFile::Access::ReadWrite);
+        const FileSnapshot now = takeSnapshot(file);
+        putBackFileEnd(file, now, now, wanted, time);
+        file.close();
+    } catch (const std::exception&) {
+        // The first failure is the one to report.
+    }
+}
+
 void putBackFileEnd(const std::string& path, const FileSnapshot& expected, const FileSnapshot& old,
                     ModificationTime time)
 {

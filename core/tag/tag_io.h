@@ -43,6 +43,11 @@ bool removeTag(const std::string& path, ModificationTime time = ModificationTime
 void putBackFileEnd(const std::string& path, const FileSnapshot& expected, const FileSnapshot& old,
                     ModificationTime time = ModificationTime::Update);
 
+// After a failure in a change made further ahead in the file, the file's
+// end made again what \p wanted saw, whatever it is now, where the system
+// allows; quietly: the first failure is the one to report.
+void restoreFileEndQuietly(const std::string& path, const FileSnapshot& wanted, ModificationTime time);
+
 // The same changes through a file already open for reading and writing,
 // which \p seen saw through that handle just before: a check made on it
 // is a check of the file that the change then changes. The file stays open.
