@@ -3,9 +3,12 @@
 
 #include <algorithm>
 
-Id3v2FileSource::Id3v2FileSource(const std::string& path) : file_(path, BinaryFile::Access::Read), size_(file_.size())
+Id3v2FileSource::Id3v2FileSource(const std::string& path)
+    : owned_(std::in_place, path, BinaryFile::Access::Read), file_(*owned_), size_(file_.size())
 {
 }
+
+Id3v2FileSource::Id3v2FileSource(BinaryFile& file) : file_(file), size_(file_.size()) {}
 
 std::string Id3v2FileSource::read(std::uint64_t offset, std::size_t length)
 {

@@ -8,12 +8,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class Id3v2FileSource : public Id3v2Source {
 public:
     // Throws IoError, as its reads do.
     explicit Id3v2FileSource(const std::string& path);
+    // Through a file already open, which must outlive the source.
+    explicit Id3v2FileSource(BinaryFile& file);
 
     std::uint64_t size() override { return static_cast<std::uint64_t>(size_); }
     std::string read(std::uint64_t offset, std::size_t length) override;
@@ -23,7 +26,8 @@ private:
 
     std::string readAt(std::uint64_t offset, std::size_t length);
 
-    BinaryFile file_;
+    std::optional<BinaryFile> owned_;
+    BinaryFile& file_;
     std::int64_t size_;
     std::string block_;
     std::uint64_t blockStart_ = 0;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the start of a file held when the program read it: the ID3v2 tag's
-// length and a digest of its bytes. Another program that retags the file
+// length and a digest of its bytes, read a piece at a time, so that a
+// picture is never held in memory. Another program that retags the file
 // and keeps its date changes them, as the check before a write must see.
 #pragma once
 
@@ -16,10 +17,11 @@ struct Id3v2Snapshot {
     bool operator==(const Id3v2Snapshot&) const = default;
 };
 
-// The whole tag's bytes from "ID3", as far as the file holds them; empty
-// when it starts with none. Bounded by the 256 MB that a tag's size can
-// say. Throws IoError.
+// The whole tag's bytes from "ID3", as far as the file holds them, for a
+// write; empty when it starts with none. Bounded by the 256 MB that a
+// tag's size can say. Throws IoError.
 std::string readId3v2TagBytes(BinaryFile& file);
+// The same snapshot from bytes that readId3v2TagBytes gave.
 Id3v2Snapshot id3v2SnapshotOf(std::string_view tag);
 // Through the file open, which stays open. Throws IoError.
 Id3v2Snapshot takeId3v2Snapshot(BinaryFile& file);

@@ -3,6 +3,7 @@
 
 #include "code_page.h"
 #include "genres.h"
+#include "id3v2_file_source.h"
 #include "id3v2_header.h"
 #include "id3v2_reading.h"
 #include "id3v2_snapshot.h"
@@ -259,11 +260,10 @@ void EditingSession::show(SeenFile seen, Id3v2Look start)
 EditingSession::Id3v2Look EditingSession::lookAtId3v2(BinaryFile& file, Id3v2Snapshot& seen)
 {
     try {
-        const std::string tag = readId3v2TagBytes(file);
-        seen = id3v2SnapshotOf(tag);
-        if (tag.empty())
+        seen = takeId3v2Snapshot(file);
+        if (seen.length == 0)
             return {};
-        Id3v2BytesSource source(tag);
+        Id3v2FileSource source(file);
         return {true, id3v2RewriteRefusal(source)};
     } catch (const std::exception&) {
         return {};
