@@ -293,16 +293,24 @@ bool EditingSession::changedFileAccepted(FileOperation operation)
 // change then opens it again and sees it anew. The date is kept when the
 // box says so; one that cannot be kept is found out before anything is
 // written, and the change is then made without it once the user agrees.
+// The ID3v2 tag is looked at only by a change that writes it: one that
+// leaves it alone takes it as last seen, and a later write into it then
+// finds out whether another program changed it meanwhile.
 // Returns the file as the change found it; nullopt, with nothing changed,
 // when the user stopped it.
 std::optional<SeenFile> EditingSession::changeFile(std::optional<FileOperation> checked, FileChange change,
-                                                   const Change& make, const Followup& then)
+                                                   const Change& make, const Followup& then, bool writesStart)
 {
+    const auto see = [&](BinaryFile& file) {
+        if (writesStart)
+            return seeFile(file);
+        return SeenFile{takeSnapshot(file), snapshot_ ? snapshot_->start : Id3v2Snapshot{}};
+    };
     std::optional<BinaryFile> file(std::in_place, filePath_, BinaryFile::Access::ReadWrite);
-    SeenFile seen = seeFile(*file);
+    SeenFile seen = see(*file);
     const auto reopen = [&] {
         file.emplace(filePath_, BinaryFile::Access::ReadWrite);
-        seen = seeFile(*file);
+        seen = see(*file);
     };
     if (checked && snapshot_ && !(seen == *snapshot_)) {
         file.reset();
@@ -423,7 +431,7 @@ bool EditingSession::write()
         writeId3v2(oldTag, rewrite, endBefore, time);
         after = seeFileOrNone(filePath_);
     };
-    const std::optional<SeenFile> before = changeFile(FileOperation::WriteTag, FileChange::WriteTag, writeEnd, writeStart);
+    const std::optional<SeenFile> before = changeFile(FileOperation::WriteTag, FileChange::WriteTag, writeEnd, writeStart, changes.has_value());
     if (!before)
         return false;
     modified_ = false;
@@ -498,7 +506,7 @@ bool EditingSession::undo()
         }
     };
     try {
-        if (!changeFile(std::nullopt, FileChange::Undo, putBackEnd, putBackStart))
+        if (!changeFile(std::nullopt, FileChange::Undo, putBackEnd, putBackStart, id3v2Changed))
             return false;
         now = undoSteps_.endStep(std::move(now));
     } catch (const UndoRefused&) {

@@ -147,7 +147,7 @@ private:
     bool settleTrackConflict();
     bool changedFileAccepted(FileOperation operation);
     std::optional<SeenFile> changeFile(std::optional<FileOperation> checked, FileChange change, const Change& make,
-                                       const Followup& then = {});
+                                       const Followup& then = {}, bool writesStart = false);
     void rememberStep(UndoSteps::Kind kind, const SeenFile& before, const std::optional<SeenFile>& after,
                       std::optional<UndoSteps::Id3v2Change> id3v2 = std::nullopt);
 

@@ -37,7 +37,7 @@ void UndoSteps::putBackEnd(BinaryFile& file, const SeenFile& seen, ModificationT
     if (steps_.empty())
         return;
     const Step& step = steps_.back();
-    if (!(seen.start == step.after.start))
+    if (step.id3v2 && !(seen.start == step.after.start))
         throw UndoRefused();
     putBackFileEnd(file, seen.end, step.after.end, endBefore(step), time);
 }

@@ -35,8 +35,8 @@ public:
     // An undo in up to three parts. First, through the file open for
     // reading and writing that \p seen saw just before, the file's end as it
     // was before the last step: UndoRefused, with nothing written, when the
-    // file is no longer as the step left it; IoError when it cannot be
-    // changed.
+    // file is no longer as the step left it (its ID3v2 tag too, when the
+    // step wrote it); IoError when it cannot be changed.
     void putBackEnd(BinaryFile& file, const SeenFile& seen, ModificationTime time) const;
     // Then, when the step changed it, the ID3v2 tag, the file closed: a
     // failure puts the end forward again and throws IoError, or UndoRefused
