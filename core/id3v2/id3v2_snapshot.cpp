@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "id3v2_snapshot.h"
 
+#include "id3v2_file_source.h"
+#include "id3v2_frames.h"
 #include "id3v2_header.h"
 
 #include <algorithm>
@@ -8,8 +10,9 @@
 
 namespace {
 
-// The tag is read a piece at a time: a picture is never held whole.
-constexpr std::size_t kPiece = 64 * 1024;
+// A frame up to this size is looked at whole; a larger one (a picture) by
+// its header alone, so that the open does not read it.
+constexpr std::uint32_t kLookedAtFrame = 64 * 1024;
 
 // The tag's length as far as the file holds it; 0 when it starts with none.
 std::size_t tagLengthIn(BinaryFile& file)
@@ -61,28 +64,31 @@ std::string readId3v2TagBytes(BinaryFile& file)
     return tag;
 }
 
-Id3v2Snapshot id3v2SnapshotOf(std::string_view tag)
+Id3v2Snapshot takeId3v2Snapshot(BinaryFile& file)
 {
-    if (tag.empty())
-        return {};
-    Digest digest;
-    for (std::size_t at = 0; at < tag.size(); at += kPiece)
-        digest.add(tag.substr(at, kPiece));
-    return {static_cast<std::uint32_t>(tag.size()), digest.value()};
+    Id3v2FileSource source(file);
+    return takeId3v2Snapshot(file, source);
 }
 
-Id3v2Snapshot takeId3v2Snapshot(BinaryFile& file)
+Id3v2Snapshot takeId3v2Snapshot(BinaryFile& file, Id3v2Source& source)
 {
     const std::size_t length = tagLengthIn(file);
     if (length == 0)
         return {};
     Digest digest;
-    std::string piece;
-    file.seek(0);
-    for (std::size_t at = 0; at < length; at += piece.size()) {
-        piece.resize(std::min(kPiece, length - at));
-        file.readExact(piece.data(), piece.size());
-        digest.add(piece);
+    digest.add(source.read(0, 10));
+    std::optional<Id3v2TagBody> body = Id3v2TagBody::of(source);
+    const std::optional<Id3v2Walk> walk = body ? walkId3v2Frames(*body) : std::nullopt;
+    if (!walk) {
+        // No frames to go by: the bytes whole, as few as they then are to read.
+        digest.add(source.read(0, length));
+        return {static_cast<std::uint32_t>(length), digest.value()};
     }
+    for (const Id3v2FrameEntry& frame : walk->frames) {
+        digest.add(body->read(frame.offset, frame.headerSize));
+        if (frame.size <= kLookedAtFrame)
+            digest.add(body->read(frame.dataOffset(), frame.size));
+    }
+    digest.add(std::to_string(walk->framesEnd) + ' ' + std::to_string(static_cast<int>(walk->end)));
     return {static_cast<std::uint32_t>(length), digest.value()};
 }

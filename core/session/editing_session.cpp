@@ -260,10 +260,10 @@ void EditingSession::show(SeenFile seen, Id3v2Look start)
 EditingSession::Id3v2Look EditingSession::lookAtId3v2(BinaryFile& file, Id3v2Snapshot& seen)
 {
     try {
-        seen = takeId3v2Snapshot(file);
+        Id3v2FileSource source(file);
+        seen = takeId3v2Snapshot(file, source);
         if (seen.length == 0)
             return {};
-        Id3v2FileSource source(file);
         return {true, id3v2RewriteRefusal(source)};
     } catch (const std::exception&) {
         return {};
