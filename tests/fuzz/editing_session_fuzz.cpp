@@ -191,10 +191,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     const std::string after = readAll();
                     const std::size_t oldStart = id3v2Length(before);
                     const std::size_t newStart = id3v2Length(after);
-                    const bool grew = session.lastId3v2Write() == Id3v2WriteOutcome::NewFile;
-                    check(grew ? newStart > oldStart : newStart == oldStart);
-                    check(after.size() - before.size() == newStart - oldStart ||
-                          after.size() - before.size() == newStart - oldStart + 128);
+                    // A new file for a tag of another length: a tag with a
+                    // footer has no padding, and shrinks as a frame goes.
+                    const bool newFile = session.lastId3v2Write() == Id3v2WriteOutcome::NewFile;
+                    check(newFile ? newStart != oldStart : newStart == oldStart);
+                    const auto grownBy = static_cast<std::int64_t>(after.size()) - static_cast<std::int64_t>(before.size());
+                    const auto tagGrownBy = static_cast<std::int64_t>(newStart) - static_cast<std::int64_t>(oldStart);
+                    check(grownBy == tagGrownBy || grownBy == tagGrownBy + 128);
                     // The audio between the two tags does not move or change.
                     const std::size_t end = endsWithTag(before) ? 128 : 0;
                     if (before.size() >= oldStart + end && after.size() >= newStart) {
