@@ -89,7 +89,10 @@ void EditingSession::edit(TagField field, const std::string& text, const std::op
     // Named before anything changes: a genre that is no number changes nothing.
     if (field == TagField::Genre && !line.empty())
         genreName_ = nameOfGenre(line);
-    if (field == TagField::Genre)
+    // A number that names no genre leaves the tag's genre alone.
+    if (field == TagField::Genre && !line.empty() && genreName_.empty())
+        edited_[indexOf(field)].reset();
+    else if (field == TagField::Genre)
         edited_[indexOf(field)] = line.empty() ? std::string() : genreName_;
     else
         edited_[indexOf(field)] = unicode ? firstLine(*unicode) : utf16ToUtf8(page_.toUtf16(line));

@@ -97,6 +97,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "Neu"},
         FieldCase{"genre_by_name", [](EditingSession& s) { s.edit(TagField::Genre, "9"); }, Id3v2Text::Genre,
                   "Metal"},
+        FieldCase{"genre_without_a_name_leaves_the_frame", [](EditingSession& s) {
+                      s.edit(TagField::Genre, "200");
+                      s.edit(TagField::Album, "New album");
+                  },
+                  Id3v2Text::Genre, "(17)Rock"},
         FieldCase{"track_keeps_total", [](EditingSession& s) { s.editTrack("7"); }, Id3v2Text::Track, "7/12"},
         FieldCase{"emptied_title_removes_its_frame", [](EditingSession& s) { s.edit(TagField::Title, ""); },
                   Id3v2Text::Title, std::nullopt},
