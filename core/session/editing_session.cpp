@@ -434,7 +434,8 @@ bool EditingSession::write()
         writeId3v2(oldTag, rewrite, endBefore, time);
         after = seeFileOrNone(filePath_);
     };
-    const std::optional<SeenFile> before = changeFile(FileOperation::WriteTag, FileChange::WriteTag, writeEnd, writeStart, changes.has_value());
+    const std::optional<SeenFile> before =
+        changeFile(FileOperation::WriteTag, FileChange::WriteTag, writeEnd, writeStart, changes.has_value());
     if (!before)
         return false;
     modified_ = false;
