@@ -195,7 +195,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     // footer has no padding, and shrinks as a frame goes.
                     const bool newFile = session.lastId3v2Write() == Id3v2WriteOutcome::NewFile;
                     check(newFile ? newStart != oldStart : newStart == oldStart);
-                    const auto grownBy = static_cast<std::int64_t>(after.size()) - static_cast<std::int64_t>(before.size());
+                    const auto grownBy =
+                        static_cast<std::int64_t>(after.size()) - static_cast<std::int64_t>(before.size());
                     const auto tagGrownBy = static_cast<std::int64_t>(newStart) - static_cast<std::int64_t>(oldStart);
                     check(grownBy == tagGrownBy || grownBy == tagGrownBy + 128);
                     // The audio between the two tags does not move or change.
