@@ -206,14 +206,19 @@ private slots:
         w.desktop->saveAnswers = {false};
     }
 
-    // A frame's text is said as it stands, however it reads as rich text, and
-    // however long; a file without an ID3v2 tag has no marks.
-    void aFramesTextIsSaidPlainAndBounded()
+    // A frame's text is said as it stands, however it reads as rich text,
+    // and no further than a hint shows; a file without an ID3v2 tag has no
+    // marks.
+    void aFramesTextIsSaidAsItStandsAndBounded()
     {
         w.open();
         const WindowView f = w.view();
-        openCopyOf(QStringLiteral("v24_utf8.mp3"));
-        QVERIFY(f.titlePlayersMark()->isVisibleTo(w.window.get()));
+        openCopyOf(QStringLiteral("v24_markup.mp3"));
+        QCOMPARE(hintOf("titlePlayersMark"), QStringLiteral("Les lecteurs afficheront « <b>Gras</b> & co » (tag ID3v2)"));
+        QVERIFY(!f.titlePlayersMark()->toolTip().contains(QStringLiteral("<b>")));
+        QVERIFY(f.titlePlayersMark()->toolTip().contains(QStringLiteral("&lt;b&gt;Gras")));
+        QCOMPARE(hintOf("artistPlayersMark"),
+                 QStringLiteral("Les lecteurs afficheront « %1… » (tag ID3v2)").arg(QString(300, u'a')));
         w.openThroughTheDialog(w.path(QStringLiteral("plain.mp3")), kMp3Audio + tag("Plain"));
         QVERIFY(!w.window->id3v2Reading());
         QVERIFY(shownPlayersMarks().isEmpty());
