@@ -46,24 +46,14 @@ private:
         return {f.titlePlayersMark(), f.artistPlayersMark(), f.albumPlayersMark(), f.yearPlayersMark(),
                 f.trackPlayersMark(), f.commentPlayersMark(), f.genrePlayersMark()};
     }
-    QStringList shownPlayersMarks() const
-    {
-        QStringList shown;
-        for (QLabel* mark : playersMarks())
-            if (mark->isVisibleTo(w.window.get()))
-                shown << mark->objectName();
-        return shown;
-    }
+    QStringList shownPlayersMarks() const { return shownNames(playersMarks()); }
     QString hintOf(const char* name) const { return w.view().find<QLabel>(name)->accessibleDescription(); }
     // A copy of a made file, with an ID3v1 tag of these fields unless none,
     // opened through the dialog; once its ID3v2 texts are read.
     QString openCopyOf(const QString& name, const QStringList& id3v1 = {})
     {
-        const QString copy = w.path(name);
-        QByteArray bytes = readBytes(QString::fromStdString(madeFile(name.toStdString())));
-        if (!id3v1.isEmpty())
-            bytes += id3v1Tag(id3v1, w.window->codePage());
-        w.openThroughTheDialog(copy, bytes);
+        const QString copy =
+            w.openCopyOfMadeFile(name, id3v1.isEmpty() ? QByteArray() : id3v1Tag(id3v1, w.window->codePage()));
         waitForId3v2(*w.window);
         return copy;
     }
