@@ -122,7 +122,7 @@ const FieldMark kPlayersMarks[] = {
     {Id3v2Text::Track, &WindowControls::trackPlayersMark, {354, 227, 14, 14}, "Piste différente dans le tag ID3v2"},
     {Id3v2Text::Comment, &WindowControls::commentPlayersMark, {511, 278, 14, 14},
      "Commentaire différent dans le tag ID3v2"},
-    {Id3v2Text::Genre, &WindowControls::genrePlayersMark, {400, 334, 14, 14}, "Genre différent dans le tag ID3v2"},
+    {Id3v2Text::Genre, &WindowControls::genrePlayersMark, {372, 334, 14, 14}, "Genre différent dans le tag ID3v2"},
 };
 
 const PickList kPickLists[] = {
