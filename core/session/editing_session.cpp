@@ -125,11 +125,36 @@ void EditingSession::titleFromFileName()
     edit(TagField::Title, title);
 }
 
+std::optional<EditingSession::Id3v2Read> EditingSession::id3v2ToRead() const
+{
+    if (!hasId3v2_ || filePath_.empty() || id3v2Stamp_ == fileStamp_)
+        return std::nullopt;
+    return Id3v2Read{filePath_, fileStamp_};
+}
+
+void EditingSession::takeId3v2(std::uint64_t stamp, std::optional<Id3v2PlayersTexts> texts)
+{
+    if (stamp != fileStamp_)
+        return;
+    id3v2Stamp_ = stamp;
+    id3v2_ = std::move(texts);
+}
+
+std::optional<PlayersText> EditingSession::playersText(Id3v2Text which) const
+{
+    if (!hasId3v2_ || !id3v2_)
+        return std::nullopt;
+    return id3v2_->differing(which, texts_, track_);
+}
+
 Id3v2Fill EditingSession::fillFromId3v2(const TextFitter& fit)
 {
     if (filePath_.empty())
         throw Id3v2TagError();
-    Id3v2Fill fill = ::fillFromId3v2(readId3v2Texts(filePath_), texts_, track_, page_, fit);
+    const Id3v2Texts read = readId3v2Texts(filePath_);
+    Id3v2Fill fill = ::fillFromId3v2(read, texts_, track_, page_, fit);
+    // The tag just read is the one players show.
+    takeId3v2(fileStamp_, Id3v2PlayersTexts(read, page_, fit));
     // Set together, not by edit() one after the other: the new comment fits
     // beside the new track, but it could meet the old track on the way and
     // ask about a conflict that is none.
@@ -175,6 +200,9 @@ void EditingSession::openFile(const std::string& path)
 
 void EditingSession::read(const std::string& path)
 {
+    // The texts of the same file serve until it is read anew.
+    if (path != filePath_)
+        id3v2_.reset();
     filePath_ = path;
     // What the fields held is given up for the file's tag, even when it
     // cannot be read: nothing the user typed is left to be asked about.
@@ -191,6 +219,7 @@ void EditingSession::read(const std::string& path)
 void EditingSession::clearFields()
 {
     ++readCount_;
+    fileChanged();
     modified_ = false;
     hasId3v2_ = false;
     canRemove_ = false;
@@ -213,6 +242,8 @@ void EditingSession::show(FileSnapshot seen, bool startsWithId3v2)
     canWrite_ = true;
     canRemove_ = endsWithTag(seen);
     hasId3v2_ = startsWithId3v2;
+    if (!hasId3v2_)
+        id3v2_.reset();
     snapshot_ = std::move(seen);
 }
 
@@ -306,6 +337,7 @@ bool EditingSession::write()
         return false;
     modified_ = false;
     canRemove_ = true;
+    fileChanged();
     rememberStep(UndoSteps::Kind::WriteTag, *before, after);
     return true;
 }
@@ -327,6 +359,7 @@ bool EditingSession::removeTag()
     if (!before)
         return false;
     ++readCount_;
+    fileChanged();
     texts_ = {};
     track_.clear();
     genreName_.clear();

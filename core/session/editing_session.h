@@ -11,6 +11,7 @@
 #include "editing_questions.h"
 #include "file_snapshot.h"
 #include "id3v2_fill.h"
+#include "id3v2_players_texts.h"
 #include "tag_fields.h"
 #include "undo_steps.h"
 
@@ -55,6 +56,23 @@ public:
     bool canRemove() const { return canRemove_; }
     // The file just read also holds an ID3v2 tag, which players show instead.
     bool hasId3v2() const { return hasId3v2_; }
+    // The ID3v2 tag's texts, to say beside each field what players show,
+    // are read apart from the open (on a thread: a tag may be long to read)
+    // and again after each change of the file. stamp tells which state of
+    // the file they come from.
+    struct Id3v2Read {
+        std::string path;
+        std::uint64_t stamp = 0;
+    };
+    // What is to be read now; nullopt when the file has no ID3v2 tag or its
+    // texts for the file as it is have come.
+    std::optional<Id3v2Read> id3v2ToRead() const;
+    // The texts read for stamp, or nullopt when they could not be: no marks.
+    // Those of an earlier state of the file are dropped.
+    void takeId3v2(std::uint64_t stamp, std::optional<Id3v2PlayersTexts> texts);
+    // What players show in place of the field (or the track), when it
+    // differs from what the field holds.
+    std::optional<PlayersText> playersText(Id3v2Text which) const;
     // What the next undo takes back; nullopt when nothing can be.
     std::optional<FileOperation> undoableOperation() const;
     // How many times the fields took what the file holds: opened, read
@@ -121,6 +139,7 @@ private:
     std::optional<FileSnapshot> changeFile(std::optional<FileOperation> checked, FileChange change,
                                            const Change& make);
     void rememberStep(UndoSteps::Kind kind, const FileSnapshot& before, const std::optional<FileSnapshot>& after);
+    void fileChanged() { ++fileStamp_; }
 
     CodePage page_;
     EditingQuestions* questions_;
@@ -139,4 +158,9 @@ private:
     std::string genreName_;
     std::optional<FileSnapshot> snapshot_;
     UndoSteps undoSteps_;
+    // Counts the reads and changes of the file; the ID3v2 texts that came
+    // for the last of them, if they have, and what they say.
+    std::uint64_t fileStamp_ = 0;
+    std::optional<std::uint64_t> id3v2Stamp_;
+    std::optional<Id3v2PlayersTexts> id3v2_;
 };

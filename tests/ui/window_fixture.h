@@ -8,6 +8,7 @@
 #include "fit_label.h"
 #include "link_label.h"
 #include "list_box.h"
+#include "made_files.h"
 #include "main_window.h"
 #include "pick_list_panel.h"
 #include "push_button.h"
@@ -148,8 +149,26 @@ public:
         view().openButton()->click();
     }
     QString path(const QString& name) const { return dir->filePath(name); }
+    // A copy of a file that make_id3v2_files made, with these bytes after
+    // it, opened through the dialog.
+    QString openCopyOfMadeFile(const QString& name, const QByteArray& after = {})
+    {
+        const QString copy = path(name);
+        openThroughTheDialog(copy, readBytes(QString::fromStdString(madeFile(name.toStdString()))) + after);
+        return copy;
+    }
     bool modified() const { return window->session().isModified(); }
 };
+
+// The object names of the marks that show.
+inline QStringList shownNames(const QList<QLabel*>& marks)
+{
+    QStringList shown;
+    for (QLabel* mark : marks)
+        if (mark->isVisibleTo(mark->window()))
+            shown << mark->objectName();
+    return shown;
+}
 
 // What the user does to replace a field's text: select it all and type or
 // paste the new one. Unlike a text the program sets, the window hears it.
