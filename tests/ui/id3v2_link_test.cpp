@@ -202,9 +202,8 @@ private slots:
     {
         w.open();
         const WindowView f = w.view();
-        const QString family = QFontInfo(f.window.font()).family();
-        if (family != QLatin1String("Arial") && family != QLatin1String("Liberation Sans"))
-            QSKIP(qPrintable(QStringLiteral("the window's font is %1, not Arial's widths").arg(family)));
+        if (const std::optional<QString> why = notArialWidths(f.window))
+            QSKIP(qPrintable(*why));
         f.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.window));
         openCopyOf("v23_every_mark.mp3");

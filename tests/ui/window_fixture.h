@@ -22,9 +22,12 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+
+#include <optional>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -59,6 +62,17 @@ inline void waitForNeighbours(MainWindow& window)
     QSignalSpy listed(&window, &MainWindow::neighboursListed);
     if (window.neighboursListing())
         QVERIFY(listed.wait(30000));
+}
+
+// The window's places are drawn for Arial's widths, which Liberation Sans
+// shares (Wine's offscreen fallback is twice as wide): why a test of the
+// places cannot hold with this window's font; nullopt when it can.
+inline std::optional<QString> notArialWidths(const QWidget& window)
+{
+    const QString family = QFontInfo(window.font()).family();
+    if (family == QLatin1String("Arial") || family == QLatin1String("Liberation Sans"))
+        return std::nullopt;
+    return QStringLiteral("the window's font is %1, not Arial's widths").arg(family);
 }
 
 // The object names of every control the window declares.
