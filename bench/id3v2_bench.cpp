@@ -4,14 +4,25 @@
 // "Reprendre l'ID3v2", TagLib and the window's fitting included, as a user
 // meets it: the first call in a fresh process, on a tag holding a 50 MB
 // picture against the same tag without it, in time and in peak memory; the
-// same for the rare tag that has to be read through.
+// same for the rare tag that has to be read through. Then the window's open
+// until the marks of what players show are in, with a 5 MB picture in the
+// tag, and the longest a key waits meanwhile.
+#include "application.h"
 #include "editing_session.h"
 #include "id3v2_bytes.h"
 #include "insertion_validator.h"
 #include "interleaved.h"
+#include "main_window.h"
+#include "scripted_interactions.h"
+
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 
 #include <algorithm>
 #include <chrono>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -164,6 +175,94 @@ void compareFirstFills(const std::filesystem::path& folder, const char* name, bo
                 goals && !met ? "  NOT MET" : "");
 }
 
+// Keys posted to a field one after another, each as soon as the last has
+// been taken, and the longest that one waited in the event loop.
+class KeyWaits : public QObject {
+public:
+    explicit KeyWaits(QWidget* field) : field_(field) { field->installEventFilter(this); }
+
+    // A cursor key: the field's text, and what the window asks at the next
+    // open, stay.
+    void postIfTaken()
+    {
+        if (pending_)
+            return;
+        pending_ = true;
+        posted_.start();
+        QCoreApplication::postEvent(field_, new QKeyEvent(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier));
+    }
+    void reset()
+    {
+        pending_ = false;
+        longestMs_ = 0;
+    }
+    double longestMs() const { return longestMs_; }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && pending_) {
+            pending_ = false;
+            longestMs_ = std::max(longestMs_, static_cast<double>(posted_.nsecsElapsed()) / 1e6);
+        }
+        return false;
+    }
+
+private:
+    QWidget* field_;
+    bool pending_ = false;
+    QElapsedTimer posted_;
+    double longestMs_ = 0;
+};
+
+// Two copies of a file whose tag holds a 5 MB picture, opened in turns in
+// the window, each time from a warm cache: the time from the open until the
+// marks show the tag's texts, and the keys that wait meanwhile.
+int openToMarks(int argc, char** argv, const std::filesystem::path& folder)
+{
+    Application app(argc, argv, CodePage(1252));
+    std::setlocale(LC_NUMERIC, "C");
+    const std::string first = (folder / "marks-a.mp3").string();
+    const std::string second = (folder / "marks-b.mp3").string();
+    const std::string bytes = mp3(5 * 1024 * 1024);
+    std::ofstream(first, std::ios::binary) << bytes;
+    std::ofstream(second, std::ios::binary) << bytes;
+    ScriptedInteractions desktop;
+    MainWindow window(desktop, ListFolders{(folder / "lists").string(), {}}, CodePage(1252));
+    window.show();
+    QWidget* field = window.findChild<QLineEdit*>(QStringLiteral("titleEdit"));
+    KeyWaits keys(field);
+    std::vector<double> times;
+    double longestKeyMs = 0;
+    bool failed = false;
+    constexpr int kWarmUp = 5;
+    for (int round = 0; round < 101 + kWarmUp; ++round) {
+        QCoreApplication::processEvents();
+        keys.reset();
+        QElapsedTimer timer;
+        timer.start();
+        window.openFile(round % 2 ? second : first);
+        while (window.id3v2Reading() && timer.elapsed() < 5000) {
+            keys.postIfTaken();
+            QCoreApplication::processEvents();
+        }
+        const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        failed |= window.id3v2Reading() || !window.findChild<QLabel*>(QStringLiteral("artistPlayersMark"))->isVisible();
+        if (round >= kWarmUp) {
+            times.push_back(ms);
+            longestKeyMs = std::max(longestKeyMs, keys.longestMs());
+        }
+    }
+    std::sort(times.begin(), times.end());
+    std::printf("Open to the marks of what players show, a 5 MB picture in the ID3v2 tag, warm cache: median %.2f ms, "
+                "worst %.2f ms over %zu opens (goal: <= 50 ms)%s\n",
+                medianOf(times), times.back(), times.size(), times.back() <= 50 ? "" : "  NOT MET");
+    std::printf("  the longest a key waited meanwhile: %.2f ms (goal: <= 16 ms, a frame at 60 Hz)%s\n", longestKeyMs,
+                longestKeyMs <= 16 ? "" : "  NOT MET");
+    if (failed)
+        std::printf("  FAILED: the marks did not come\n");
+    return failed ? 1 : 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -193,6 +292,7 @@ int main(int argc, char** argv)
 
     compareFirstFills(folder, "version 2.4", false, 21, true);
     compareFirstFills(folder, "version 2.3 unsynchronised as a whole, read through once (no goal)", true, 11, false);
+    const int result = openToMarks(argc, argv, folder);
     std::filesystem::remove_all(folder);
-    return 0;
+    return result;
 }

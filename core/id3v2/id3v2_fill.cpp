@@ -194,3 +194,9 @@ Id3v2Fill fillFromId3v2(const Id3v2Texts& texts, const TagTexts& shown, const st
     }
     return fill;
 }
+
+std::u16string id3v2FrameText(const Id3v2Frame& frame, const CodePage& page)
+{
+    FillNote unused;
+    return sourceText(frame, page, unused);
+}

@@ -65,3 +65,6 @@ struct Id3v2Fill {
 // The comment keeps 28 bytes beside a track, even one left as it was.
 Id3v2Fill fillFromId3v2(const Id3v2Texts& texts, const TagTexts& shown, const std::string& shownTrack,
                         const CodePage& page, const TextFitter& fit);
+
+// A frame's whole text as the fill reads it, before it is fitted to a field.
+std::u16string id3v2FrameText(const Id3v2Frame& frame, const CodePage& page);

@@ -156,11 +156,48 @@ void EditingSession::titleFromFileName()
     edit(TagField::Title, title);
 }
 
+std::optional<EditingSession::Id3v2Read> EditingSession::id3v2ToRead() const
+{
+    if (!hasId3v2_ || filePath_.empty() || id3v2Stamp_ == fileStamp_)
+        return std::nullopt;
+    return Id3v2Read{filePath_, fileStamp_};
+}
+
+void EditingSession::takeId3v2(std::uint64_t stamp, Id3v2Look look)
+{
+    if (stamp != fileStamp_)
+        return;
+    id3v2Stamp_ = stamp;
+    id3v2_ = std::move(look.texts);
+    // A look that failed leaves what the last one, or the last write, saw.
+    if (look.seen && snapshot_) {
+        snapshot_->start = *look.seen;
+        id3v2Refusal_ = look.refusal;
+        id3v2LookedAt_ = true;
+    }
+}
+
+void EditingSession::takeId3v2Now(const TextFitter& fit)
+{
+    if (const std::optional<Id3v2Read> wanted = id3v2ToRead())
+        takeId3v2(wanted->stamp, lookAtId3v2Tag(wanted->path, page_, fit));
+}
+
+std::optional<PlayersText> EditingSession::playersText(Id3v2Text which) const
+{
+    if (!hasId3v2_ || !id3v2_)
+        return std::nullopt;
+    return id3v2_->differing(which, texts_, track_);
+}
+
 Id3v2Fill EditingSession::fillFromId3v2(const TextFitter& fit)
 {
     if (filePath_.empty())
         throw Id3v2TagError();
-    Id3v2Fill fill = ::fillFromId3v2(readId3v2Texts(filePath_), texts_, track_, page_, fit);
+    const Id3v2Texts read = readId3v2Texts(filePath_);
+    Id3v2Fill fill = ::fillFromId3v2(read, texts_, track_, page_, fit);
+    // The tag just read is the one players show.
+    id3v2_ = Id3v2PlayersTexts(read, page_, fit);
     // Set together, not by edit() one after the other: the new comment fits
     // beside the new track, but it could meet the old track on the way and
     // ask about a conflict that is none.
@@ -213,15 +250,20 @@ void EditingSession::openFile(const std::string& path)
 
 void EditingSession::read(const std::string& path)
 {
+    // The texts of the same file serve until it is read anew.
+    if (path != filePath_)
+        id3v2_.reset();
     filePath_ = path;
     // What the fields held is given up for the file's tag, even when it
     // cannot be read: nothing the user typed is left to be asked about.
     clearFields();
     // One open: the tag comes from the bytes that the check before a write
-    // compares, and the ID3v2 notice from the same file.
+    // compares, and the ID3v2 notice from the same file. The ID3v2 tag's
+    // frames are looked at apart (takeId3v2), so that a large tag does not
+    // hold up the fields.
     BinaryFile file(filePath_, BinaryFile::Access::Read);
     SeenFile seen{takeSnapshot(file), {}};
-    const Id3v2Look start = lookAtId3v2(file, seen.start);
+    const Id3v2Start start = id3v2StartOf(file);
     file.close();
     show(std::move(seen), start);
 }
@@ -229,8 +271,10 @@ void EditingSession::read(const std::string& path)
 void EditingSession::clearFields()
 {
     ++readCount_;
+    fileChanged();
     modified_ = false;
     hasId3v2_ = false;
+    id3v2LookedAt_ = false;
     id3v2Refusal_.reset();
     lastId3v2Write_.reset();
     edited_ = {};
@@ -242,7 +286,7 @@ void EditingSession::clearFields()
     genreName_.clear();
 }
 
-void EditingSession::show(SeenFile seen, Id3v2Look start)
+void EditingSession::show(SeenFile seen, Id3v2Start start)
 {
     TagContent content = readTag(seen.end);
     texts_ = std::move(content.texts);
@@ -254,20 +298,33 @@ void EditingSession::show(SeenFile seen, Id3v2Look start)
     canWrite_ = true;
     canRemove_ = endsWithTag(seen.end);
     hasId3v2_ = start.present;
+    id3v2LookedAt_ = start.lookedAt;
     id3v2Refusal_ = start.refusal;
+    if (!hasId3v2_)
+        id3v2_.reset();
     snapshot_ = std::move(seen);
+}
+
+// Only a notice: a file that was just read but fails this look shows none.
+EditingSession::Id3v2Start EditingSession::id3v2StartOf(BinaryFile& file)
+{
+    try {
+        return {startsWithId3v2Tag(file), false, {}};
+    } catch (const std::exception&) {
+        return {};
+    }
 }
 
 // A file that was just read but fails this look shows no notice and cannot
 // have its ID3v2 tag written; the check before a write then sees it anew.
-EditingSession::Id3v2Look EditingSession::lookAtId3v2(BinaryFile& file, Id3v2Snapshot& seen)
+EditingSession::Id3v2Start EditingSession::lookAtId3v2(BinaryFile& file, Id3v2Snapshot& seen)
 {
     try {
         Id3v2FileSource source(file);
         seen = takeId3v2Snapshot(file, source);
         if (seen.length == 0)
             return {};
-        return {true, id3v2RewriteRefusal(source)};
+        return {true, true, id3v2RewriteRefusal(source)};
     } catch (const std::exception&) {
         return {};
     }
@@ -441,6 +498,7 @@ bool EditingSession::write()
     modified_ = false;
     canRemove_ = true;
     edited_ = {};
+    fileChanged();
     std::optional<UndoSteps::Id3v2Change> id3v2;
     if (lastId3v2Write_ == Id3v2WriteOutcome::InPlace || lastId3v2Write_ == Id3v2WriteOutcome::NewFile)
         id3v2 = UndoSteps::Id3v2Change{std::move(oldTag), std::move(rewrite.tag)};
@@ -466,6 +524,7 @@ bool EditingSession::removeTag()
     if (!before)
         return false;
     ++readCount_;
+    fileChanged();
     texts_ = {};
     track_.clear();
     genreName_.clear();
@@ -485,7 +544,7 @@ bool EditingSession::undo()
     if (undoSteps_.empty() || (modified_ && !questions_->askDropEdits()))
         return false;
     std::optional<SeenFile> now;
-    Id3v2Look start;
+    Id3v2Start start;
     const bool id3v2Changed = undoSteps_.lastChangedId3v2();
     const auto putBackEnd = [&](BinaryFile& file, const SeenFile& seen, ModificationTime time) {
         undoSteps_.putBackEnd(file, seen, time);

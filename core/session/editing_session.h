@@ -10,6 +10,8 @@
 #include "code_page.h"
 #include "editing_questions.h"
 #include "id3v2_fill.h"
+#include "id3v2_look.h"
+#include "id3v2_players_texts.h"
 #include "id3v2_rewrite.h"
 #include "id3v2_writing.h"
 #include "seen_file.h"
@@ -59,12 +61,32 @@ public:
     bool canRemove() const { return canRemove_; }
     // The file just read also holds an ID3v2 tag, which players show instead.
     bool hasId3v2() const { return hasId3v2_; }
-    // Why the ID3v2 tag just read cannot be written back; nullopt when it
-    // can, or when there is none.
+    // Why the ID3v2 tag cannot be written back; nullopt when it can, when
+    // there is none, or before it has been looked at.
     std::optional<Id3v2RewriteRefusal> id3v2Refusal() const { return id3v2Refusal_; }
-    bool canWriteId3v2() const { return hasId3v2_ && !id3v2Refusal_; }
+    // The ID3v2 tag is looked at apart from the open, with its texts (below).
+    bool id3v2LookedAt() const { return id3v2LookedAt_; }
+    bool canWriteId3v2() const { return hasId3v2_ && id3v2LookedAt_ && !id3v2Refusal_; }
     // What the last write did with the ID3v2 tag; nullopt when it left it alone.
     std::optional<Id3v2WriteOutcome> lastId3v2Write() const { return lastId3v2Write_; }
+    // The ID3v2 tag's texts, to say beside each field what players show,
+    // and whether it can be written, are read apart from the open (on a
+    // thread: a tag may be long to read) and again after each change of the
+    // file. stamp tells which state of the file they come from.
+    struct Id3v2Read {
+        std::string path;
+        std::uint64_t stamp = 0;
+    };
+    // What is to be read now; nullopt when the file has no ID3v2 tag or its
+    // look for the file as it is has come.
+    std::optional<Id3v2Read> id3v2ToRead() const;
+    // The look for stamp; one of an earlier state of the file is dropped.
+    void takeId3v2(std::uint64_t stamp, Id3v2Look look);
+    // The same read here and now, for a caller with no thread to wait for.
+    void takeId3v2Now(const TextFitter& fit);
+    // What players show in place of the field (or the track), when it
+    // differs from what the field holds.
+    std::optional<PlayersText> playersText(Id3v2Text which) const;
     // What the next undo takes back; nullopt when nothing can be.
     std::optional<FileOperation> undoableOperation() const;
     // How many times the fields took what the file holds: opened, read
@@ -130,16 +152,19 @@ private:
     // What follows once that file is closed, with the same time.
     using Followup = std::function<void(ModificationTime time)>;
     // What the file's start says of its ID3v2 tag.
-    struct Id3v2Look {
+    struct Id3v2Start {
         bool present = false;
+        bool lookedAt = false; // its frames, for the refusal and seen.start
         std::optional<Id3v2RewriteRefusal> refusal;
     };
 
     void read(const std::string& path);
     void clearFields();
-    void show(SeenFile seen, Id3v2Look start);
-    // Also sets what the check before a change compares.
-    static Id3v2Look lookAtId3v2(BinaryFile& file, Id3v2Snapshot& seen);
+    void show(SeenFile seen, Id3v2Start start);
+    // Whether the file starts with an ID3v2 tag, from its header alone.
+    static Id3v2Start id3v2StartOf(BinaryFile& file);
+    // Its frames too; also sets what the check before a change compares.
+    static Id3v2Start lookAtId3v2(BinaryFile& file, Id3v2Snapshot& seen);
     std::optional<Id3v2Changes> id3v2Changes();
     void writeId3v2(const std::string& oldTag, const Id3v2Rewrite& rewrite, const FileSnapshot& endBefore,
                     ModificationTime time);
@@ -150,6 +175,7 @@ private:
                                        const Followup& then = {}, bool writesStart = false);
     void rememberStep(UndoSteps::Kind kind, const SeenFile& before, const std::optional<SeenFile>& after,
                       std::optional<UndoSteps::Id3v2Change> id3v2 = std::nullopt);
+    void fileChanged() { ++fileStamp_; }
 
     CodePage page_;
     EditingQuestions* questions_;
@@ -160,6 +186,7 @@ private:
     bool hasId3v2_ = false;
     bool keepModificationTime_ = false;
     bool writeId3v2_ = false;
+    bool id3v2LookedAt_ = false;
     std::optional<Id3v2RewriteRefusal> id3v2Refusal_;
     std::optional<Id3v2WriteOutcome> lastId3v2Write_;
     // The UTF-8 text of each field that the user changed since the file was
@@ -174,4 +201,9 @@ private:
     std::string genreName_;
     std::optional<SeenFile> snapshot_;
     UndoSteps undoSteps_;
+    // Counts the reads and changes of the file; the ID3v2 texts that came
+    // for the last of them, if they have, and what they say.
+    std::uint64_t fileStamp_ = 0;
+    std::optional<std::uint64_t> id3v2Stamp_;
+    std::optional<Id3v2PlayersTexts> id3v2_;
 };

@@ -144,7 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         answers.trackQuestions = 0;
         // A write that a question asks for is a change too.
         beforeChanges.insert(readAll());
-        switch (in.byte() % 10) {
+        switch (in.byte() % 11) {
         case 0: {
             const auto field = kAllTagFields[in.byte() % kAllTagFields.size()];
             const std::string before = session.text(field);
@@ -326,6 +326,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 check(dynamic_cast<const Id3v2TagError*>(&e) || dynamic_cast<const IoError*>(&e));
                 check(session.texts() == before && session.track() == trackBefore && session.isModified() == wasModified);
             }
+            break;
+        }
+        case 10: {
+            // The window's thread brings what it read of the ID3v2 tag; until
+            // then, and when it never comes, nothing is written into it.
+            const TagTexts before = session.texts();
+            session.takeId3v2Now(plainFitter(session.codePage()));
+            check(session.texts() == before && session.isModified() == wasModified);
+            check(!session.canWriteId3v2() || (session.hasId3v2() && session.id3v2LookedAt()));
             break;
         }
         }

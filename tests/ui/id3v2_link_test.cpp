@@ -21,21 +21,9 @@ private:
 
     LinkLabel* link() const { return w.view().find<LinkLabel>("id3v2Link"); }
     QLabel* mark(const char* name) const { return w.view().find<QLabel>(name); }
-    QStringList shownMarks() const
-    {
-        QStringList shown;
-        for (QLabel* mark : w.view().marks())
-            if (mark->isVisibleTo(w.window.get()))
-                shown << mark->objectName();
-        return shown;
-    }
+    QStringList shownMarks() const { return shownNames(w.view().marks()); }
     // A copy of a made file, opened through the dialog.
-    QString openCopyOf(const char* name)
-    {
-        const QString copy = w.path(QString::fromLatin1(name));
-        w.openThroughTheDialog(copy, readBytes(QString::fromStdString(madeFile(name))));
-        return copy;
-    }
+    QString openCopyOf(const char* name) { return w.openCopyOfMadeFile(QString::fromLatin1(name)); }
 
 private slots:
     void initTestCase()
@@ -214,9 +202,8 @@ private slots:
     {
         w.open();
         const WindowView f = w.view();
-        const QString family = QFontInfo(f.window.font()).family();
-        if (family != QLatin1String("Arial") && family != QLatin1String("Liberation Sans"))
-            QSKIP(qPrintable(QStringLiteral("the window's font is %1, not Arial's widths").arg(family)));
+        if (const std::optional<QString> why = notArialWidths(f.window))
+            QSKIP(qPrintable(*why));
         f.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.window));
         openCopyOf("v23_every_mark.mp3");

@@ -31,6 +31,7 @@ class Id3v2WriteBoxTest : public WindowTestCase {
     Q_OBJECT
 
     QCheckBox* box() const { return w.view().id3v2WriteBox(); }
+    const EditingSession& session() const { return w.window->session(); }
 
 private slots:
     void theBoxIsEnabledOnlyForATagThatCanBeWritten_data()
@@ -53,8 +54,14 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(bool, enabled);
         QFETCH(QString, hintPart);
-        if (!bytes.isEmpty())
+        if (!bytes.isEmpty()) {
             w.openThroughTheDialog(w.path(QStringLiteral("a.mp3")), bytes);
+            if (session().hasId3v2()) {
+                QVERIFY(!box()->isEnabled());
+                QCOMPARE(box()->toolTip(), QStringLiteral("Lecture du tag ID3v2 en cours…"));
+            }
+            w.waitForId3v2();
+        }
         QCOMPARE(box()->isEnabled(), enabled);
         QVERIFY2(box()->toolTip().contains(hintPart), qPrintable(box()->toolTip()));
         QCOMPARE(box()->accessibleDescription(), box()->toolTip());
@@ -74,6 +81,7 @@ private slots:
         QFETCH(bool, checked);
         const QString file = w.path(QStringLiteral("a.mp3"));
         w.openThroughTheDialog(file, bytesOf(kWritable) + kMp3Audio + tag("Titre"));
+        w.waitForId3v2();
         if (checked)
             box()->click();
         QCOMPARE(w.window->session().writesId3v2(), checked);
@@ -103,6 +111,7 @@ private slots:
         const QString file = w.path(QStringLiteral("a.mp3"));
         w.openThroughTheDialog(file, bytesOf(id3v2TagOf(3, frame("TIT2", longTitle) + std::string(100, '\0'))) +
                                          kMp3Audio + tag("Un titre de plus de trente car"));
+        w.waitForId3v2();
         box()->click();
         userTypes(w.view().titleEdit(), QStringLiteral("Un titre de plus de trente cär"));
         w.desktop->longId3v2TextAnswers = {answer};

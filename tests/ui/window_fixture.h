@@ -8,6 +8,7 @@
 #include "fit_label.h"
 #include "link_label.h"
 #include "list_box.h"
+#include "made_files.h"
 #include "main_window.h"
 #include "pick_list_panel.h"
 #include "push_button.h"
@@ -21,9 +22,12 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+
+#include <optional>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -58,6 +62,17 @@ inline void waitForNeighbours(MainWindow& window)
     QSignalSpy listed(&window, &MainWindow::neighboursListed);
     if (window.neighboursListing())
         QVERIFY(listed.wait(30000));
+}
+
+// The window's places are drawn for Arial's widths, which Liberation Sans
+// shares (Wine's offscreen fallback is twice as wide): why a test of the
+// places cannot hold with this window's font; nullopt when it can.
+inline std::optional<QString> notArialWidths(const QWidget& window)
+{
+    const QString family = QFontInfo(window.font()).family();
+    if (family == QLatin1String("Arial") || family == QLatin1String("Liberation Sans"))
+        return std::nullopt;
+    return QStringLiteral("the window's font is %1, not Arial's widths").arg(family);
 }
 
 // The object names of every control the window declares.
@@ -148,8 +163,33 @@ public:
         view().openButton()->click();
     }
     QString path(const QString& name) const { return dir->filePath(name); }
+    // The file's ID3v2 tag is read on a thread after each open or change.
+    void waitForId3v2() const
+    {
+        QSignalSpy read(window.get(), &MainWindow::id3v2Read);
+        if (window->id3v2Reading())
+            QVERIFY(read.wait(30000));
+    }
+    // A copy of a file that make_id3v2_files made, with these bytes after
+    // it, opened through the dialog.
+    QString openCopyOfMadeFile(const QString& name, const QByteArray& after = {})
+    {
+        const QString copy = path(name);
+        openThroughTheDialog(copy, readBytes(QString::fromStdString(madeFile(name.toStdString()))) + after);
+        return copy;
+    }
     bool modified() const { return window->session().isModified(); }
 };
+
+// The object names of the marks that show.
+inline QStringList shownNames(const QList<QLabel*>& marks)
+{
+    QStringList shown;
+    for (QLabel* mark : marks)
+        if (mark->isVisibleTo(mark->window()))
+            shown << mark->objectName();
+    return shown;
+}
 
 // What the user does to replace a field's text: select it all and type or
 // paste the new one. Unlike a text the program sets, the window hears it.

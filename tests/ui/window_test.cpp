@@ -344,11 +344,8 @@ private slots:
     void addedControlsFitInEmptyPlaces()
     {
         const WindowView f = w.view();
-        // The places are drawn for Arial's widths, which Liberation Sans
-        // shares; Wine's offscreen fallback is twice as wide.
-        const QString family = QFontInfo(f.window.font()).family();
-        if (family != QLatin1String("Arial") && family != QLatin1String("Liberation Sans"))
-            QSKIP(qPrintable(QStringLiteral("the window's font is %1, not Arial's widths").arg(family)));
+        if (const std::optional<QString> why = notArialWidths(f.window))
+            QSKIP(qPrintable(*why));
         f.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.window));
         QWidget* canvas = f.titleEdit()->parentWidget();

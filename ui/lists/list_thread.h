@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A thread of its own for file work that may take long while the window goes
 // on: one remembered list's, which may read a large file or wait for another
-// window's lock, or the listing of the current file's folder.
+// window's lock, the listing of the current file's folder, or the reading
+// of its ID3v2 texts.
 // Jobs run one after another, in the order given; what a job returns runs
 // then on the window's thread.
 #pragma once

@@ -12,6 +12,7 @@
 #include "interactions.h"
 #include "link_label.h"
 #include "links.h"
+#include "list_thread.h"
 #include "push_button.h"
 #include "qt_text.h"
 #include "remembered_list_panel.h"
@@ -54,6 +55,23 @@ std::optional<std::string> droppedFile(const QMimeData* data)
     if (!url || !url->local || url->path.empty() || pathKind(url->path) == PathKind::Folder)
         return std::nullopt;
     return url->path;
+}
+
+// What players show, said in plain text: a tooltip would read tags in a
+// frame's text as rich text.
+QString playersHint(const PlayersText& players)
+{
+    if (players.text.empty() && !players.cut)
+        return QStringLiteral("Les lecteurs n'afficheront rien ici : ce champ est vide dans le tag ID3v2");
+    return QStringLiteral("Les lecteurs afficheront « %1%2 » (tag ID3v2)")
+        .arg(QString::fromStdU16String(players.text), players.cut ? QStringLiteral("…") : QString());
+}
+
+void setMarkHint(QLabel* mark, const QString& hint)
+{
+    mark->setToolTip(Qt::mightBeRichText(hint) ? Qt::convertFromPlainText(hint, Qt::WhiteSpaceNormal) : hint);
+    mark->setAccessibleDescription(hint);
+    mark->setVisible(!hint.isEmpty());
 }
 
 } // namespace
@@ -262,24 +280,55 @@ void MainWindow::fillFromId3v2()
     });
 }
 
-// A mark lasts while its field holds what the fill put there, and the file
-// has not been read again since.
-void MainWindow::showFillMarks()
+// A fill mark lasts while its field holds what the fill put there, and the
+// file has not been read again since. A players mark shows where the field
+// differs from the ID3v2 tag, unless the fill mark has something to say.
+void MainWindow::showMarks()
 {
     if (fill_ && fillReadCount_ != session_.readCount())
         fill_.reset();
-    for (const design::FillMark& d : design::fillMarks()) {
-        QLabel* mark = controls_.*d.control;
+    std::array<bool, kId3v2TextCount> fillSaid{};
+    for (const design::FieldMark& d : design::fillMarks()) {
         const bool isTrack = d.text == Id3v2Text::Track;
         const auto field = static_cast<TagField>(d.text);
         const FillNote* note = !fill_ ? nullptr : isTrack ? &fill_->trackNote : &fill_->note(field);
         const bool holdsFill =
             fill_ && (isTrack ? session_.track() == fill_->track : session_.text(field) == fill_->texts[field]);
         const QString hint = note && holdsFill ? fillNoteText(*note, d.text, codePage()) : QString();
-        mark->setToolTip(hint);
-        mark->setAccessibleDescription(hint);
-        mark->setVisible(!hint.isEmpty());
+        setMarkHint(controls_.*d.control, hint);
+        fillSaid[static_cast<std::size_t>(d.text)] = !hint.isEmpty();
     }
+    for (const design::FieldMark& d : design::playersMarks()) {
+        const std::optional<PlayersText> players =
+            fillSaid[static_cast<std::size_t>(d.text)] ? std::nullopt : session_.playersText(d.text);
+        setMarkHint(controls_.*d.control, players ? playersHint(*players) : QString());
+    }
+}
+
+// On the thread, so that a tag read through, however long, holds up no key;
+// what comes for an earlier state of the file is dropped by the session.
+void MainWindow::readId3v2Texts()
+{
+    const std::optional<EditingSession::Id3v2Read> wanted = session_.id3v2ToRead();
+    if (!wanted || wanted->stamp == id3v2Asked_)
+        return;
+    id3v2Asked_ = wanted->stamp;
+    id3v2Reading_ = true;
+    if (!id3v2Thread_)
+        id3v2Thread_ = std::make_unique<ListThread>();
+    id3v2Thread_->run([this, path = wanted->path, stamp = wanted->stamp, page = codePage(),
+                       fit = InsertionValidator::pasteFitter(codePage())]() -> ListThread::Done {
+        Id3v2Look look = lookAtId3v2Tag(path, page, fit);
+        return [this, stamp, look = std::move(look)]() mutable {
+            session_.takeId3v2(stamp, std::move(look));
+            if (stamp == id3v2Asked_)
+                id3v2Reading_ = false;
+            showMarks();
+            showId3v2WriteBox();
+            if (!id3v2Reading_)
+                emit id3v2Read();
+        };
+    });
 }
 
 void MainWindow::showSession()
@@ -307,7 +356,8 @@ void MainWindow::showSession()
     showUndo();
     showNeighbours();
     controls_.id3v2Link->setVisible(session_.hasId3v2());
-    showFillMarks();
+    readId3v2Texts();
+    showMarks();
     showId3v2WriteBox();
 }
 
@@ -323,6 +373,8 @@ void MainWindow::showId3v2WriteBox()
     else if (!session_.hasId3v2())
         hint = session_.canWrite() ? QStringLiteral("Ce fichier n'a pas de tag ID3v2 : il n'y a rien à y écrire")
                                    : QStringLiteral("Aucun fichier ouvert");
+    else if (!session_.id3v2LookedAt())
+        hint = QStringLiteral("Lecture du tag ID3v2 en cours…");
     box->setToolTip(hint);
     box->setAccessibleDescription(hint);
 }

@@ -19,11 +19,13 @@
 #include <cstdint>
 #include <optional>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QCheckBox;
 class DesignLayout;
 class Interactions;
+class ListThread;
 class QLabel;
 class QPushButton;
 class RememberedList;
@@ -55,10 +57,15 @@ public:
     // The current file's folder is to be listed, or listed again: the
     // window lists it once it has painted.
     bool neighboursListing() const { return neighbours_.isListing() || neighbours_.isPending(); }
+    // The current file's ID3v2 texts are being read, on a thread, for the
+    // marks of what players show.
+    bool id3v2Reading() const { return id3v2Reading_; }
 
 signals:
     void rememberedListsLoaded();
     void neighboursListed();
+    // The ID3v2 texts came in, and the marks show them.
+    void id3v2Read();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -80,8 +87,9 @@ private:
     void showNeighbours();
     void moveInFolder(FolderNeighbours::Direction direction);
     void openNeighbour(FolderNeighbours::Direction direction);
-    void showFillMarks();
+    void showMarks();
     void showId3v2WriteBox();
+    void readId3v2Texts();
     // A box whose choice the settings keep: set from them, then told to the
     // session and written at each toggle.
     void connectChoice(QCheckBox* box, bool checked, bool (UserSettings::*remember)(bool),
@@ -115,4 +123,10 @@ private:
     QString id3v2WriteHint_;
     bool neighbourWaitShown_ = false;
     FolderNeighbours neighbours_;
+    // The state of the file whose ID3v2 texts were last asked of the thread.
+    std::optional<std::uint64_t> id3v2Asked_;
+    bool id3v2Reading_ = false;
+    // Last, so that it goes first, with the texts it holds; made at the first
+    // file with an ID3v2 tag.
+    std::unique_ptr<ListThread> id3v2Thread_;
 };

@@ -14,8 +14,8 @@
 #include "qt_text.h"
 #include "remembered_list_panel.h"
 #include "sorted_combo_box.h"
+#include "style_icon_mark.h"
 #include "tag_edit.h"
-#include "warning_mark.h"
 #include "window_design.h"
 
 #include <QCheckBox>
@@ -96,12 +96,16 @@ void buildLabelsLinesAndButtons(WindowControls& controls, DesignLayout& layout)
         layout.placeFittedRightAligned(link, d.topRight);
         link->hide();
     }
-    for (const design::FillMark& d : design::fillMarks()) {
-        auto* mark = controls.*d.control = new WarningMark(layout.scaled(14), canvas);
-        mark->setAccessibleName(QString::fromUtf8(d.accessibleName));
-        layout.place(mark, d.at);
-        mark->hide();
-    }
+    // A warning where the fill lost something, the style's information
+    // picture where players show another text.
+    for (const auto& [marks, icon] : {std::pair(design::fillMarks(), QStyle::SP_MessageBoxWarning),
+                                      std::pair(design::playersMarks(), QStyle::SP_MessageBoxInformation)})
+        for (const design::FieldMark& d : marks) {
+            auto* mark = controls.*d.control = new StyleIconMark(icon, layout.scaled(14), canvas);
+            mark->setAccessibleName(QString::fromUtf8(d.accessibleName));
+            layout.place(mark, d.at);
+            mark->hide();
+        }
     for (const design::CheckBox& d : design::checkBoxes()) {
         auto* box = controls.*d.control = new QCheckBox(QString::fromUtf8(d.text), canvas);
         setHint(box, d.hint);

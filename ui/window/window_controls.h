@@ -38,6 +38,14 @@ inline constexpr int kNoTabStop = -1;
     CONTROL(LinkLabel, id3v2Link, 33)                                 \
     CONTROL(EtchedLine, topLine, kNoTabStop)                          \
     CONTROL(EtchedLine, bottomLine, kNoTabStop)                       \
+    /* Beside each field that differs from the ID3v2 tag, under its fill mark. */ \
+    CONTROL(QLabel, titlePlayersMark, kNoTabStop)                     \
+    CONTROL(QLabel, artistPlayersMark, kNoTabStop)                    \
+    CONTROL(QLabel, albumPlayersMark, kNoTabStop)                     \
+    CONTROL(QLabel, yearPlayersMark, kNoTabStop)                      \
+    CONTROL(QLabel, trackPlayersMark, kNoTabStop)                     \
+    CONTROL(QLabel, commentPlayersMark, kNoTabStop)                   \
+    CONTROL(QLabel, genrePlayersMark, kNoTabStop)                     \
     /* Beside each field that lost something when filled from the ID3v2 tag. */ \
     CONTROL(QLabel, titleMark, kNoTabStop)                            \
     CONTROL(QLabel, artistMark, kNoTabStop)                           \

@@ -104,7 +104,7 @@ const Link kLinks[] = {
 // Just right of each field, or of its "A" and "S" buttons, where the space
 // is free. The genre's takes the genre name's place, which is empty when
 // the genre could not be taken.
-const FillMark kFillMarks[] = {
+const FieldMark kFillMarks[] = {
     {Id3v2Text::Title, &WindowControls::titleMark, {482, 66, 14, 14}, "Titre changé"},
     {Id3v2Text::Artist, &WindowControls::artistMark, {511, 120, 14, 14}, "Artiste changé"},
     {Id3v2Text::Album, &WindowControls::albumMark, {511, 173, 14, 14}, "Album changé"},
@@ -112,6 +112,21 @@ const FillMark kFillMarks[] = {
     {Id3v2Text::Track, &WindowControls::trackMark, {354, 227, 14, 14}, "Piste changée"},
     {Id3v2Text::Comment, &WindowControls::commentMark, {511, 278, 14, 14}, "Commentaire changé"},
     {Id3v2Text::Genre, &WindowControls::genreMark, {235, 334, 14, 14}, "Genre changé"},
+};
+
+// Where the field differs from the ID3v2 tag. Each in its fill mark's place,
+// which the fill mark keeps while it shows: what the fill did to the field
+// is said first. The genre's stands past the longest genre name, whose place
+// its fill mark takes.
+const FieldMark kPlayersMarks[] = {
+    {Id3v2Text::Title, &WindowControls::titlePlayersMark, {482, 66, 14, 14}, "Titre différent dans le tag ID3v2"},
+    {Id3v2Text::Artist, &WindowControls::artistPlayersMark, {511, 120, 14, 14}, "Artiste différent dans le tag ID3v2"},
+    {Id3v2Text::Album, &WindowControls::albumPlayersMark, {511, 173, 14, 14}, "Album différent dans le tag ID3v2"},
+    {Id3v2Text::Year, &WindowControls::yearPlayersMark, {247, 227, 14, 14}, "Année différente dans le tag ID3v2"},
+    {Id3v2Text::Track, &WindowControls::trackPlayersMark, {354, 227, 14, 14}, "Piste différente dans le tag ID3v2"},
+    {Id3v2Text::Comment, &WindowControls::commentPlayersMark, {511, 278, 14, 14},
+     "Commentaire différent dans le tag ID3v2"},
+    {Id3v2Text::Genre, &WindowControls::genrePlayersMark, {372, 334, 14, 14}, "Genre différent dans le tag ID3v2"},
 };
 
 const PickList kPickLists[] = {
@@ -162,7 +177,8 @@ const TrackField& trackField() { return kTrackField; }
 std::span<const CheckBox> checkBoxes() { return kCheckBoxes; }
 std::span<const Notice> notices() { return kNotices; }
 std::span<const Link> links() { return kLinks; }
-std::span<const FillMark> fillMarks() { return kFillMarks; }
+std::span<const FieldMark> fillMarks() { return kFillMarks; }
+std::span<const FieldMark> playersMarks() { return kPlayersMarks; }
 std::span<const PickList> pickLists() { return kPickLists; }
 std::span<const RememberedList> rememberedLists() { return kRememberedLists; }
 QStringList rememberedListFileNames()

@@ -111,9 +111,10 @@ struct Link {
     const char* hint;
 };
 
-// The mark of a field that lost something when filled from the ID3v2 tag,
-// hidden until then; its hint says what.
-struct FillMark {
+// A small picture beside a field, hidden until it has something to say,
+// which its hint says: what the field lost when filled from the ID3v2 tag,
+// or what players show in its place.
+struct FieldMark {
     Id3v2Text text;
     QLabel* WindowControls::*control;
     QRect at;
@@ -170,7 +171,8 @@ const TrackField& trackField();
 std::span<const CheckBox> checkBoxes();
 std::span<const Notice> notices();
 std::span<const Link> links();
-std::span<const FillMark> fillMarks();
+std::span<const FieldMark> fillMarks();
+std::span<const FieldMark> playersMarks();
 std::span<const PickList> pickLists();
 std::span<const RememberedList> rememberedLists();
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "editing_session.h"
+#include "plain_fitter.h"
 #include "scripted_questions.h"
 #include "tag_io_fixture.h"
 
@@ -19,7 +20,10 @@ protected:
     {
         writeFile(mp3, bytes);
         session.openFile(mp3);
+        lookAtId3v2();
     }
+    // What the window's thread reads of the ID3v2 tag after a read or a change.
+    void lookAtId3v2() { session.takeId3v2Now(plainFitter(session.codePage())); }
     // The comment's 30 bytes in the file's last 128.
     std::string commentInFile() const
     {

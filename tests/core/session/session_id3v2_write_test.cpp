@@ -221,6 +221,7 @@ TEST_F(SessionId3v2Write, UndoTakesBackATagThatGrewWithTheId3v1Change)
         setModificationTimeOf(mp3, pastTime());
         session.setKeepModificationTime(keep);
         session.openFile(mp3);
+        lookAtId3v2();
         session.setWriteId3v2(true);
         session.edit(TagField::Title, "A longer title");
         session.editTrack("4");
