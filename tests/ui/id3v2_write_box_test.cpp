@@ -48,6 +48,11 @@ private slots:
         QTest::newRow("compressed") << bytesOf(id3v2TagOf(3, id3v2Frame(3, "TIT2", std::string(8, 'z'), 0x0080))) +
                                            kMp3Audio
                                     << false << "compressés";
+        QTest::newRow("encrypted") << bytesOf(id3v2TagOf(3, id3v2Frame(3, "APIC", "\x01xx", 0x0040))) + kMp3Audio
+                                   << false << "chiffrés";
+        QTest::newRow("unparsed") << bytesOf(id3v2TagOf(3, frame("TIT2", "x") + "Tit2" + std::string(20, 'z'))) +
+                                         kMp3Audio
+                                  << false << "pas des cadres lisibles";
     }
     void theBoxIsEnabledOnlyForATagThatCanBeWritten()
     {
