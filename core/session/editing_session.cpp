@@ -18,6 +18,7 @@
 #include "undo_refused.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -82,20 +83,19 @@ void EditingSession::edit(TagField field, const std::string& text, const std::op
 {
     std::string line = firstLine(text);
     if (line == texts_[field]) {
-        if (unicode && field != TagField::Genre)
-            edited_[indexOf(field)] = firstLine(*unicode);
+        if (unicode && field != TagField::Genre) {
+            edited_[indexOf(field)] = true;
+            unicodeEdits_[indexOf(field)] = firstLine(*unicode);
+        }
         return;
     }
     // Named before anything changes: a genre that is no number changes nothing.
     if (field == TagField::Genre && !line.empty())
         genreName_ = nameOfGenre(line);
     // A number that names no genre leaves the tag's genre alone.
-    if (field == TagField::Genre && !line.empty() && genreName_.empty())
-        edited_[indexOf(field)].reset();
-    else if (field == TagField::Genre)
-        edited_[indexOf(field)] = line.empty() ? std::string() : genreName_;
-    else
-        edited_[indexOf(field)] = unicode ? firstLine(*unicode) : utf16ToUtf8(page_.toUtf16(line));
+    edited_[indexOf(field)] = field != TagField::Genre || line.empty() || !genreName_.empty();
+    if (field != TagField::Genre)
+        unicodeEdits_[indexOf(field)] = unicode ? std::optional(firstLine(*unicode)) : std::nullopt;
     texts_[field] = std::move(line);
     modified_ = true;
     if (field == TagField::Comment)
@@ -107,8 +107,8 @@ void EditingSession::editTrack(const std::string& text)
     std::string line = firstLine(text);
     if (line == track_)
         return;
-    const unsigned track = parseTrack(line); // refused whole, as a genre that is no number
-    edited_[kTrackIndex] = track != 0 ? std::to_string(track) : std::string();
+    parseTrack(line); // refused whole, as a genre that is no number
+    edited_[kTrackIndex] = true;
     track_ = std::move(line);
     modified_ = true;
     askAboutNewTrackConflict();
@@ -207,9 +207,9 @@ Id3v2Fill EditingSession::fillFromId3v2(const TextFitter& fit)
     // it is not the user's to write back.
     for (const TagField field : kAllTagFields)
         if (fill.texts[field] != texts_[field])
-            edited_[indexOf(field)].reset();
+            edited_[indexOf(field)] = false;
     if (fill.track != track_)
-        edited_[kTrackIndex].reset();
+        edited_[kTrackIndex] = false;
     texts_ = fill.texts;
     track_ = fill.track;
     genreName_ = texts_[TagField::Genre].empty() ? std::string() : nameOfGenre(texts_[TagField::Genre]);
@@ -277,13 +277,22 @@ void EditingSession::clearFields()
     id3v2LookedAt_ = false;
     id3v2Refusal_.reset();
     lastId3v2Write_.reset();
-    edited_ = {};
+    forgetEdits();
     canRemove_ = false;
     trackConflictAsked_ = false;
     snapshot_.reset();
-    texts_ = {};
+    for (std::string& text : texts_.byField)
+        text.clear();
     track_.clear();
     genreName_.clear();
+}
+
+// In place: the open clears them each time, and keeps their storage.
+void EditingSession::forgetEdits()
+{
+    edited_.fill(false);
+    for (std::optional<std::string>& text : unicodeEdits_)
+        text.reset();
 }
 
 void EditingSession::show(SeenFile seen, Id3v2Start start)
@@ -407,14 +416,25 @@ void EditingSession::rememberStep(UndoSteps::Kind kind, const SeenFile& before, 
         undoSteps_.clear();
 }
 
+// The UTF-8 text that the field's frame gets, as the user gave it or else
+// from the field's bytes; nullopt when the user did not change the field.
+std::optional<std::string> EditingSession::editedText(TagField field) const
+{
+    if (!edited_[indexOf(field)])
+        return std::nullopt;
+    if (field == TagField::Genre)
+        return texts_[field].empty() ? std::string() : genreName_;
+    if (const std::optional<std::string>& unicode = unicodeEdits_[indexOf(field)])
+        return unicode;
+    return utf16ToUtf8(page_.toUtf16(texts_[field]));
+}
+
 // The fields that the user changed, for the ID3v2 tag; nullopt when it
 // gets none. A frame that holds more than its ID3v1 field takes the field's
 // text only when the user says so.
 std::optional<Id3v2Changes> EditingSession::id3v2Changes()
 {
-    if (!writeId3v2_ || !canWriteId3v2() || std::none_of(edited_.begin(), edited_.end(), [](const auto& text) {
-            return text.has_value();
-        }))
+    if (!writeId3v2_ || !canWriteId3v2() || std::none_of(edited_.begin(), edited_.end(), std::identity()))
         return std::nullopt;
     // Read before the question, as the fields were: the check before the
     // write sees whether it changed since.
@@ -427,7 +447,7 @@ std::optional<Id3v2Changes> EditingSession::id3v2Changes()
     Id3v2Changes changes;
     bool any = false;
     for (const TagField field : kAllTagFields) {
-        const std::optional<std::string>& text = edited_[indexOf(field)];
+        const std::optional<std::string> text = editedText(field);
         if (!text)
             continue;
         const std::optional<Id3v2Frame>& frame = frames[static_cast<Id3v2Text>(field)];
@@ -439,7 +459,8 @@ std::optional<Id3v2Changes> EditingSession::id3v2Changes()
         any = true;
     }
     if (edited_[kTrackIndex]) {
-        changes[Id3v2Text::Track] = edited_[kTrackIndex];
+        const unsigned track = parseTrack(track_);
+        changes[Id3v2Text::Track] = track != 0 ? std::to_string(track) : std::string();
         any = true;
     }
     if (!any)
@@ -497,7 +518,7 @@ bool EditingSession::write()
         return false;
     modified_ = false;
     canRemove_ = true;
-    edited_ = {};
+    forgetEdits();
     fileChanged();
     std::optional<UndoSteps::Id3v2Change> id3v2;
     if (lastId3v2Write_ == Id3v2WriteOutcome::InPlace || lastId3v2Write_ == Id3v2WriteOutcome::NewFile)

@@ -165,6 +165,8 @@ private:
     static Id3v2Start id3v2StartOf(BinaryFile& file);
     // Its frames too; also sets what the check before a change compares.
     static Id3v2Start lookAtId3v2(BinaryFile& file, Id3v2Snapshot& seen);
+    void forgetEdits();
+    std::optional<std::string> editedText(TagField field) const;
     std::optional<Id3v2Changes> id3v2Changes();
     void writeId3v2(const std::string& oldTag, const Id3v2Rewrite& rewrite, const FileSnapshot& endBefore,
                     ModificationTime time);
@@ -189,9 +191,12 @@ private:
     bool id3v2LookedAt_ = false;
     std::optional<Id3v2RewriteRefusal> id3v2Refusal_;
     std::optional<Id3v2WriteOutcome> lastId3v2Write_;
-    // The UTF-8 text of each field that the user changed since the file was
-    // read or written, as its ID3v2 frame would get it.
-    std::array<std::optional<std::string>, kId3v2TextCount> edited_;
+    // The fields and the track that the user changed since the file was
+    // read or written, and the text as the user gave it, UTF-8, where it
+    // came so: else the frame gets the field's bytes, read in the page only
+    // at the write, not at each key.
+    std::array<bool, kId3v2TextCount> edited_{};
+    std::array<std::optional<std::string>, kAllTagFields.size()> unicodeEdits_;
     std::uint64_t readCount_ = 0;
     // The conflict between the track and the comment has been asked about
     // and lasts.
