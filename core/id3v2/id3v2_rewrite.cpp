@@ -310,8 +310,16 @@ private:
     std::optional<Id3v2Texts> oldTexts_;
 };
 
-// Whether TagLib lists the new tag's frames as our walk does: a version 2.4
-// footer makes it miss a short frame that the change left last.
+// Whether TagLib lists the new tag's frames as our walk does. It reads to
+// the end of the tag the frames that it read in the old one and those that
+// it rendered, but for the end that it takes for the frames' own: the tag's
+// less the extended header's size and a footer's, where it may miss a short
+// frame that the change left last.
+bool tagLibMayMissTheLastFrame(const Id3v2TagHeader& header)
+{
+    return header.extended() || (header.version == 4 && (header.flags & kFooterFlag));
+}
+
 bool tagLibListsItsFrames(const std::string& tag)
 {
     Id3v2BytesSource source(tag);
@@ -347,7 +355,7 @@ Id3v2Rewrite rewriteId3v2Tag(std::string_view bytes, const Id3v2Changes& changes
             if (const std::optional<Refusal> refusal = rewriter.change(static_cast<Id3v2Text>(i), *changes.byText[i]))
                 return {{}, refusal};
     Id3v2Rewrite rewrite = rewriter.tag();
-    if (!rewrite.refusal && !tagLibListsItsFrames(rewrite.tag))
+    if (!rewrite.refusal && tagLibMayMissTheLastFrame(checked.body->header()) && !tagLibListsItsFrames(rewrite.tag))
         return {{}, Refusal::FramesDisagree};
     return rewrite;
 }

@@ -80,7 +80,11 @@ bool tagLibListsTheWalkedFrames(std::string_view tag, const Id3v2Walk& walk)
     const auto version = static_cast<int>(header.majorVersion());
     auto walked = walk.frames.begin();
     for (const Id3v2::Frame* frame : frames) {
-        if (frame->size() != walked->size || frame->frameID() != factory.idOf(walked->id, version))
+        const ByteVector& id = frame->frameID();
+        // Most ids are not renamed: TagLib is asked only about the others.
+        const bool sameId = id == ByteVector(walked->id.data(), static_cast<unsigned int>(walked->id.size())) ||
+                            id == factory.idOf(walked->id, version);
+        if (frame->size() != walked->size || !sameId)
             return false;
         ++walked;
     }

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,8 @@ Id3v2Texts textsOf(const std::string& tag)
     Id3v2BytesSource source(tag);
     return readId3v2Texts(source);
 }
+
+void PrintTo(const AgreedTag& c, std::ostream* out) { *out << c.name; }
 
 class TagLibAgrees : public testing::TestWithParam<AgreedTag> {};
 
@@ -125,6 +128,8 @@ struct DisagreedTag {
     Id3v2Changes changes;
 };
 
+void PrintTo(const DisagreedTag& c, std::ostream* out) { *out << c.name; }
+
 class TagLibDisagrees : public testing::TestWithParam<DisagreedTag> {};
 
 TEST_P(TagLibDisagrees, Refused)
@@ -155,6 +160,12 @@ INSTANTIATE_TEST_SUITE_P(Id3v2TagLibAgreement, TagLibDisagrees, testing::Values(
     DisagreedTag{"Version24ExtendedHeaderNoPadding",
                  id3v2TagOf(4, syncsafe(7) + std::string("\x01\x40\0", 3) + id3v2Frame(4, "TIT2", latin1Text("T")), 0x40),
                  kNewArtist},
+    // The old tag is read alike, but the new frame ends within that size
+    // and ten bytes of the tag's end.
+    DisagreedTag{"Version24ExtendedHeaderFilledByTheChange",
+                 id3v2TagOf(4, syncsafe(6) + std::string("\x01\0", 2) + id3v2Frame(4, "TRCK", latin1Text("1")) + std::string(16, '\0'),
+                            0x40),
+                 changing(T::Title, "2024")},
     // And a footer's ten bytes, which are not in the tag's size.
     DisagreedTag{"Version24FooterAfterShortFrame", [] {
                      const std::string tag = id3v2TagOf(4, kLongTitle4 + id3v2Frame(4, "TRCK", latin1Text("1")), 0x10);
