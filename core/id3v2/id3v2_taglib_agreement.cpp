@@ -32,8 +32,7 @@ public:
     // The id that TagLib gives a frame stored under this one.
     ByteVector idOf(const std::string& id, int version) const
     {
-        FrameHeader header(ByteVector(id.data(), static_cast<unsigned int>(id.size())),
-                                    static_cast<unsigned int>(version));
+        FrameHeader header(ByteVector(id.data(), static_cast<unsigned int>(id.size())), static_cast<unsigned int>(version));
         FrameFactory::updateFrame(&header);
         return header.frameID();
     }

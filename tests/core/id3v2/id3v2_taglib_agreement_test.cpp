@@ -86,39 +86,46 @@ TEST_P(TagLibAgrees, Written)
     EXPECT_EQ(rewriteId3v2Tag(written.tag, Id3v2Changes{}).tag, written.tag);
 }
 
-const std::string kTyer = id3v2Frame(3, "TYER", latin1Text("1999"));
-const std::string kTitle3 = id3v2Frame(3, "TIT2", latin1Text("Title"));
-const std::string kTitle4 = id3v2Frame(4, "TIT2", latin1Text("Title"));
-const std::string kLongTitle4 = id3v2Frame(4, "TIT2", latin1Text("A title of more than ten bytes"));
+std::string text3(const char* id, const std::string& text) { return id3v2Frame(3, id, latin1Text(text)); }
+std::string text4(const char* id, const std::string& text) { return id3v2Frame(4, id, latin1Text(text)); }
+
+std::string withFooter(const std::string& frames)
+{
+    const std::string tag = id3v2TagOf(4, frames, 0x10);
+    return tag + footerOf(tag);
+}
+
+// Version 2.4's extended header of no flags.
+const std::string kExtendedHeader = syncsafe(6) + std::string("\x01\0", 2);
+const std::string kTitle3 = text3("TIT2", "Title");
+const std::string kTitle4 = text4("TIT2", "Title");
+const std::string kTrack4 = text4("TRCK", "1");
+const std::string kLongTitle4 = text4("TIT2", "A title of more than ten bytes");
 
 INSTANTIATE_TEST_SUITE_P(Id3v2TagLibAgreement, TagLibAgrees, testing::Values(
     // TYER, TORY and IPLS are TDRC, TDOR and TIPL to TagLib; TDAT, TIME,
     // RVAD, TSIZ, TRDA and EQUA stay unknown, and TDAT goes into TDRC.
     AgreedTag{"Version23DeprecatedFrames",
-              id3v2TagOf(3, kTitle3 + id3v2Frame(3, "TPE1", latin1Text("Artist")) + kTyer + id3v2Frame(3, "TDAT", latin1Text("0103")) +
-                                id3v2Frame(3, "TIME", latin1Text("1200")) + id3v2Frame(3, "RVAD", std::string(10, '\x7F')) +
-                                id3v2Frame(3, "TSIZ", latin1Text("1234")) + id3v2Frame(3, "TRDA", latin1Text("1 June")) +
-                                id3v2Frame(3, "EQUA", std::string("\x10\x80\x10\0\x20", 5)) +
-                                id3v2Frame(3, "TORY", latin1Text("1980")) + id3v2Frame(3, "IPLS", latin1Text("a\0b")) +
-                                std::string(100, '\0')),
+              id3v2TagOf(3, kTitle3 + text3("TPE1", "Artist") + text3("TYER", "1999") + text3("TDAT", "0103") +
+                                text3("TIME", "1200") + id3v2Frame(3, "RVAD", std::string(10, '\x7F')) +
+                                text3("TSIZ", "1234") + text3("TRDA", "1 June") +
+                                id3v2Frame(3, "EQUA", std::string("\x10\x80\x10\0\x20", 5)) + text3("TORY", "1980") +
+                                text3("IPLS", std::string("a\0b", 3)) + std::string(100, '\0')),
               T::Year},
-    AgreedTag{"Version23YearAndDateOnly", id3v2TagOf(3, kTyer + id3v2Frame(3, "TDAT", latin1Text("3112"))), T::Year},
-    AgreedTag{"Version24Plain", id3v2TagOf(4, kTitle4 + id3v2Frame(4, "TDRC", latin1Text("1999")) +
-                                                 id3v2Frame(4, "TRCK", latin1Text("1"))), T::Year},
+    AgreedTag{"Version23YearAndDateOnly", id3v2TagOf(3, text3("TYER", "1999") + text3("TDAT", "3112")), T::Year},
+    AgreedTag{"Version24Plain", id3v2TagOf(4, kTitle4 + text4("TDRC", "1999") + kTrack4), T::Year},
     // TagLib's own old typo for TDRC.
-    AgreedTag{"Version24Trdc", id3v2TagOf(4, kTitle4 + id3v2Frame(4, "TRDC", latin1Text("1999")) + std::string(20, '\0')), T::Title},
-    AgreedTag{"Version24Padding", id3v2TagOf(4, id3v2Frame(4, "TRCK", latin1Text("1")) + std::string(4000, '\0')), T::Year},
+    AgreedTag{"Version24Trdc", id3v2TagOf(4, kTitle4 + text4("TRDC", "1999") + std::string(20, '\0')), T::Title},
+    AgreedTag{"Version24Padding", id3v2TagOf(4, kTrack4 + std::string(4000, '\0')), T::Year},
     AgreedTag{"Version24UnsynchronisedFrames",
-              id3v2TagOf(4, id3v2Frame(4, "TPE1", syncsafe(3) + latin1Text("\xFF\0x"), 0x0003) + kTitle4 + std::string(10, '\0')), T::Year},
+              id3v2TagOf(4, id3v2Frame(4, "TPE1", syncsafe(3) + latin1Text("\xFF\0x"), 0x0003) + kTitle4 + std::string(10, '\0')),
+              T::Year},
     // The frames end further from the tag's end than the extended header's
     // size and ten bytes more.
-    AgreedTag{"Version24ExtendedHeaderAndPadding",
-              id3v2TagOf(4, syncsafe(6) + std::string("\x01\0", 2) + id3v2Frame(4, "TRCK", latin1Text("1")) + std::string(100, '\0'), 0x40), T::Title},
+    AgreedTag{"Version24ExtendedHeaderAndPadding", id3v2TagOf(4, kExtendedHeader + kTrack4 + std::string(100, '\0'), 0x40),
+              T::Title},
     // The last frame, before the footer, holds more than ten bytes.
-    AgreedTag{"Version24Footer", [] {
-                  const std::string tag = id3v2TagOf(4, id3v2Frame(4, "TRCK", latin1Text("1")) + kLongTitle4, 0x10);
-                  return tag + footerOf(tag);
-              }(), T::Title, "A new title, still long"},
+    AgreedTag{"Version24Footer", withFooter(kTrack4 + kLongTitle4), T::Title, "A new title, still long"},
     AgreedTag{"Version24DeepChapters", id3v2TagOf(4, nestedChapters(200000) + std::string(10, '\0')), T::Year}),
     [](const testing::TestParamInfo<AgreedTag>& agreed) { return agreed.param.name; });
 
@@ -149,8 +156,8 @@ INSTANTIATE_TEST_SUITE_P(Id3v2TagLibAgreement, TagLibDisagrees, testing::Values(
     DisagreedTag{"EmptyFrameBeforeOthers", id3v2TagOf(3, id3v2Frame(3, "TSIZ", "") + kTitle3 + std::string(50, '\0')), kNewArtist},
     DisagreedTag{"EmptyFrameLast", id3v2TagOf(4, kTitle4 + id3v2Frame(4, "PRIV", "") + std::string(50, '\0')), kNewArtist},
     // A data length and nothing after it.
-    DisagreedTag{"DataLengthOnly", id3v2TagOf(4, id3v2Frame(4, "PRIV", syncsafe(0), 0x0001) + kTitle4 + std::string(50, '\0')),
-                 kNewArtist},
+    DisagreedTag{"DataLengthOnly",
+                 id3v2TagOf(4, id3v2Frame(4, "PRIV", syncsafe(0), 0x0001) + kTitle4 + std::string(50, '\0')), kNewArtist},
     // Version 2.3's extended header size read as version 2.4's: TagLib
     // looks for frames four bytes early, and finds none.
     DisagreedTag{"Version23ExtendedHeader",
@@ -158,30 +165,18 @@ INSTANTIATE_TEST_SUITE_P(Id3v2TagLibAgreement, TagLibDisagrees, testing::Values(
                  kNewArtist},
     // TagLib takes the extended header's size off the frames' end too.
     DisagreedTag{"Version24ExtendedHeaderNoPadding",
-                 id3v2TagOf(4, syncsafe(7) + std::string("\x01\x40\0", 3) + id3v2Frame(4, "TIT2", latin1Text("T")), 0x40),
-                 kNewArtist},
+                 id3v2TagOf(4, syncsafe(7) + std::string("\x01\x40\0", 3) + text4("TIT2", "T"), 0x40), kNewArtist},
     // The old tag is read alike, but the new frame ends within that size
     // and ten bytes of the tag's end.
     DisagreedTag{"Version24ExtendedHeaderFilledByTheChange",
-                 id3v2TagOf(4, syncsafe(6) + std::string("\x01\0", 2) + id3v2Frame(4, "TRCK", latin1Text("1")) + std::string(16, '\0'),
-                            0x40),
-                 changing(T::Title, "2024")},
+                 id3v2TagOf(4, kExtendedHeader + kTrack4 + std::string(16, '\0'), 0x40), changing(T::Title, "2024")},
     // And a footer's ten bytes, which are not in the tag's size.
-    DisagreedTag{"Version24FooterAfterShortFrame", [] {
-                     const std::string tag = id3v2TagOf(4, kLongTitle4 + id3v2Frame(4, "TRCK", latin1Text("1")), 0x10);
-                     return tag + footerOf(tag);
-                 }(), kNewArtist},
+    DisagreedTag{"Version24FooterAfterShortFrame", withFooter(kLongTitle4 + kTrack4), kNewArtist},
     // The old tag is read alike, but the change leaves a short frame last
     // before the footer: removed after it, or added.
-    DisagreedTag{"Version24FooterShortFrameLeftLast", [] {
-                     const std::string tag = id3v2TagOf(4, id3v2Frame(4, "TRCK", latin1Text("1")) +
-                                                               id3v2Frame(4, "TPE1", latin1Text("Artist")) + kLongTitle4, 0x10);
-                     return tag + footerOf(tag);
-                 }(), changing(T::Title, "")},
-    DisagreedTag{"Version24FooterShortFrameAdded", [] {
-                     const std::string tag = id3v2TagOf(4, kLongTitle4, 0x10);
-                     return tag + footerOf(tag);
-                 }(), changing(T::Track, "5")}),
+    DisagreedTag{"Version24FooterShortFrameLeftLast", withFooter(kTrack4 + text4("TPE1", "Artist") + kLongTitle4),
+                 changing(T::Title, "")},
+    DisagreedTag{"Version24FooterShortFrameAdded", withFooter(kLongTitle4), changing(T::Track, "5")}),
     [](const testing::TestParamInfo<DisagreedTag>& disagreed) { return disagreed.param.name; });
 
 } // namespace
