@@ -6,6 +6,7 @@
 #include "id3v2_frame_content.h"
 #include "id3v2_frame_rendering.h"
 #include "id3v2_tag.h"
+#include "id3v2_taglib_agreement.h"
 
 #include <algorithm>
 #include <map>
@@ -309,6 +310,24 @@ private:
     std::optional<Id3v2Texts> oldTexts_;
 };
 
+// Whether TagLib lists the new tag's frames as our walk does. It reads to
+// the end of the tag the frames that it read in the old one and those that
+// it rendered, but for the end that it takes for the frames' own: the tag's
+// less the extended header's size and a footer's, where it may miss a short
+// frame that the change left last.
+bool tagLibMayMissTheLastFrame(const Id3v2TagHeader& header)
+{
+    return header.extended() || (header.version == 4 && (header.flags & kFooterFlag));
+}
+
+bool tagLibListsItsFrames(const std::string& tag)
+{
+    Id3v2BytesSource source(tag);
+    std::optional<Id3v2TagBody> body = Id3v2TagBody::of(source);
+    const std::optional<Id3v2Walk> walk = walkId3v2Frames(*body);
+    return walk && tagLibListsTheWalkedFrames(tag, *walk);
+}
+
 } // namespace
 
 std::optional<Id3v2RewriteRefusal> id3v2RewriteRefusal(Id3v2Source& source) { return checkedTag(source).refusal; }
@@ -328,10 +347,15 @@ Id3v2Rewrite rewriteId3v2Tag(std::string_view bytes, const Id3v2Changes& changes
     const std::optional<Id3v2MappedFrames> mapped = mapId3v2Frames(*checked.body, *checked.walk);
     if (!mapped)
         return {{}, Refusal::UnwalkedFrames};
+    if (!tagLibListsTheWalkedFrames(bytes.substr(0, kHeaderSize + checked.body->size()), *checked.walk))
+        return {{}, Refusal::FramesDisagree};
     Rewriter rewriter(bytes, *checked.body, *checked.walk, *mapped);
     for (std::size_t i = 0; i < kId3v2TextCount; ++i)
         if (changes.byText[i])
             if (const std::optional<Refusal> refusal = rewriter.change(static_cast<Id3v2Text>(i), *changes.byText[i]))
                 return {{}, refusal};
-    return rewriter.tag();
+    Id3v2Rewrite rewrite = rewriter.tag();
+    if (!rewrite.refusal && tagLibMayMissTheLastFrame(checked.body->header()) && !tagLibListsItsFrames(rewrite.tag))
+        return {{}, Refusal::FramesDisagree};
+    return rewrite;
 }

@@ -2,7 +2,9 @@
 // A new ID3v2 tag made from an old one and the texts the user changed: every
 // frame that no change touches is copied byte for byte, in its place; only
 // the changed frames are made anew. A tag that cannot be copied so, whole
-// and safely, is refused, never written. Nothing of TagLib here.
+// and safely, is refused, never written: so is one that TagLib, which many
+// players read tags with, takes for other frames than our walk, before and
+// after the change. Nothing of TagLib here.
 #pragma once
 
 #include "id3v2_frames.h"
@@ -27,6 +29,7 @@ enum class Id3v2RewriteRefusal {
     Grouped,
     UnwalkedFrames,    // bytes that are no frame, a frame past the tag's end, too many frames
     BytesAfterFrames,  // padding that is not all zeros
+    FramesDisagree,    // TagLib lists other frames than our walk, or would in the new tag
     BadText,           // a new text that is not UTF-8
     TooLarge,          // more than the 256 MB that a tag's size can say
 };
@@ -48,8 +51,9 @@ struct Id3v2Rewrite {
 // Padding given to a tag that has to grow, so that the next change fits.
 inline constexpr std::uint32_t kId3v2GrownPadding = 4096;
 
-// Nullopt when the tag at the source's start can be written back. Reads
-// the frames' headers and the padding, not the frames.
+// Nullopt when the tag at the source's start can be written back, as far
+// as the frames' headers and the padding tell: reads them, not the frames,
+// so that FramesDisagree is left to the rewrite.
 std::optional<Id3v2RewriteRefusal> id3v2RewriteRefusal(Id3v2Source& source);
 // The same for the tag at the start of the file. Throws IoError.
 std::optional<Id3v2RewriteRefusal> id3v2RewriteRefusal(const std::string& path);

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "id3v2_tag.h"
 
+#include "id3v2_tag_bytes_file.h"
+
 #include <taglib/commentsframe.h>
 #include <taglib/id3v2tag.h>
 #include <taglib/tbytevectorstream.h>
 #include <taglib/textidentificationframe.h>
-#include <taglib/tfile.h>
 
 #include <algorithm>
 #include <array>
@@ -49,15 +50,6 @@ TagLib::ByteVector rebuiltTag(const Id3v2MappedFrames& frames)
     tag.append(body);
     return tag;
 }
-
-// The tag's bytes, held in memory, as a TagLib file of nothing else.
-class TagBytes : public TagLib::File {
-public:
-    explicit TagBytes(TagLib::IOStream* stream) : TagLib::File(stream) {}
-    TagLib::Tag* tag() const override { return nullptr; }
-    TagLib::AudioProperties* audioProperties() const override { return nullptr; }
-    bool save() override { return false; }
-};
 
 // TagLib 1.13 hands back a frame's encoding byte as it stands, even one that
 // names no encoding: its bytes are looked at, never the value as an enum.
@@ -122,7 +114,7 @@ Id3v2Texts parseId3v2Texts(const Id3v2MappedFrames& frames)
         return texts;
     TagLib::ByteVector bytes = rebuiltTag(frames);
     TagLib::ByteVectorStream stream(bytes);
-    TagBytes file(&stream);
+    TagBytesFile file(&stream);
     const TagLib::ID3v2::Tag tag(&file, 0);
 
     texts[Id3v2Text::Title] = textFrame(tag, "TIT2", true);

@@ -2,8 +2,9 @@
 // id3v2: the ID3v2 tag, its header, its frames read by TagLib, the fields filled from them.
 // The texts of the ID3v2 tag at the start of an MP3 file that an ID3v1 tag
 // can hold, parsed by TagLib from the frames that our walk found and
-// checked: with the rendering of changed frames, the only place that knows
-// TagLib. No Qt here either.
+// checked: with the rendering of changed frames and the check that TagLib
+// lists the frames that the walk found, the only place that knows TagLib.
+// No Qt here either.
 #pragma once
 
 #include "id3v2_mapped_frames.h"

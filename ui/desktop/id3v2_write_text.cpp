@@ -48,6 +48,9 @@ QString id3v2RefusalText(Id3v2RewriteRefusal why)
         return start + QStringLiteral("il contient des octets qui ne sont pas des cadres lisibles");
     case Id3v2RewriteRefusal::BytesAfterFrames:
         return start + QStringLiteral("des octets non nuls suivent ses cadres");
+    case Id3v2RewriteRefusal::FramesDisagree:
+        return start + QStringLiteral("TagLib, avec qui beaucoup de lecteurs lisent les tags, n'y voit pas les mêmes "
+                                      "cadres que Tagueur ; il est laissé tel quel");
     case Id3v2RewriteRefusal::BadText:
         return start + QStringLiteral("un texte à écrire n'est pas de l'Unicode valide");
     case Id3v2RewriteRefusal::TooLarge:

@@ -96,16 +96,12 @@ TEST_F(Id3v2RewritePeers, EveryTextReadBackByEachReader)
         const char* track;   // as written: the old total kept
         const char* total;   // as eyeD3 gives it
         const char* language;
-        // TagLib 1.13 reads the old tag whole: it misreads version 2.3's
-        // extended header, and drops the last frame before a footer.
-        bool taglib;
     } cases[] = {
-        {"v24_utf8.mp3", "5/12", "5/12", "fra", true},   {"v23_utf16.mp3", "5", "5", "eng", true},
-        {"v24_utf16be.mp3", "5/20", "5/20", "eng", true}, {"eyed3_v23.mp3", "5/09", "5/9", "fra", true},
-        {"v23_latin1.mp3", "5", "5", "fra", true},        {"v23_windows_latin1.mp3", "5", "5", "fra", true},
-        {"v23_every_mark.mp3", "5", "5", "eng", true},    {"v24_picture.mp3", "5", "5", "fra", true},
-        {"v23_extended.mp3", "5", "5", "fra", false},     {"v24_extended.mp3", "5", "5", "fra", true},
-        {"v24_footer.mp3", "5", "5", "fra", false},
+        {"v24_utf8.mp3", "5/12", "5/12", "fra"},   {"v23_utf16.mp3", "5", "5", "eng"},
+        {"v24_utf16be.mp3", "5/20", "5/20", "eng"}, {"eyed3_v23.mp3", "5/09", "5/9", "fra"},
+        {"v23_latin1.mp3", "5", "5", "fra"},        {"v23_windows_latin1.mp3", "5", "5", "fra"},
+        {"v23_every_mark.mp3", "5", "5", "eng"},    {"v24_picture.mp3", "5", "5", "fra"},
+        {"v24_extended.mp3", "5", "5", "fra"},
     };
     TempDir dir;
     for (const auto& c : cases) {
@@ -138,8 +134,6 @@ TEST_F(Id3v2RewritePeers, EveryTextReadBackByEachReader)
         for (const char* picture : {"mutagen.picture", "eyed3.picture"})
             EXPECT_EQ(read[picture], before.count(picture) ? before.at(picture) : "");
 
-        if (!c.taglib)
-            continue;
         TagLib::MPEG::File file(path.c_str(), false);
         TagLib::ID3v2::Tag* tag = file.ID3v2Tag();
         ASSERT_NE(tag, nullptr);
@@ -151,6 +145,21 @@ TEST_F(Id3v2RewritePeers, EveryTextReadBackByEachReader)
         EXPECT_EQ(tag->comment().to8Bit(true), texts[4]);
         EXPECT_EQ(tag->genre().to8Bit(true), texts[5]);
         EXPECT_EQ(tag->track(), 5u);
+    }
+}
+
+// TagLib 1.13 reads these otherwise than our walk: it misreads version
+// 2.3's extended header, and drops the last frame before a footer. They
+// are left as they are.
+TEST_F(Id3v2RewritePeers, TagsThatTagLibReadsOtherwiseAreRefused)
+{
+    Id3v2Changes changes;
+    changes[T::Title] = "Nouveau";
+    for (const char* file : {"v23_extended.mp3", "v24_footer.mp3"}) {
+        SCOPED_TRACE(file);
+        const Id3v2Rewrite rewrite = rewriteId3v2Tag(readFile(madeFile(file)), changes);
+        EXPECT_EQ(rewrite.refusal, Id3v2RewriteRefusal::FramesDisagree);
+        EXPECT_TRUE(rewrite.tag.empty());
     }
 }
 

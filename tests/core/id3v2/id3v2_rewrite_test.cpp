@@ -103,11 +103,12 @@ INSTANTIATE_TEST_SUITE_P(Id3v2Rewrite, RewriteEachText, testing::Values(
 
 // Every frame but the changed one stays byte for byte in its place, even
 // those that a whole-tag render would change: a numbered genre, a version
-// 2.3 volume frame, UTF-16 big endian, a frame of no data, a second title.
+// 2.3 volume frame, UTF-16 big endian, a second title. (A frame of no data,
+// at which TagLib stops, is refused.)
 TEST(Id3v2Rewrite, FramesNotChangedStayByteForByte)
 {
     const std::string before = id3v2Frame(3, "TCON", latin1Text("(17)Rock")) + id3v2Frame(3, "RVAD", std::string(10, '\x7F')) +
-                               id3v2Frame(3, "TIT2", latin1Text("First")) + id3v2Frame(3, "TSIZ", "");
+                               id3v2Frame(3, "TIT2", latin1Text("First"));
     const std::string after = id3v2Frame(3, "TIT2", latin1Text("Second")) + kPicture +
                               id3v2Frame(3, "TPE2", std::string("\x01\xFE\xFF\0A", 5));
     const std::string tag = id3v2TagOf(3, before + id3v2Frame(3, "TPE1", latin1Text("Old")) + after + std::string(64, '\0'));
@@ -155,8 +156,8 @@ TEST(Id3v2Rewrite, TextEncodingKeptWhereItHoldsTheText)
 
 // The length is kept while the frames fit, the padding taking up the rest;
 // else the tag grows by what the frames need and the padding given to a
-// grown tag. A footer follows the frames with no padding, and version 2.3's
-// extended header says the padding's new size.
+// grown tag. A footer follows the frames with no padding. (Version 2.3's
+// extended header, which TagLib misreads, is refused.)
 TEST(Id3v2Rewrite, PaddingTakesTheChangeOrTheTagGrows)
 {
     const std::string title = id3v2Frame(3, "TIT2", latin1Text("0123456789"));
@@ -190,11 +191,6 @@ TEST(Id3v2Rewrite, PaddingTakesTheChangeOrTheTagGrows)
         }
     }
 
-    const std::string extended = bigEndian(6) + std::string(2, '\0') + bigEndian(100);
-    const Id3v2Rewrite written =
-        rewriteId3v2Tag(id3v2TagOf(3, extended + title + std::string(100, '\0'), 0x40), changing(T::Title, longer));
-    ASSERT_FALSE(written.refusal);
-    EXPECT_EQ(written.tag.substr(10, 10), bigEndian(6) + std::string(2, '\0') + bigEndian(static_cast<std::uint32_t>(100 - grows)));
 }
 
 TEST(Id3v2Rewrite, TrackKeepsItsTotalAndCommentItsLanguage)
@@ -312,7 +308,7 @@ INSTANTIATE_TEST_SUITE_P(Id3v2Rewrite, RewriteRefusal, testing::Values(
 TEST(Id3v2Rewrite, TagsThatCanBeWrittenAreNotRefused)
 {
     for (const std::string& tag : {id3v2TagOf(3, kTitle3 + std::string(10, '\0'), 0x20), id3v2TagOf(4, kTitle4, 0x80),
-                                   id3v2TagOf(4, syncsafe(7) + std::string("\x01\x40\0", 3) + kTitle4, 0x40),
+                                   id3v2TagOf(4, syncsafe(7) + std::string("\x01\x40\0", 3) + kTitle4 + std::string(20, '\0'), 0x40),
                                    id3v2TagOf(4, ""), id3v2TagOf(3, std::string(10, '\0'))}) {
         Id3v2BytesSource source(tag);
         EXPECT_FALSE(id3v2RewriteRefusal(source));

@@ -212,6 +212,23 @@ TEST_F(SessionId3v2Write, ARefusedTagIsNeverWrittenAndTheId3v1WriteGoesOn)
     }
 }
 
+// A tag that only its frames' contents and TagLib's own reading show to be
+// unsafe is refused at the write: the ID3v1 write goes on, the ID3v2 tag
+// stays byte for byte, and the box says why from then on.
+TEST_F(SessionId3v2Write, ATagThatTagLibReadsOtherwiseIsRefusedAtTheWrite)
+{
+    // TagLib stops at the frame of no data and loses the title.
+    const std::string refused = id3v2TagOf(3, frame("TSIZ", "") + kTitleFrame + std::string(50, '\0'));
+    openWithOption(refused + kAudio + tagBytes("Old"));
+    EXPECT_TRUE(session.canWriteId3v2());
+    session.edit(TagField::Title, "New");
+    ASSERT_TRUE(session.write());
+    EXPECT_FALSE(session.lastId3v2Write());
+    EXPECT_EQ(readFile(mp3), refused + kAudio + tagBytes("New"));
+    EXPECT_EQ(session.id3v2Refusal(), Id3v2RewriteRefusal::FramesDisagree);
+    EXPECT_FALSE(session.canWriteId3v2());
+}
+
 TEST_F(SessionId3v2Write, UndoTakesBackATagThatGrewWithTheId3v1Change)
 {
     for (const bool keep : {false, true}) {
