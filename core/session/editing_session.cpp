@@ -277,6 +277,7 @@ void EditingSession::clearFields()
     id3v2LookedAt_ = false;
     id3v2Refusal_.reset();
     lastId3v2Write_.reset();
+    lastId3v2Refusal_.reset();
     forgetEdits();
     canRemove_ = false;
     trackConflictAsked_ = false;
@@ -487,6 +488,7 @@ bool EditingSession::write()
     const TagContent content{texts_, parseTrack(track_)};
     const std::optional<Id3v2Changes> changes = id3v2Changes();
     lastId3v2Write_.reset();
+    lastId3v2Refusal_.reset();
     std::optional<SeenFile> after;
     std::string oldTag;
     Id3v2Rewrite rewrite;
@@ -506,7 +508,7 @@ bool EditingSession::write()
     };
     const auto writeStart = [&](ModificationTime time) {
         if (rewrite.refusal)
-            id3v2Refusal_ = rewrite.refusal;
+            id3v2Refusal_ = lastId3v2Refusal_ = rewrite.refusal;
         if (rewrite.tag.empty() || rewrite.tag == oldTag)
             return;
         writeId3v2(oldTag, rewrite, endBefore, time);

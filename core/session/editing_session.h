@@ -69,6 +69,9 @@ public:
     bool canWriteId3v2() const { return hasId3v2_ && id3v2LookedAt_ && !id3v2Refusal_; }
     // What the last write did with the ID3v2 tag; nullopt when it left it alone.
     std::optional<Id3v2WriteOutcome> lastId3v2Write() const { return lastId3v2Write_; }
+    // Why the last write left alone the ID3v2 tag that it had changes for,
+    // found only as it read the whole tag; nullopt when it did not.
+    std::optional<Id3v2RewriteRefusal> lastId3v2Refusal() const { return lastId3v2Refusal_; }
     // The ID3v2 tag's texts, to say beside each field what players show,
     // and whether it can be written, are read apart from the open (on a
     // thread: a tag may be long to read) and again after each change of the
@@ -191,6 +194,7 @@ private:
     bool id3v2LookedAt_ = false;
     std::optional<Id3v2RewriteRefusal> id3v2Refusal_;
     std::optional<Id3v2WriteOutcome> lastId3v2Write_;
+    std::optional<Id3v2RewriteRefusal> lastId3v2Refusal_;
     // The fields and the track that the user changed since the file was
     // read or written, and the text as the user gave it, UTF-8, where it
     // came so: else the frame gets the field's bytes, read in the page only

@@ -101,6 +101,31 @@ private slots:
         QCOMPARE(UserSettings(ListFolders{toNativePath(w.dir->path()), {}}).writesId3v2(), checked);
     }
 
+    // A tag that TagLib reads otherwise than our walk is found out only as
+    // the write reads it whole: the user is told that the ID3v2 tag was
+    // left alone, and the box says why from then on.
+    void aTagRefusedAtTheWriteIsSaid()
+    {
+        const QString file = w.path(QStringLiteral("a.mp3"));
+        const QByteArray tagBytes = bytesOf(id3v2TagOf(3, id3v2Frame(3, "TSIZ", "") + frame("TIT2", "Titre") +
+                                                          std::string(50, '\0')));
+        w.openThroughTheDialog(file, tagBytes + kMp3Audio + tag("Titre"));
+        w.waitForId3v2();
+        QVERIFY(box()->isEnabled());
+        box()->click();
+        userTypes(w.view().titleEdit(), QStringLiteral("Nouveau"));
+        w.view().writeButton()->click();
+        QCOMPARE(w.desktop->errors.size(), 1);
+        QVERIFY2(w.desktop->errors[0].startsWith(QStringLiteral("Le tag ID3v1 a été écrit, mais pas le tag ID3v2")),
+                 qPrintable(w.desktop->errors[0]));
+        QVERIFY(w.desktop->errors[0].contains(QStringLiteral("TagLib")));
+        w.desktop->errors.clear();
+        QCOMPARE(readBytes(file).left(tagBytes.size()), tagBytes);
+        QCOMPARE(readBytes(file).right(128).mid(3, 7), QByteArray("Nouveau"));
+        QVERIFY(!box()->isEnabled());
+        QVERIFY(box()->toolTip().contains(QStringLiteral("TagLib")));
+    }
+
     // The field shows the frame's long title cut; a typo mended there is
     // written into the frame only after the question.
     void aLongerFrameIsAskedAbout_data()

@@ -22,41 +22,52 @@ QString captionOf(TagField field)
     return {};
 }
 
+QString refusalReason(Id3v2RewriteRefusal why)
+{
+    switch (why) {
+    case Id3v2RewriteRefusal::NotATag:
+        return QStringLiteral("il est coupé avant la taille qu'il annonce");
+    case Id3v2RewriteRefusal::Version22:
+        return QStringLiteral("il est de la version 2.2, trop ancienne");
+    case Id3v2RewriteRefusal::Unsynchronised:
+        return QStringLiteral("il est désynchronisé en entier (version 2.3)");
+    case Id3v2RewriteRefusal::ExtendedHeaderCrc:
+        return QStringLiteral("son en-tête étendu porte une somme de contrôle");
+    case Id3v2RewriteRefusal::UnknownFlag:
+        return QStringLiteral("il porte un indicateur inconnu");
+    case Id3v2RewriteRefusal::Compressed:
+        return QStringLiteral("il a des cadres compressés");
+    case Id3v2RewriteRefusal::Encrypted:
+        return QStringLiteral("il a des cadres chiffrés");
+    case Id3v2RewriteRefusal::Grouped:
+        return QStringLiteral("il a des cadres groupés");
+    case Id3v2RewriteRefusal::UnwalkedFrames:
+        return QStringLiteral("il contient des octets qui ne sont pas des cadres lisibles");
+    case Id3v2RewriteRefusal::BytesAfterFrames:
+        return QStringLiteral("des octets non nuls suivent ses cadres");
+    case Id3v2RewriteRefusal::FramesDisagree:
+        return QStringLiteral("TagLib, avec qui beaucoup de lecteurs lisent les tags, n'y voit pas les mêmes "
+                              "cadres que Tagueur ; il est laissé tel quel");
+    case Id3v2RewriteRefusal::BadText:
+        return QStringLiteral("un texte à écrire n'est pas de l'Unicode valide");
+    case Id3v2RewriteRefusal::TooLarge:
+        return QStringLiteral("il dépasserait 256 Mo");
+    }
+    return {};
+}
+
 } // namespace
 
 QString id3v2RefusalText(Id3v2RewriteRefusal why)
 {
-    const QString start = QStringLiteral("Le tag ID3v2 de ce fichier ne peut pas être réécrit sans risque : ");
-    switch (why) {
-    case Id3v2RewriteRefusal::NotATag:
-        return start + QStringLiteral("il est coupé avant la taille qu'il annonce");
-    case Id3v2RewriteRefusal::Version22:
-        return start + QStringLiteral("il est de la version 2.2, trop ancienne");
-    case Id3v2RewriteRefusal::Unsynchronised:
-        return start + QStringLiteral("il est désynchronisé en entier (version 2.3)");
-    case Id3v2RewriteRefusal::ExtendedHeaderCrc:
-        return start + QStringLiteral("son en-tête étendu porte une somme de contrôle");
-    case Id3v2RewriteRefusal::UnknownFlag:
-        return start + QStringLiteral("il porte un indicateur inconnu");
-    case Id3v2RewriteRefusal::Compressed:
-        return start + QStringLiteral("il a des cadres compressés");
-    case Id3v2RewriteRefusal::Encrypted:
-        return start + QStringLiteral("il a des cadres chiffrés");
-    case Id3v2RewriteRefusal::Grouped:
-        return start + QStringLiteral("il a des cadres groupés");
-    case Id3v2RewriteRefusal::UnwalkedFrames:
-        return start + QStringLiteral("il contient des octets qui ne sont pas des cadres lisibles");
-    case Id3v2RewriteRefusal::BytesAfterFrames:
-        return start + QStringLiteral("des octets non nuls suivent ses cadres");
-    case Id3v2RewriteRefusal::FramesDisagree:
-        return start + QStringLiteral("TagLib, avec qui beaucoup de lecteurs lisent les tags, n'y voit pas les mêmes "
-                                      "cadres que Tagueur ; il est laissé tel quel");
-    case Id3v2RewriteRefusal::BadText:
-        return start + QStringLiteral("un texte à écrire n'est pas de l'Unicode valide");
-    case Id3v2RewriteRefusal::TooLarge:
-        return start + QStringLiteral("il dépasserait 256 Mo");
-    }
-    return start;
+    return QStringLiteral("Le tag ID3v2 de ce fichier ne peut pas être réécrit sans risque : ") + refusalReason(why);
+}
+
+QString id3v2RefusedWriteText(Id3v2RewriteRefusal why)
+{
+    return QStringLiteral("Le tag ID3v1 a été écrit, mais pas le tag ID3v2, qui ne peut pas être réécrit sans "
+                          "risque : ") +
+           refusalReason(why);
 }
 
 std::optional<QString> id3v2WriteOutcomeText(Id3v2WriteOutcome outcome)

@@ -13,6 +13,8 @@
 
 // The hint of the disabled box: why this file's tag cannot be written.
 QString id3v2RefusalText(Id3v2RewriteRefusal why);
+// After a write that left the tag alone, refused as it read the whole tag.
+QString id3v2RefusedWriteText(Id3v2RewriteRefusal why);
 // After a write whose ID3v2 part did not go in; nullopt when it did.
 std::optional<QString> id3v2WriteOutcomeText(Id3v2WriteOutcome outcome);
 // The question: both texts in UTF-8.

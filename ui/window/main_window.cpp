@@ -199,6 +199,8 @@ void MainWindow::connectButtons()
             if (const auto outcome = session_.lastId3v2Write())
                 if (const std::optional<QString> text = id3v2WriteOutcomeText(*outcome))
                     interactions_.showError(*text);
+            if (const std::optional<Id3v2RewriteRefusal> why = session_.lastId3v2Refusal())
+                interactions_.showError(id3v2RefusedWriteText(*why));
         });
     });
     connect(controls_.removeButton, &QPushButton::clicked, this,

@@ -226,6 +226,7 @@ TEST_F(SessionId3v2Write, ATagThatTagLibReadsOtherwiseIsRefusedAtTheWrite)
     EXPECT_FALSE(session.lastId3v2Write());
     EXPECT_EQ(readFile(mp3), refused + kAudio + tagBytes("New"));
     EXPECT_EQ(session.id3v2Refusal(), Id3v2RewriteRefusal::FramesDisagree);
+    EXPECT_EQ(session.lastId3v2Refusal(), Id3v2RewriteRefusal::FramesDisagree);
     EXPECT_FALSE(session.canWriteId3v2());
 }
 
