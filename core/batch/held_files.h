@@ -14,11 +14,12 @@
 
 class HeldFiles {
 public:
-    // Below the 1,024 that many systems allow by default, with room for
-    // the rest of the program.
-    static constexpr std::size_t kMostHeld = 768;
+    // What the rest of the program may hold open meanwhile: its lists,
+    // its threads' reads, the libraries' own files.
+    static constexpr std::size_t kLeftForTheRest = 256;
 
-    explicit HeldFiles(std::size_t count) : files_(count) {}
+    // Holds up to what the process may open, less what the rest needs.
+    explicit HeldFiles(std::size_t count);
 
     // After its check: kept while there is room, else closed.
     void keepOrClose(std::size_t slot, std::unique_ptr<BinaryFile> file);
@@ -31,4 +32,5 @@ public:
 private:
     std::vector<std::unique_ptr<BinaryFile>> files_;
     std::size_t held_ = 0;
+    std::size_t mostHeld_;
 };

@@ -14,6 +14,7 @@
 #include "file_size_limit.h"
 #include "unprivileged_scope.h"
 
+#include <sys/resource.h>
 #include <unistd.h>
 #endif
 
@@ -109,6 +110,33 @@ TEST_F(BatchWriting, AFailedFileStaysAsItWasAndTheNextGoOn)
     EXPECT_EQ(edits.changedRows(), std::vector<std::size_t>{2});
     EXPECT_EQ(readTag(paths[3]).texts[TagField::Album], "Disque");
     EXPECT_EQ(undo.size(), 3u);
+}
+#endif
+
+#ifndef _WIN32
+// Past what the process may hold open, a file is closed after its check and
+// opened again for its write: every file is still written.
+TEST_F(BatchWriting, MoreFilesThanCanBeHeldOpenAreWrittenAll)
+{
+    rlimit saved{};
+    ::getrlimit(RLIMIT_NOFILE, &saved);
+    rlimit low = saved;
+    low.rlim_cur = HeldFiles::kLeftForTheRest + 10;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+    addFiles(25);
+    std::vector<std::size_t> rows(25);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i] = i;
+    edits.apply(rows, CellField::Artist, "Tous");
+    const std::uint64_t opensBefore = BinaryFile::openCount();
+    const BatchOutcome outcome = write();
+    const std::uint64_t opens = BinaryFile::openCount() - opensBefore;
+    ::setrlimit(RLIMIT_NOFILE, &saved);
+    EXPECT_EQ(opens, 25u + 15u);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(outcome.files[i].outcome, FileOutcome::Done);
+        EXPECT_EQ(readTag(paths[i]).texts[TagField::Artist], "Tous");
+    }
 }
 #endif
 
