@@ -27,19 +27,10 @@ unsigned valueOfDigits(const std::string& bytes)
     return value;
 }
 
+// The genre and the track are bound by their value.
 std::size_t widthOf(CellField field, std::size_t commentWidth)
 {
-    switch (field) {
-    case CellField::Year:
-        return sizeof(TagRecord::year);
-    case CellField::Comment:
-        return commentWidth;
-    case CellField::Genre:
-    case CellField::Track:
-        return std::string::npos; // bound by their value
-    default:
-        return sizeof(TagRecord::title);
-    }
+    return field == CellField::Track ? std::string::npos : fieldWidth(static_cast<TagField>(field), commentWidth);
 }
 
 } // namespace

@@ -6,23 +6,6 @@
 #include "int_conversion.h"
 #include "tag_record.h"
 
-namespace {
-
-// The bytes that the field's ID3v1 form holds.
-std::size_t widthOf(TagField field, std::size_t commentLimit)
-{
-    switch (field) {
-    case TagField::Year:
-        return sizeof(TagRecord::year);
-    case TagField::Comment:
-        return commentLimit;
-    default:
-        return sizeof(TagRecord::title);
-    }
-}
-
-} // namespace
-
 std::optional<Id3v2Changes> askedId3v2Changes(const Id3v2Edits& edits, const Id3v2Texts& frames,
                                               std::size_t commentLimit, const CodePage& page,
                                               const LongId3v2TextQuestion& ask)
@@ -36,7 +19,7 @@ std::optional<Id3v2Changes> askedId3v2Changes(const Id3v2Edits& edits, const Id3
             continue;
         const std::optional<Id3v2Frame>& frame = frames[static_cast<Id3v2Text>(field)];
         const bool long_ = field != TagField::Genre && frame &&
-                           page.fromUtf16(utf8ToUtf16(frame->utf8)).size() > widthOf(field, commentLimit);
+                           page.fromUtf16(utf8ToUtf16(frame->utf8)).size() > fieldWidth(field, commentLimit);
         if (long_ && *text != frame->utf8 && !ask({field, *text, frame->utf8}))
             continue;
         changes.byText[index] = *text;

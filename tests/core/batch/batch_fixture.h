@@ -5,6 +5,7 @@
 
 #include "batch_questions.h"
 #include "folder_edits.h"
+#include "scripted_answers.h"
 #include "tag_io_fixture.h"
 
 #include <deque>
@@ -12,7 +13,7 @@
 #include <string>
 #include <vector>
 
-class ScriptedBatchQuestions : public BatchQuestions {
+class ScriptedBatchQuestions : public BatchQuestions, public ScriptedAnswers<> {
 public:
     std::deque<ChangedFilesAnswer> changedFilesAnswers;
     std::vector<std::vector<std::string>> changedFilesAsked;
@@ -22,7 +23,6 @@ public:
     std::vector<EditingQuestions::LongId3v2Text> longTextsAsked;
     std::deque<bool> dropEditsAnswers;
     std::vector<std::vector<std::string>> dropEditsAsked;
-    std::vector<std::string> unexpected;
 
     ChangedFilesAnswer askAboutChangedFiles(const std::vector<std::string>& paths) override
     {
@@ -45,18 +45,6 @@ public:
         return next(dropEditsAnswers, "drop-edits question").value_or(false);
     }
 
-private:
-    template <class Answer>
-    std::optional<Answer> next(std::deque<Answer>& answers, const char* question)
-    {
-        if (answers.empty()) {
-            unexpected.push_back(question);
-            return std::nullopt;
-        }
-        const Answer answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
 };
 
 class FolderFixture : public ::testing::Test {
