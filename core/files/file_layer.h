@@ -56,6 +56,9 @@ public:
     // How many times this process asked the system to open a file, whether
     // or not it opened: what shows how often an operation opens its file.
     static std::uint64_t openCount() { return openCount_.load(std::memory_order_relaxed); }
+    // How many files this process may hold open at once (on POSIX, its
+    // descriptors' soft limit; Windows sets no such low bound on handles).
+    static std::size_t mostOpenAtOnce();
 
 private:
     inline static std::atomic<std::uint64_t> openCount_{0};

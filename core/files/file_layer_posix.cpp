@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +14,14 @@ namespace {
 [[noreturn]] void throwErrno() { throw IoError(io_code::codeOfErrno(errno)); }
 
 } // namespace
+
+std::size_t BinaryFile::mostOpenAtOnce()
+{
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return 1024; // the usual default: a bound, not a promise
+    return static_cast<std::size_t>(limit.rlim_cur);
+}
 
 BinaryFile::BinaryFile(const std::string& path, Access access) : fd_(-1)
 {

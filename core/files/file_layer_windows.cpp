@@ -27,6 +27,9 @@ std::wstring widePath(const std::string& path)
 
 } // namespace
 
+// Handles are bound by memory alone; a batch holds no more than this.
+std::size_t BinaryFile::mostOpenAtOnce() { return 16384; }
+
 BinaryFile::BinaryFile(const std::string& path, Access access) : handle_(INVALID_HANDLE_VALUE)
 {
     if (path.find('\0') != std::string::npos)

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editing_session.h"
 
+#include "both_tags_write.h"
 #include "code_page.h"
 #include "genres.h"
+#include "id3v2_edits.h"
 #include "id3v2_file_source.h"
 #include "id3v2_header.h"
 #include "id3v2_reading.h"
@@ -28,19 +30,6 @@ constexpr std::size_t kTitleFromFileNameLength = 30;
 std::string nameOfGenre(const std::string& number)
 {
     return std::string(genreName(parseInteger(number)).value_or(std::string_view()));
-}
-
-// The bytes that the field's ID3v1 form holds.
-std::size_t widthOf(TagField field, std::size_t commentLimit)
-{
-    switch (field) {
-    case TagField::Year:
-        return sizeof(TagRecord::year);
-    case TagField::Comment:
-        return commentLimit;
-    default:
-        return sizeof(TagRecord::title);
-    }
 }
 
 std::size_t indexOf(TagField field) { return static_cast<std::size_t>(field); }
@@ -437,95 +426,42 @@ std::optional<Id3v2Changes> EditingSession::id3v2Changes()
 {
     if (!writeId3v2_ || !canWriteId3v2() || std::none_of(edited_.begin(), edited_.end(), std::identity()))
         return std::nullopt;
-    // Read before the question, as the fields were: the check before the
-    // write sees whether it changed since.
-    Id3v2Texts frames;
-    try {
-        frames = readId3v2Texts(filePath_);
-    } catch (const Id3v2TagError&) {
-        // No frame to lose.
-    }
-    Id3v2Changes changes;
-    bool any = false;
-    for (const TagField field : kAllTagFields) {
-        const std::optional<std::string> text = editedText(field);
-        if (!text)
-            continue;
-        const std::optional<Id3v2Frame>& frame = frames[static_cast<Id3v2Text>(field)];
-        const bool long_ = field != TagField::Genre && frame &&
-                           page_.fromUtf16(utf8ToUtf16(frame->utf8)).size() > widthOf(field, commentLimit());
-        if (long_ && *text != frame->utf8 && !questions_->askToWriteLongId3v2Text({field, *text, frame->utf8}, page_))
-            continue;
-        changes.byText[indexOf(field)] = *text;
-        any = true;
-    }
-    if (edited_[kTrackIndex]) {
-        const unsigned track = parseTrack(track_);
-        changes[Id3v2Text::Track] = track != 0 ? std::to_string(track) : std::string();
-        any = true;
-    }
-    if (!any)
-        return std::nullopt;
-    return changes;
-}
-
-// After the ID3v1 write: a failure puts the end back as it was before.
-void EditingSession::writeId3v2(const std::string& oldTag, const Id3v2Rewrite& rewrite, const FileSnapshot& endBefore,
-                                ModificationTime time)
-{
-    try {
-        lastId3v2Write_ = writeId3v2Tag(filePath_, oldTag, rewrite.tag, time);
-    } catch (...) {
-        restoreFileEndQuietly(filePath_, endBefore, time);
-        throw;
-    }
+    const Id3v2Texts frames = framesBeforeWrite(filePath_);
+    Id3v2Edits edits;
+    for (const TagField field : kAllTagFields)
+        edits[indexOf(field)] = editedText(field);
+    if (edited_[kTrackIndex])
+        edits[kTrackIndex] = id3v2TrackText(parseTrack(track_));
+    return askedId3v2Changes(edits, frames, commentLimit(), page_, [&](const LongId3v2Text& text) {
+        return questions_->askToWriteLongId3v2Text(text, page_);
+    });
 }
 
 bool EditingSession::write()
 {
     if (!settleTrackConflict())
         return false;
-    const TagContent content{texts_, parseTrack(track_)};
-    const std::optional<Id3v2Changes> changes = id3v2Changes();
+    BothTagsWrite both(TagContent{texts_, parseTrack(track_)}, id3v2Changes());
     lastId3v2Write_.reset();
     lastId3v2Refusal_.reset();
-    std::optional<SeenFile> after;
-    std::string oldTag;
-    Id3v2Rewrite rewrite;
-    FileSnapshot endBefore;
     const auto writeEnd = [&](BinaryFile& file, const SeenFile& seen, ModificationTime time) {
-        // A tag that reaches into the ID3v1 tag's place is left alone: the
-        // two writes would overlap.
-        const std::int64_t id3v1From = endsWithTag(seen.end) ? seen.end.size - sizeof(TagRecord) : seen.end.size;
-        if (changes) {
-            oldTag = readId3v2TagBytes(file);
-            if (static_cast<std::int64_t>(oldTag.size()) <= id3v1From)
-                rewrite = rewriteId3v2Tag(oldTag, *changes);
-        }
-        endBefore = seen.end;
-        const std::optional<FileSnapshot> end = writeTag(file, seen.end, content, time);
-        after = end ? std::optional(SeenFile{*end, seen.start}) : std::nullopt;
+        both.writeEnd(file, seen, time);
     };
     const auto writeStart = [&](ModificationTime time) {
-        if (rewrite.refusal)
-            id3v2Refusal_ = lastId3v2Refusal_ = rewrite.refusal;
-        if (rewrite.tag.empty() || rewrite.tag == oldTag)
-            return;
-        writeId3v2(oldTag, rewrite, endBefore, time);
-        after = seeFileOrNone(filePath_);
+        if (both.refusal())
+            id3v2Refusal_ = lastId3v2Refusal_ = both.refusal();
+        both.writeStart(filePath_, time);
+        lastId3v2Write_ = both.id3v2Outcome();
     };
     const std::optional<SeenFile> before =
-        changeFile(FileOperation::WriteTag, FileChange::WriteTag, writeEnd, writeStart, changes.has_value());
+        changeFile(FileOperation::WriteTag, FileChange::WriteTag, writeEnd, writeStart, both.writesStart());
     if (!before)
         return false;
     modified_ = false;
     canRemove_ = true;
     forgetEdits();
     fileChanged();
-    std::optional<UndoSteps::Id3v2Change> id3v2;
-    if (lastId3v2Write_ == Id3v2WriteOutcome::InPlace || lastId3v2Write_ == Id3v2WriteOutcome::NewFile)
-        id3v2 = UndoSteps::Id3v2Change{std::move(oldTag), std::move(rewrite.tag)};
-    rememberStep(UndoSteps::Kind::WriteTag, *before, after, std::move(id3v2));
+    rememberStep(UndoSteps::Kind::WriteTag, *before, both.after(), both.takeId3v2Change());
     return true;
 }
 

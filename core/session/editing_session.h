@@ -171,8 +171,6 @@ private:
     void forgetEdits();
     std::optional<std::string> editedText(TagField field) const;
     std::optional<Id3v2Changes> id3v2Changes();
-    void writeId3v2(const std::string& oldTag, const Id3v2Rewrite& rewrite, const FileSnapshot& endBefore,
-                    ModificationTime time);
     void askAboutNewTrackConflict();
     bool settleTrackConflict();
     bool changedFileAccepted(FileOperation operation);

@@ -38,6 +38,20 @@ std::string readFieldText(const char* field, std::size_t width)
     return std::string(first, end);
 }
 
+std::size_t fieldWidth(TagField field, std::size_t commentWidth)
+{
+    switch (field) {
+    case TagField::Year:
+        return sizeof(TagRecord::year);
+    case TagField::Comment:
+        return commentWidth;
+    case TagField::Genre:
+        return std::string::npos;
+    default:
+        return sizeof(TagRecord::title);
+    }
+}
+
 std::string genreText(std::uint8_t genre) { return std::to_string(genre); }
 
 TagTexts readTagTexts(const TagRecord& r)

@@ -27,6 +27,10 @@ static_assert(offsetof(TagRecord, title) == 3 && offsetof(TagRecord, artist) == 
 static_assert(sizeof(TagRecord::comment) == kCommentWidth);
 
 
+// The bytes that a text field's ID3v1 form holds; commentWidth is 28 beside
+// a track, else 30. The genre's text has none: its number is one byte.
+std::size_t fieldWidth(TagField field, std::size_t commentWidth);
+
 // The genre byte of a tag that names no genre.
 inline constexpr std::uint8_t kNoGenre = 255;
 

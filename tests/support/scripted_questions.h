@@ -7,6 +7,7 @@
 #pragma once
 
 #include "editing_questions.h"
+#include "scripted_answers.h"
 
 #include <deque>
 #include <optional>
@@ -14,7 +15,7 @@
 #include <vector>
 
 template <class Questions = EditingQuestions, class Names = std::vector<std::string>>
-class ScriptedQuestions : public Questions {
+class ScriptedQuestions : public Questions, public ScriptedAnswers<Names> {
 public:
     using FileOperation = EditingQuestions::FileOperation;
     using ChangedFileAnswer = EditingQuestions::ChangedFileAnswer;
@@ -37,61 +38,46 @@ public:
     std::vector<FileChange> keptDateChanges;
     std::deque<bool> longId3v2TextAnswers;
     std::vector<LongId3v2Text> longId3v2Texts;
-    Names unexpected;
 
     bool askSaveTags() override
     {
         ++saveQuestions;
-        return next(saveAnswers, "save question").value_or(EditingQuestions::askSaveTags());
+        return this->next(saveAnswers, "save question").value_or(EditingQuestions::askSaveTags());
     }
     bool askRemoveTag() override
     {
         ++removeQuestions;
-        return next(removeAnswers, "remove question").value_or(EditingQuestions::askRemoveTag());
+        return this->next(removeAnswers, "remove question").value_or(EditingQuestions::askRemoveTag());
     }
     ChangedFileAnswer askAboutChangedFile(FileOperation operation) override
     {
         changedFileQuestions.push_back(operation);
-        return next(changedFileAnswers, "changed-file question")
+        return this->next(changedFileAnswers, "changed-file question")
             .value_or(EditingQuestions::askAboutChangedFile(operation));
     }
     TrackConflictAnswer askAboutTrackConflict(const TrackConflict& conflict, const CodePage& page) override
     {
         trackConflicts.push_back(conflict);
-        return next(trackConflictAnswers, "track question")
+        return this->next(trackConflictAnswers, "track question")
             .value_or(EditingQuestions::askAboutTrackConflict(conflict, page));
     }
     bool askDropEdits() override
     {
         ++dropEditsQuestions;
-        return next(dropEditsAnswers, "drop-edits question").value_or(EditingQuestions::askDropEdits());
+        return this->next(dropEditsAnswers, "drop-edits question").value_or(EditingQuestions::askDropEdits());
     }
     bool askToChangeWithoutKeptDate(FileChange change) override
     {
         keptDateChanges.push_back(change);
-        return next(withoutKeptDateAnswers, "kept-date question")
+        return this->next(withoutKeptDateAnswers, "kept-date question")
             .value_or(EditingQuestions::askToChangeWithoutKeptDate(change));
     }
 
     bool askToWriteLongId3v2Text(const LongId3v2Text& text, const CodePage& page) override
     {
         longId3v2Texts.push_back(text);
-        return next(longId3v2TextAnswers, "long ID3v2 text question")
+        return this->next(longId3v2TextAnswers, "long ID3v2 text question")
             .value_or(EditingQuestions::askToWriteLongId3v2Text(text, page));
     }
 
-protected:
-    // The answer given in advance; nullopt, and the question named, when
-    // there is none.
-    template <class Answer>
-    std::optional<Answer> next(std::deque<Answer>& answers, const char* question)
-    {
-        if (answers.empty()) {
-            unexpected.push_back(question);
-            return std::nullopt;
-        }
-        const Answer answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
 };
