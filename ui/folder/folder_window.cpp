@@ -60,6 +60,8 @@ FolderWindow::FolderWindow(UserSettings& settings, CodePage page, QWidget* paren
     // In the folder's order until a column is clicked.
     table_->horizontalHeader()->setSortIndicator(FolderTableModel::FileColumn, Qt::AscendingOrder);
     table_->setSortingEnabled(true);
+    // The rows come in that order: the proxy has none to make.
+    sorted_->sort(-1);
     table_->horizontalHeader()->setToolTip(QStringLiteral("Cliquer sur une colonne pour trier les fichiers"));
 
     progress_->setObjectName(QStringLiteral("folderProgress"));
@@ -68,6 +70,11 @@ FolderWindow::FolderWindow(UserSettings& settings, CodePage page, QWidget* paren
     progress_->hide();
     status_->setObjectName(QStringLiteral("folderStatus"));
     status_->setTextFormat(Qt::PlainText);
+    // A progress bar paints at once at each new value: a few times a second
+    // is enough to see it move.
+    progressTimer_.setSingleShot(true);
+    progressTimer_.setInterval(100);
+    connect(&progressTimer_, &QTimer::timeout, this, [this] { showProgress(); });
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(status_, 1);
@@ -85,9 +92,11 @@ FolderReader::Listener FolderWindow::listener()
     FolderReader::Listener l;
     l.listed = [this](std::size_t files) {
         files_ = files;
-        showProgress(0, files);
+        progress_->setRange(0, static_cast<int>(files));
+        showProgress();
     };
     l.listingFailed = [this](int code) {
+        progressTimer_.stop();
         progress_->hide();
         status_->setText(QStringLiteral("Le dossier ne peut pas être lu : %1").arg(ioErrorText(code)));
         emit folderRead();
@@ -99,10 +108,13 @@ FolderReader::Listener FolderWindow::listener()
         // The arrows start from the first row.
         if (!table_->currentIndex().isValid() && sorted_->rowCount() > 0)
             table_->selectionModel()->setCurrentIndex(sorted_->index(0, 0), QItemSelectionModel::NoUpdate);
-        showProgress(readSoFar_, files_);
+        if (!progressTimer_.isActive())
+            progressTimer_.start();
     };
     l.id3v2Started = [this](std::size_t files) {
         id3v2Files_ = files;
+        emit tagsRead();
+        progressTimer_.stop();
         if (files > 0) {
             progress_->setFormat(QStringLiteral("ID3v2 : %v sur %m"));
             progress_->setAccessibleName(QStringLiteral("Lecture des tags ID3v2"));
@@ -118,9 +130,11 @@ FolderReader::Listener FolderWindow::listener()
             model_->setPlayers(row, std::move(differences));
             ++marked_;
         }
-        progress_->setValue(static_cast<int>(id3v2SoFar_));
+        if (!progressTimer_.isActive())
+            progressTimer_.start();
     };
     l.finished = [this] {
+        progressTimer_.stop();
         progress_->hide();
         QString said = model_->size() == 1 ? QStringLiteral("1 fichier MP3")
                                            : QStringLiteral("%1 fichiers MP3").arg(model_->size());
@@ -138,6 +152,7 @@ void FolderWindow::showFolder(const std::string& folder)
 {
     model_->clear();
     files_ = readSoFar_ = vanished_ = id3v2Files_ = id3v2SoFar_ = marked_ = 0;
+    progressTimer_.stop();
     const QString shown = QDir::toNativeSeparators(fromNativePath(folder));
     setWindowTitle(QStringLiteral("Dossier : %1").arg(shown));
     status_->setText(QStringLiteral("Lecture du dossier…"));
@@ -148,11 +163,14 @@ void FolderWindow::showFolder(const std::string& folder)
     reader_.read(folder);
 }
 
-void FolderWindow::showProgress(std::size_t done, std::size_t of)
+void FolderWindow::showProgress()
 {
-    progress_->setRange(0, static_cast<int>(of));
-    progress_->setValue(static_cast<int>(done));
-    status_->setText(QStringLiteral("Lecture des tags : %1 fichiers sur %2…").arg(done).arg(of));
+    if (id3v2Files_ > 0) {
+        progress_->setValue(static_cast<int>(id3v2SoFar_));
+        return;
+    }
+    progress_->setValue(static_cast<int>(readSoFar_));
+    status_->setText(QStringLiteral("Lecture des tags : %1 fichiers sur %2…").arg(readSoFar_).arg(files_));
 }
 
 void FolderWindow::restoreLook()

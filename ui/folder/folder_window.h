@@ -8,6 +8,7 @@
 #include "code_page.h"
 #include "folder_reader.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include <string>
@@ -33,6 +34,8 @@ public:
     const FolderTableModel& model() const { return *model_; }
 
 signals:
+    // Every row is in, with its ID3v1 tag; the marks come next.
+    void tagsRead();
     // Every row and every mark is in.
     void folderRead();
 
@@ -43,7 +46,7 @@ private:
     FolderReader::Listener listener();
     void keepLook();
     void restoreLook();
-    void showProgress(std::size_t done, std::size_t of);
+    void showProgress();
 
     UserSettings& settings_;
     FolderTableModel* model_;
@@ -51,6 +54,7 @@ private:
     QTableView* table_;
     QProgressBar* progress_;
     QLabel* status_;
+    QTimer progressTimer_;
     std::size_t files_ = 0;
     std::size_t readSoFar_ = 0;
     std::size_t vanished_ = 0;
