@@ -4,6 +4,7 @@
 // are not MP3s, short, read-only, with names outside UTF-8, gone before
 // their read), sorting, the ID3v2 marks, the window's size and columns kept,
 // and the keyboard.
+#include "folder_order.h"
 #include "folder_row.h"
 #include "folder_table_model.h"
 #include "folder_window.h"
@@ -224,7 +225,15 @@ private slots:
         waitForFolder();
         QVERIFY2(counts.size() > 1, "the rows came at once");
         QCOMPARE(table()->model()->rowCount(), kFiles);
-        QCOMPARE(columnShown(*table()->model(), Column::TitleColumn).mid(98, 3), (QStringList{"99", "100", "101"}));
+        // Batch after batch in the listing's order, each row with its own file's tag.
+        QStringList listed;
+        for (const SortedMp3Entry& entry :
+             listMp3FilesSorted(toNativePath(folder), mp3NamesCollator(QLocale::system())).entries)
+            listed << fromNativePath(entry.name);
+        QCOMPARE(columnShown(*table()->model(), Column::FileColumn), listed);
+        QStringList titles = listed;
+        titles.replaceInStrings(QStringLiteral(".mp3"), QString());
+        QCOMPARE(columnShown(*table()->model(), Column::TitleColumn), titles);
         QVERIFY(!progress->isVisible());
     }
 
