@@ -12,6 +12,7 @@
 #include "id3v2_bytes.h"
 #include "interleaved.h"
 #include "main_window.h"
+#include "numbered_songs.h"
 #include "qt_text.h"
 #include "scripted_interactions.h"
 
@@ -41,26 +42,6 @@ constexpr int kFiles = 10000;
 constexpr int kId3v2Every = 10;
 constexpr int kRounds = 15;
 const CodePage kPage(1252);
-
-std::string nameOf(int number)
-{
-    const char* words[] = {"Été", "étoile", "Zèbre", "chanson", "Ouverture", "élan", "Final", "çà"};
-    return std::to_string(number) + " - " + words[number % 8] + ".mp3";
-}
-
-std::string tagOf(int number)
-{
-    std::string tag = "TAG" + std::string(125, '\0');
-    const auto put = [&](std::size_t at, const std::string& text) { tag.replace(at, text.size(), text); };
-    const std::string n = std::to_string(number);
-    put(3, "Titre " + n);
-    put(33, "Artiste " + n);
-    put(63, "Album " + n);
-    put(93, std::to_string(1900 + number % 100));
-    put(97, "Commentaire " + n);
-    tag[127] = static_cast<char>(number % 148);
-    return tag;
-}
 
 void makeFolder(const std::string& folder)
 {

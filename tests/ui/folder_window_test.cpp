@@ -376,7 +376,7 @@ private slots:
         w.window->openFile(toNativePath(file(QStringLiteral("a.mp3"))));
         w.window->findChild<QPushButton*>(QStringLiteral("folderButton"))->click();
         waitForFolder();
-        QCOMPARE(shown()->size(), QSize(900, 500));
+        QCOMPARE(shown()->size(), QSize(1080, 520));
         QCOMPARE(table()->horizontalHeader()->sectionSize(Column::FileColumn), 220);
     }
 

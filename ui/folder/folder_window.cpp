@@ -21,8 +21,8 @@
 
 namespace {
 
-// Wide enough for a column of names and seven of fields, at the window font.
-constexpr QSize kFirstSize(900, 500);
+// Wide enough for every column at its first width, at the window font.
+constexpr QSize kFirstSize(1080, 520);
 constexpr int kFirstColumnWidths[] = {220, 160, 140, 140, 50, 45, 160, 130};
 static_assert(std::size(kFirstColumnWidths) == FolderTableModel::ColumnCount);
 
