@@ -283,6 +283,9 @@ private slots:
             QStringLiteral("Autre titre")));
         QVERIFY(!model.index(0, Column::ArtistColumn).data(Qt::ToolTipRole).isValid());
         QVERIFY(!model.index(1, Column::FileColumn).data(Qt::ToolTipRole).isValid());
+        QCOMPARE(model.index(0, Column::FileColumn).data(Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("1.mp3 (tag ID3v2 différent)"));
+        QCOMPARE(model.index(1, Column::FileColumn).data(Qt::AccessibleTextRole).toString(), QStringLiteral("2.mp3"));
     }
 
     // "Dossier…" and Ctrl+D, with a file open or none; a folder shown
@@ -352,6 +355,18 @@ private slots:
         QCOMPARE(table()->horizontalHeader()->sectionSize(Column::TitleColumn), 233);
         w.dir->setAutoRemove(true);
         QCOMPARE(w.dir->path(), kept);
+    }
+
+    // The program ends with its main window, the folder window's look kept.
+    void closingTheMainWindowClosesTheFolderWindow()
+    {
+        writeBytes(file(QStringLiteral("a.mp3")), mp3("A"));
+        openFolderOf(QStringLiteral("a.mp3"));
+        shown()->resize(640, 400);
+        QVERIFY(w.window->close());
+        QVERIFY(!shown()->isVisible());
+        const QSettings ini(w.path(QStringLiteral("tagueur.ini")), QSettings::IniFormat);
+        QCOMPARE(ini.value(QStringLiteral("folderWindow/size")).toSize(), QSize(640, 400));
     }
 
     // Sizes written by hand that no window could have are not taken.

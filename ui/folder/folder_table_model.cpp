@@ -179,6 +179,11 @@ QVariant FolderTableModel::data(const QModelIndex& index, int role) const
         if (column == FileColumn)
             return marked ? QVariant(plainTooltip(rowHint(row))) : QVariant();
         return differs ? QVariant(plainTooltip(playersHint(differs->shown))) : QVariant();
+    case Qt::AccessibleTextRole:
+        if (column == FileColumn && marked)
+            return QStringLiteral("%1 (%2)").arg(text(row, column), row.failure ? QStringLiteral("illisible")
+                                                                                : QStringLiteral("tag ID3v2 différent"));
+        return text(row, column);
     case Qt::AccessibleDescriptionRole:
         if (column == FileColumn)
             return marked ? QVariant(rowHint(row)) : QVariant();

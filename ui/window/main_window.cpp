@@ -544,4 +544,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         lists.push_back(&panel->list());
     event->setAccepted(mayClose && listsSaver_.saveAll(lists, listFolders_));
     closing_ = false;
+    // The program ends with its main window.
+    if (event->isAccepted() && folderWindow_)
+        folderWindow_->close();
 }
