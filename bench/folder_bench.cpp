@@ -9,6 +9,7 @@
 #include "folder_neighbours.h"
 #include "interleaved.h"
 #include "main_window.h"
+#include "numbered_songs.h"
 #include "qt_text.h"
 #include "scripted_interactions.h"
 
@@ -46,27 +47,6 @@ double percentile(std::vector<double> values, double fraction)
 {
     std::sort(values.begin(), values.end());
     return values[static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1))];
-}
-
-std::string nameOf(int number)
-{
-    const char* words[] = {"Été", "étoile", "Zèbre", "chanson", "Ouverture", "élan", "Final", "çà"};
-    return std::to_string(number) + " - " + words[number % 8] + ".mp3";
-}
-
-// A tag whose every text says which file holds it.
-std::string tagOf(int number)
-{
-    std::string tag = "TAG" + std::string(125, '\0');
-    const auto put = [&](std::size_t at, const std::string& text) { tag.replace(at, text.size(), text); };
-    const std::string n = std::to_string(number);
-    put(3, "Titre " + n);
-    put(33, "Artiste " + n);
-    put(63, "Album " + n);
-    put(93, std::to_string(1900 + number % 100));
-    put(97, "Commentaire " + n);
-    tag[127] = static_cast<char>(number % 148);
-    return tag;
 }
 
 // Numbered names with words and accents, made in no order. Only the files

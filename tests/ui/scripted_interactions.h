@@ -33,6 +33,13 @@ public:
         dialogStartPaths << lastPath;
         return next(filesToChoose, "open-file dialog").value_or(std::nullopt);
     }
+    std::deque<std::optional<QString>> foldersToChoose; // nullopt: the dialog is cancelled
+    QStringList folderDialogStartPaths;
+    std::optional<QString> chooseFolder(QWidget*, const QString& lastFolder) override
+    {
+        folderDialogStartPaths << lastFolder;
+        return next(foldersToChoose, "folder dialog").value_or(std::nullopt);
+    }
     void showError(const QString& message) override { errors << message; }
     std::deque<bool> quitAnswers;
     QStringList quitQuestions;

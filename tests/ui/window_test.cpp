@@ -62,7 +62,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&f.window));
         QList<QWidget*> designed;
         for (const char* name :
-             {"openButton", "writeButton", "removeButton", "keepDateBox", "id3v2WriteBox", "undoButton", "titleEdit",
+             {"openButton", "folderButton", "writeButton", "removeButton", "keepDateBox", "id3v2WriteBox", "undoButton", "titleEdit",
               "artistEdit", "albumEdit", "yearEdit", "trackEdit", "commentEdit", "genreEdit", "yearList", "genreList",
               "genreListButton", "titleFromFileButton", "previousFileButton", "nextFileButton", "artistList",
               "addArtistButton", "removeArtistButton", "artistListButton", "yearListButton", "addAlbumButton",
@@ -200,6 +200,7 @@ private slots:
         QCOMPARE(f.titleEdit()->geometry(), QRect(201, 62, 277, 22));
         QCOMPARE(f.genreEdit()->geometry(), QRect(201, 330, 30, 22));
         QCOMPARE(f.openButton()->geometry(), QRect(531, 142, 75, 25));
+        QCOMPARE(f.folderButton()->geometry(), QRect(531, 65, 75, 25));
         QCOMPARE(f.removeButton()->geometry(), QRect(521, 296, 95, 25));
         QCOMPARE(f.undoButton()->geometry(), QRect(521, 384, 95, 25));
         QCOMPARE(f.nextFileButton()->geometry(), QRect(610, 23, 18, 18));

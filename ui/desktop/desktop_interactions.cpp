@@ -84,6 +84,21 @@ std::optional<QString> DesktopInteractions::chooseFile(QWidget* owner, const QSt
     return dialog.selectedFiles().constFirst();
 }
 
+std::optional<QString> DesktopInteractions::chooseFolder(QWidget* owner, const QString& lastFolder)
+{
+    QFileDialog dialog(owner, QStringLiteral("Dossier de MP3"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (QLocale::system().language() != QLocale::French)
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (!lastFolder.isEmpty())
+        dialog.setDirectory(lastFolder);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
 bool DesktopInteractions::askSaveTags()
 {
     return askYesNo(QMessageBox::Question, QStringLiteral("Confirmation"),

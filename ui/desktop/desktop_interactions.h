@@ -8,6 +8,7 @@ class DesktopInteractions : public Interactions {
 public:
     explicit DesktopInteractions(QString applicationTitle);
     std::optional<QString> chooseFile(QWidget* owner, const QString& lastPath) override;
+    std::optional<QString> chooseFolder(QWidget* owner, const QString& lastFolder) override;
     // "&Oui" answers true; "&Non", Escape and the close box false.
     bool askSaveTags() override;
     // Before the tag is taken off the file: "&Oui" answers true; "&Non",

@@ -18,6 +18,8 @@ class Interactions : public EditingQuestions {
 public:
     // The open-file dialog, starting on the last path chosen; empty when cancelled.
     virtual std::optional<QString> chooseFile(QWidget* owner, const QString& lastPath) = 0;
+    // A folder, starting in the last one chosen; empty when cancelled.
+    virtual std::optional<QString> chooseFolder(QWidget* owner, const QString& lastFolder) = 0;
     virtual void showError(const QString& message) = 0;
     // After a list failed to save twice: "&Oui" quits without it; "&Non",
     // the default, keeps the window open.

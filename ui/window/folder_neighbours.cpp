@@ -3,6 +3,7 @@
 
 #include "file_system.h"
 #include "folder_listing.h"
+#include "folder_order.h"
 #include "io_error.h"
 #include "list_thread.h"
 #include "path_parts.h"
@@ -10,27 +11,8 @@
 
 #include <algorithm>
 
-namespace {
-
-QCollator collatorFor(const QLocale& locale)
-{
-    QCollator collator(locale);
-    collator.setNumericMode(true);
-    return collator;
-}
-
-// Names equal to the collator keep the system's byte order between them.
-bool sortsBefore(const QCollatorSortKey& leftKey, const std::string& left, const QCollatorSortKey& rightKey,
-                 const std::string& right)
-{
-    const int order = leftKey.compare(rightKey);
-    return order != 0 ? order < 0 : left < right;
-}
-
-} // namespace
-
 FolderNeighbours::FolderNeighbours(const QLocale& locale, std::function<void()> listed)
-    : locale_(locale), collator_(collatorFor(locale)), onListed_(std::move(listed))
+    : locale_(locale), collator_(mp3NamesCollator(locale)), onListed_(std::move(listed))
 {
 }
 
@@ -69,21 +51,12 @@ void FolderNeighbours::startListing()
 
 FolderNeighbours::Listing FolderNeighbours::listSorted(const std::string& folder, const QCollator& collator)
 {
-    Listing sorted;
     try {
-        FolderListing listing = listMp3Files(folder);
-        sorted.entries.reserve(listing.names.size());
-        for (std::string& name : listing.names)
-            sorted.entries.push_back({collator.sortKey(fromNativePath(name)), std::move(name)});
-        std::sort(sorted.entries.begin(), sorted.entries.end(), [](const Entry& a, const Entry& b) {
-            return sortsBefore(a.key, a.name, b.key, b.name);
-        });
-        sorted.modified = listing.modified;
+        return listMp3FilesSorted(folder, collator);
     } catch (const IoError&) {
         // A folder that cannot be read has no neighbours.
-        sorted.entries.clear();
+        return {};
     }
-    return sorted;
 }
 
 void FolderNeighbours::listOnThread()
@@ -96,7 +69,7 @@ void FolderNeighbours::listOnThread()
     const std::uint64_t generation = ++generation_;
     // A collator of the thread's own: copies of one share its state.
     thread_->run([this, generation, folder = folder_, locale = locale_]() -> ListThread::Done {
-        auto listing = std::make_shared<Listing>(listSorted(folder, collatorFor(locale)));
+        auto listing = std::make_shared<Listing>(listSorted(folder, mp3NamesCollator(locale)));
         return [this, generation, listing] {
             if (generation != generation_)
                 return;
@@ -153,9 +126,9 @@ void FolderNeighbours::place()
         return;
     }
     landing_.reset();
-    const auto named = [this](const Entry& e) { return e.name == fileName_; };
+    const auto named = [this](const SortedMp3Entry& e) { return e.name == fileName_; };
     const QCollatorSortKey key = collator_.sortKey(fromNativePath(fileName_));
-    auto at = std::partition_point(entries_.begin(), entries_.end(), [&](const Entry& e) {
+    auto at = std::partition_point(entries_.begin(), entries_.end(), [&](const SortedMp3Entry& e) {
         return sortsBefore(e.key, e.name, key, fileName_);
     });
     // Qt on Windows leaves the end of a sort key as the memory held it: two

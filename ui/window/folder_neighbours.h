@@ -8,6 +8,7 @@
 #pragma once
 
 #include "file_layer.h"
+#include "folder_order.h"
 
 #include <QCollator>
 #include <QLocale>
@@ -60,14 +61,7 @@ public:
     Neighbour find(Direction direction);
 
 private:
-    struct Entry {
-        QCollatorSortKey key;
-        std::string name;
-    };
-    struct Listing {
-        std::optional<FileTime> modified; // none when the folder could not be read
-        std::vector<Entry> entries;       // sorted
-    };
+    using Listing = SortedMp3Listing;
     static Listing listSorted(const std::string& folder, const QCollator& collator);
     void listOnThread();
     void take(Listing listing);
@@ -88,7 +82,7 @@ private:
     // Listings that come in from an earlier request are dropped.
     std::uint64_t generation_ = 0;
     std::optional<FileTime> listedAt_;
-    std::vector<Entry> entries_;
+    std::vector<SortedMp3Entry> entries_;
     // Entries sorted before the current file, and whether it is one of them.
     std::size_t before_ = 0;
     bool isListed_ = false;

@@ -7,12 +7,14 @@
 #include "file_url.h"
 #include "fill_note_text.h"
 #include "fit_label.h"
+#include "folder_window.h"
 #include "id3v2_write_text.h"
 #include "insertion_validator.h"
 #include "interactions.h"
 #include "link_label.h"
 #include "links.h"
 #include "list_thread.h"
+#include "players_hint.h"
 #include "push_button.h"
 #include "qt_text.h"
 #include "remembered_list_panel.h"
@@ -57,19 +59,9 @@ std::optional<std::string> droppedFile(const QMimeData* data)
     return url->path;
 }
 
-// What players show, said in plain text: a tooltip would read tags in a
-// frame's text as rich text.
-QString playersHint(const PlayersText& players)
-{
-    if (players.text.empty() && !players.cut)
-        return QStringLiteral("Les lecteurs n'afficheront rien ici : ce champ est vide dans le tag ID3v2");
-    return QStringLiteral("Les lecteurs afficheront « %1%2 » (tag ID3v2)")
-        .arg(QString::fromStdU16String(players.text), players.cut ? QStringLiteral("…") : QString());
-}
-
 void setMarkHint(QLabel* mark, const QString& hint)
 {
-    mark->setToolTip(Qt::mightBeRichText(hint) ? Qt::convertFromPlainText(hint, Qt::WhiteSpaceNormal) : hint);
+    mark->setToolTip(plainTooltip(hint));
     mark->setAccessibleDescription(hint);
     mark->setVisible(!hint.isEmpty());
 }
@@ -227,6 +219,11 @@ void MainWindow::connectButtons()
             [this] { moveInFolder(Previous); });
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), this), &QShortcut::activated, this,
             [this] { moveInFolder(Next); });
+    controls_.folderButton->setAccessibleName(QStringLiteral("Dossier"));
+    controls_.folderButton->setAccessibleDescription(controls_.folderButton->toolTip());
+    connect(controls_.folderButton, &QPushButton::clicked, this, [this] { openFolderWindow(); });
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), this), &QShortcut::activated, controls_.folderButton,
+            &QPushButton::click);
     connect(controls_.id3v2Link, &LinkLabel::activated, this, [this] { fillFromId3v2(); });
     connect(controls_.titleFromFileButton, &QPushButton::clicked, this,
             [this] { runStep([this] { session_.titleFromFileName(); }); });
@@ -469,6 +466,29 @@ void MainWindow::openFile(const std::string& path)
     });
 }
 
+// The current file's folder, or one the user chooses when none is open. A
+// folder already shown is read again only once its window was closed.
+void MainWindow::openFolderWindow()
+{
+    std::string folder;
+    if (!session_.filePath().empty()) {
+        folder = session_.folderPart();
+    } else {
+        const std::optional<QString> chosen = interactions_.chooseFolder(this, lastFolderChosen_);
+        if (!chosen)
+            return;
+        lastFolderChosen_ = *chosen;
+        folder = toNativePath(*chosen);
+    }
+    if (!folderWindow_)
+        folderWindow_ = std::make_unique<FolderWindow>(settings_, codePage());
+    if (folderWindow_->folder() != folder || folderWindow_->isHidden())
+        folderWindow_->showFolder(folder);
+    folderWindow_->show();
+    folderWindow_->raise();
+    folderWindow_->activateWindow();
+}
+
 // 640 x 480 with the frame, in the middle of the screen.
 void MainWindow::placeOnScreen()
 {
@@ -526,4 +546,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         lists.push_back(&panel->list());
     event->setAccepted(mayClose && listsSaver_.saveAll(lists, listFolders_));
     closing_ = false;
+    // The program ends with its main window.
+    if (event->isAccepted() && folderWindow_)
+        folderWindow_->close();
 }

@@ -24,6 +24,7 @@
 
 class QCheckBox;
 class DesignLayout;
+class FolderWindow;
 class Interactions;
 class ListThread;
 class QLabel;
@@ -60,6 +61,8 @@ public:
     // The current file's ID3v2 texts are being read, on a thread, for the
     // marks of what players show.
     bool id3v2Reading() const { return id3v2Reading_; }
+    // The folder window, once "Dossier…" has made it.
+    FolderWindow* folderWindow() const { return folderWindow_.get(); }
 
 signals:
     void rememberedListsLoaded();
@@ -95,6 +98,7 @@ private:
     void connectChoice(QCheckBox* box, bool checked, bool (UserSettings::*remember)(bool),
                        const std::function<void(bool)>& tellSession);
     void placeOnScreen();
+    void openFolderWindow();
 
     Interactions& interactions_;
     const ListFolders listFolders_;
@@ -126,6 +130,9 @@ private:
     // The state of the file whose ID3v2 texts were last asked of the thread.
     std::optional<std::uint64_t> id3v2Asked_;
     bool id3v2Reading_ = false;
+    // The last folder chosen for "Dossier…" with no file open.
+    QString lastFolderChosen_;
+    std::unique_ptr<FolderWindow> folderWindow_;
     // Last, so that it goes first, with the texts it holds; made at the first
     // file with an ID3v2 tag.
     std::unique_ptr<ListThread> id3v2Thread_;

@@ -11,6 +11,10 @@ namespace {
 constexpr const char* kFileName = "tagueur.ini";
 const QString kKeepFileDate = QStringLiteral("keepFileDate");
 const QString kWriteId3v2 = QStringLiteral("writeId3v2");
+const QString kFolderWindowSize = QStringLiteral("folderWindow/size");
+const QString kFolderColumnWidths = QStringLiteral("folderWindow/columnWidths");
+// A width past this is a file edited by hand, not a column.
+constexpr int kWidestColumn = 10000;
 
 // A portable copy keeps its lists beside the program and reads no others.
 std::string settingsFile(const ListFolders& listFolders)
@@ -36,6 +40,37 @@ bool UserSettings::setKeepFileDate(bool keep) { return setChoice(kKeepFileDate, 
 bool UserSettings::writesId3v2() const { return settings_.value(kWriteId3v2, false).toBool(); }
 
 bool UserSettings::setWriteId3v2(bool write) { return setChoice(kWriteId3v2, write); }
+
+QSize UserSettings::folderWindowSize() const
+{
+    const QSize size = settings_.value(kFolderWindowSize).toSize();
+    return size.width() > 0 && size.height() > 0 && size.width() <= kWidestColumn && size.height() <= kWidestColumn
+               ? size
+               : QSize();
+}
+
+QList<int> UserSettings::folderColumnWidths() const
+{
+    QList<int> widths;
+    for (const QString& text : settings_.value(kFolderColumnWidths).toStringList()) {
+        bool ok = false;
+        const int width = text.trimmed().toInt(&ok);
+        if (!ok || width <= 0 || width > kWidestColumn)
+            return {};
+        widths << width;
+    }
+    return widths;
+}
+
+void UserSettings::setFolderWindow(const QSize& size, const QList<int>& columnWidths)
+{
+    QStringList widths;
+    for (const int width : columnWidths)
+        widths << QString::number(width);
+    settings_.setValue(kFolderWindowSize, size);
+    settings_.setValue(kFolderColumnWidths, widths);
+    settings_.sync();
+}
 
 bool UserSettings::setChoice(const QString& key, bool value)
 {

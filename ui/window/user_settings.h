@@ -6,7 +6,9 @@
 
 #include "list_folders.h"
 
+#include <QList>
 #include <QSettings>
+#include <QSize>
 
 #include <string>
 
@@ -25,6 +27,12 @@ public:
     // "Ecrire aussi dans l'ID3v2", off until the user turns it on.
     bool writesId3v2() const;
     bool setWriteId3v2(bool write);
+    // The folder window's size and its columns' widths, as the user left
+    // them; invalid and empty until then. Written quietly: a size that is
+    // lost only leaves the window at its first size.
+    QSize folderWindowSize() const;
+    QList<int> folderColumnWidths() const;
+    void setFolderWindow(const QSize& size, const QList<int>& columnWidths);
     // What the user reads when a choice, named by its box's caption, could
     // not be written.
     QString notWrittenText(const QString& choice) const;

@@ -57,6 +57,8 @@ inline constexpr int kNoTabStop = -1;
     CONTROL(PushButton, webPageButton, 31)                            \
     CONTROL(PushButton, mailButton, 32)                               \
     CONTROL(PushButton, openButton, 0)                                \
+    /* Above "Ouvrir MP3", after it in the Tab order, which starts there. */ \
+    CONTROL(PushButton, folderButton, 0)                              \
     CONTROL(PushButton, writeButton, 1)                               \
     CONTROL(PushButton, removeButton, 2)                              \
     CONTROL(QCheckBox, keepDateBox, 3)                                \

@@ -27,6 +27,10 @@ const Label kLabels[] = {
 
 const Button kButtons[] = {
     {&WindowControls::openButton, {531, 142, 75, 25}, "Ouvrir MP3", nullptr},
+    // Above "Ouvrir MP3" by as much as "Ecrire Tag" is under it, in the
+    // column's free top, clear of the title's mark.
+    {&WindowControls::folderButton, {531, 65, 75, 25}, "Dossier…",
+     "Ouvre dans une deuxième fenêtre la liste des MP3 du dossier du fichier, avec leurs tags (Ctrl+D)"},
     {&WindowControls::writeButton, {531, 219, 75, 25}, "Ecrire Tag", nullptr},
     // As far under "Ecrire Tag" as that is under "Ouvrir MP3", centred under
     // both, and wider: its longer words fit in fonts wider than Arial too.

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "folder_row.h"
+
+#include "file_snapshot.h"
+#include "id3v2_header.h"
+#include "id3v2_tag.h"
+#include "io_error.h"
+#include "path_parts.h"
+#include "single_line.h"
+#include "tag_io.h"
+#include "track_number.h"
+
+FolderRow readFolderRow(const std::string& folder, std::string name)
+{
+    FolderRow row;
+    row.name = std::move(name);
+    try {
+        BinaryFile file(pathInFolder(folder, row.name), BinaryFile::Access::Read);
+        row.hasId3v2 = startsWithId3v2Tag(file);
+        const FileSnapshot seen = takeSnapshot(file);
+        file.close();
+        row.hasTag = endsWithTag(seen);
+        row.tag = readTag(seen);
+        for (std::string& text : row.tag.texts.byField)
+            text = firstLine(text);
+    } catch (const IoError& e) {
+        row = FolderRow{std::move(row.name), {}, false, false, e.code(), {}};
+    }
+    return row;
+}
+
+bool vanished(const FolderRow& row)
+{
+    return row.failure == io_code::FileNotFound || row.failure == io_code::PathNotFound;
+}
+
+std::vector<PlayersDifference> playersDifferences(const std::string& path, const TagContent& tag,
+                                                  const CodePage& page, const TextFitter& fit)
+{
+    std::vector<PlayersDifference> differences;
+    try {
+        const Id3v2PlayersTexts players = readId3v2PlayersTexts(path, page, fit);
+        const std::string track = trackText(tag.track);
+        for (std::size_t i = 0; i < kId3v2TextCount; ++i) {
+            const auto which = static_cast<Id3v2Text>(i);
+            if (std::optional<PlayersText> shown = players.differing(which, tag.texts, track))
+                differences.push_back({which, std::move(*shown)});
+        }
+    } catch (const std::exception&) {
+        // A tag that cannot be read (IoError, Id3v2TagError) shows no mark,
+        // as in the main window.
+    }
+    return differences;
+}

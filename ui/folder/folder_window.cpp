@@ -1,0 +1,199 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "folder_window.h"
+
+#include "error_text.h"
+#include "folder_table_model.h"
+#include "insertion_validator.h"
+#include "qt_text.h"
+#include "user_settings.h"
+#include "window_design.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QProgressBar>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+// Wide enough for every column at its first width, at the window font.
+constexpr QSize kFirstSize(1080, 520);
+constexpr int kFirstColumnWidths[] = {220, 160, 140, 140, 50, 45, 160, 130};
+static_assert(std::size(kFirstColumnWidths) == FolderTableModel::ColumnCount);
+
+} // namespace
+
+FolderWindow::FolderWindow(UserSettings& settings, CodePage page, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      settings_(settings),
+      model_(new FolderTableModel(page, this)),
+      sorted_(new QSortFilterProxyModel(this)),
+      table_(new QTableView(this)),
+      progress_(new QProgressBar(this)),
+      status_(new QLabel(this)),
+      reader_(QLocale::system(), page, InsertionValidator::pasteFitter(page), listener())
+{
+    setFont(design::windowFont());
+    setObjectName(QStringLiteral("folderWindow"));
+    sorted_->setSourceModel(model_);
+    sorted_->setSortRole(FolderTableModel::kSortRole);
+    sorted_->setSortLocaleAware(true);
+
+    table_->setObjectName(QStringLiteral("folderTable"));
+    table_->setAccessibleName(QStringLiteral("Fichiers MP3 du dossier"));
+    table_->setModel(sorted_);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setTabKeyNavigation(false);
+    table_->setWordWrap(false);
+    table_->verticalHeader()->hide();
+    // One line of text a row, as the main window's fields.
+    table_->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 6);
+    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->horizontalHeader()->setHighlightSections(false);
+    // In the folder's order until a column is clicked.
+    table_->horizontalHeader()->setSortIndicator(FolderTableModel::FileColumn, Qt::AscendingOrder);
+    table_->setSortingEnabled(true);
+    // The rows come in that order: the proxy has none to make.
+    sorted_->sort(-1);
+    table_->horizontalHeader()->setToolTip(QStringLiteral("Cliquer sur une colonne pour trier les fichiers"));
+
+    progress_->setObjectName(QStringLiteral("folderProgress"));
+    progress_->setAccessibleName(QStringLiteral("Lecture du dossier"));
+    progress_->setTextVisible(true);
+    progress_->hide();
+    status_->setObjectName(QStringLiteral("folderStatus"));
+    status_->setTextFormat(Qt::PlainText);
+    // A progress bar paints at once at each new value: a few times a second
+    // is enough to see it move.
+    progressTimer_.setSingleShot(true);
+    progressTimer_.setInterval(100);
+    connect(&progressTimer_, &QTimer::timeout, this, [this] { showProgress(); });
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(status_, 1);
+    bottom->addWidget(progress_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(table_, 1);
+    layout->addLayout(bottom);
+    restoreLook();
+}
+
+FolderWindow::~FolderWindow() = default;
+
+FolderReader::Listener FolderWindow::listener()
+{
+    FolderReader::Listener l;
+    l.listed = [this](std::size_t files) {
+        files_ = files;
+        progress_->setRange(0, static_cast<int>(files));
+        showProgress();
+    };
+    l.listingFailed = [this](int code) {
+        progressTimer_.stop();
+        progress_->hide();
+        status_->setText(QStringLiteral("Le dossier ne peut pas être lu : %1").arg(ioErrorText(code)));
+        emit folderRead();
+    };
+    l.read = [this](std::vector<FolderRow> rows, std::size_t vanished) {
+        readSoFar_ += rows.size() + vanished;
+        vanished_ += vanished;
+        model_->append(std::move(rows));
+        // The arrows start from the first row.
+        if (!table_->currentIndex().isValid() && sorted_->rowCount() > 0)
+            table_->selectionModel()->setCurrentIndex(sorted_->index(0, 0), QItemSelectionModel::NoUpdate);
+        if (!progressTimer_.isActive())
+            progressTimer_.start();
+    };
+    l.id3v2Started = [this](std::size_t files) {
+        id3v2Files_ = files;
+        emit tagsRead();
+        progressTimer_.stop();
+        if (files > 0) {
+            progress_->setFormat(QStringLiteral("ID3v2 : %v sur %m"));
+            progress_->setAccessibleName(QStringLiteral("Lecture des tags ID3v2"));
+            progress_->setRange(0, static_cast<int>(files));
+            progress_->setValue(0);
+            status_->setText(QStringLiteral("%1 fichiers MP3 ; lecture des tags ID3v2…").arg(model_->size()));
+        }
+    };
+    l.id3v2Read = [this](std::size_t looked,
+                         std::vector<std::pair<std::size_t, std::vector<PlayersDifference>>> players) {
+        id3v2SoFar_ += looked;
+        for (auto& [row, differences] : players) {
+            model_->setPlayers(row, std::move(differences));
+            ++marked_;
+        }
+        if (!progressTimer_.isActive())
+            progressTimer_.start();
+    };
+    l.finished = [this] {
+        progressTimer_.stop();
+        progress_->hide();
+        QString said = model_->size() == 1 ? QStringLiteral("1 fichier MP3")
+                                           : QStringLiteral("%1 fichiers MP3").arg(model_->size());
+        if (marked_ > 0)
+            said += QStringLiteral(", dont %1 avec un tag ID3v2 différent (marqués)").arg(marked_);
+        if (vanished_ > 0)
+            said += QStringLiteral(" ; %1 n'étaient plus dans le dossier").arg(vanished_);
+        status_->setText(said);
+        emit folderRead();
+    };
+    return l;
+}
+
+void FolderWindow::showFolder(const std::string& folder)
+{
+    model_->clear();
+    files_ = readSoFar_ = vanished_ = id3v2Files_ = id3v2SoFar_ = marked_ = 0;
+    progressTimer_.stop();
+    const QString shown = QDir::toNativeSeparators(fromNativePath(folder));
+    setWindowTitle(QStringLiteral("Dossier : %1").arg(shown));
+    status_->setText(QStringLiteral("Lecture du dossier…"));
+    progress_->setFormat(QStringLiteral("%v sur %m"));
+    progress_->setAccessibleName(QStringLiteral("Lecture du dossier"));
+    progress_->setRange(0, 0);
+    progress_->show();
+    reader_.read(folder);
+}
+
+void FolderWindow::showProgress()
+{
+    if (id3v2Files_ > 0) {
+        progress_->setValue(static_cast<int>(id3v2SoFar_));
+        return;
+    }
+    progress_->setValue(static_cast<int>(readSoFar_));
+    status_->setText(QStringLiteral("Lecture des tags : %1 fichiers sur %2…").arg(readSoFar_).arg(files_));
+}
+
+void FolderWindow::restoreLook()
+{
+    const QSize size = settings_.folderWindowSize();
+    resize(size.isValid() ? size : kFirstSize);
+    const QList<int> widths = settings_.folderColumnWidths();
+    QHeaderView* header = table_->horizontalHeader();
+    for (int column = 0; column < FolderTableModel::ColumnCount; ++column)
+        header->resizeSection(column, widths.size() == FolderTableModel::ColumnCount ? widths[column]
+                                                                                   : kFirstColumnWidths[column]);
+}
+
+void FolderWindow::keepLook()
+{
+    QList<int> widths;
+    for (int column = 0; column < FolderTableModel::ColumnCount; ++column)
+        widths << table_->horizontalHeader()->sectionSize(column);
+    settings_.setFolderWindow(size(), widths);
+}
+
+void FolderWindow::closeEvent(QCloseEvent* event)
+{
+    keepLook();
+    QWidget::closeEvent(event);
+}

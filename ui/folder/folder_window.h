@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The second window: a folder's MP3 files in a table, one row a file with
+// its ID3v1 tag, in the folder's order until the user sorts a column. The
+// folder is read on a thread, the rows coming in as they are read, then the
+// marks of the files whose ID3v2 tag differs; both windows answer meanwhile.
+#pragma once
+
+#include "code_page.h"
+#include "folder_reader.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <string>
+
+class FolderTableModel;
+class QLabel;
+class QProgressBar;
+class QSortFilterProxyModel;
+class QTableView;
+class UserSettings;
+
+class FolderWindow : public QWidget {
+    Q_OBJECT
+public:
+    // settings: the main window's, which keep this window's size and columns.
+    FolderWindow(UserSettings& settings, CodePage page, QWidget* parent = nullptr);
+    ~FolderWindow() override;
+
+    // The folder's files, read anew; what was shown goes.
+    void showFolder(const std::string& folder);
+    const std::string& folder() const { return reader_.folder(); }
+    bool isReading() const { return reader_.isReading(); }
+    const FolderTableModel& model() const { return *model_; }
+
+signals:
+    // Every row is in, with its ID3v1 tag; the marks come next.
+    void tagsRead();
+    // Every row and every mark is in.
+    void folderRead();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    FolderReader::Listener listener();
+    void keepLook();
+    void restoreLook();
+    void showProgress();
+
+    UserSettings& settings_;
+    FolderTableModel* model_;
+    QSortFilterProxyModel* sorted_;
+    QTableView* table_;
+    QProgressBar* progress_;
+    QLabel* status_;
+    QTimer progressTimer_;
+    std::size_t files_ = 0;
+    std::size_t readSoFar_ = 0;
+    std::size_t vanished_ = 0;
+    std::size_t id3v2Files_ = 0;
+    std::size_t id3v2SoFar_ = 0;
+    std::size_t marked_ = 0;
+    FolderReader reader_;
+};
