@@ -40,8 +40,8 @@ class FolderReaderTest : public QObject {
         FolderReader::Listener listener;
         listener.listed = [](std::size_t) {};
         listener.listingFailed = [](int) {};
-        listener.read = [&seen](std::vector<FolderRow> rows, std::size_t vanished) {
-            for (const FolderRow& row : rows)
+        listener.read = [&seen](std::vector<FolderTableRow> rows, std::size_t vanished) {
+            for (const FolderTableRow& row : rows)
                 seen.names.push_back(row.name);
             seen.vanished += vanished;
         };

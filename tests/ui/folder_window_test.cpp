@@ -5,7 +5,7 @@
 // their read), sorting, the ID3v2 marks, the window's size and columns kept,
 // and the keyboard.
 #include "folder_order.h"
-#include "folder_row.h"
+#include "folder_table_row.h"
 #include "folder_table_model.h"
 #include "folder_window.h"
 #include "id3v2_bytes.h"
@@ -168,14 +168,14 @@ private slots:
         } else if (kind == QLatin1String("folder")) {
             QVERIFY(QDir().mkpath(file(name)));
         }
-        const FolderRow row = readFolderRow(toNativePath(folder), toNativePath(name));
+        const FolderTableRow row = readFolderTableRow(toNativePath(folder), toNativePath(name));
         QCOMPARE(!vanished(row), kept);
         QCOMPARE(fromCodePage(row.tag.texts[TagField::Title], CodePage(1252)), title);
         QCOMPARE(row.failure.has_value(), failed);
         if (!failed || !kept)
             return;
         FolderTableModel model(CodePage(1252));
-        std::vector<FolderRow> rows{row};
+        std::vector<FolderTableRow> rows{row};
         model.append(std::move(rows));
         QVERIFY(!model.index(0, Column::FileColumn).data(Qt::DecorationRole).value<QIcon>().isNull());
         QVERIFY(model.index(0, Column::FileColumn).data(Qt::ToolTipRole).toString().contains(

@@ -70,11 +70,11 @@ void FolderReader::readBatches(std::vector<std::string> names)
         std::vector<std::string> batch(std::make_move_iterator(names.begin() + static_cast<std::ptrdiff_t>(first)),
                                        std::make_move_iterator(names.begin() + static_cast<std::ptrdiff_t>(end)));
         thread_->run([this, generation, folder = folder_, batch = std::move(batch)]() mutable -> ListThread::Done {
-            std::vector<FolderRow> rows;
+            std::vector<FolderTableRow> rows;
             rows.reserve(batch.size());
             std::size_t gone = 0;
             for (std::string& name : batch) {
-                FolderRow row = readFolderRow(folder, std::move(name));
+                FolderTableRow row = readFolderTableRow(folder, std::move(name));
                 if (vanished(row))
                     ++gone;
                 else
@@ -83,7 +83,7 @@ void FolderReader::readBatches(std::vector<std::string> names)
             return [this, generation, gone, rows = std::move(rows)]() mutable {
                 if (generation != generation_)
                     return;
-                for (const FolderRow& row : rows) {
+                for (const FolderTableRow& row : rows) {
                     if (row.hasId3v2)
                         withId3v2_.push_back({rowsRead_, row.name, row.tag});
                     ++rowsRead_;

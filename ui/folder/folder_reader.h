@@ -6,7 +6,7 @@
 #pragma once
 
 #include "code_page.h"
-#include "folder_row.h"
+#include "folder_table_row.h"
 #include "id3v2_fill.h"
 
 #include <QLocale>
@@ -30,7 +30,7 @@ public:
         std::function<void(int code)> listingFailed;
         // The next rows, in the folder's order; vanished: the files gone
         // between the listing and their read, which have no row.
-        std::function<void(std::vector<FolderRow> rows, std::size_t vanished)> read;
+        std::function<void(std::vector<FolderTableRow> rows, std::size_t vanished)> read;
         // Every ID3v1 tag is in; the ID3v2 pass begins, over this many files.
         std::function<void(std::size_t files)> id3v2Started;
         // The next files looked at, and what players show for those of them

@@ -56,7 +56,7 @@ std::optional<int> genreNumber(const std::string& digits)
     return n;
 }
 
-const PlayersDifference* differenceAt(const FolderRow& row, Id3v2Text text)
+const PlayersDifference* differenceAt(const FolderTableRow& row, Id3v2Text text)
 {
     for (const PlayersDifference& d : row.players)
         if (d.text == text)
@@ -76,7 +76,7 @@ void FolderTableModel::clear()
     endResetModel();
 }
 
-void FolderTableModel::append(std::vector<FolderRow> rows)
+void FolderTableModel::append(std::vector<FolderTableRow> rows)
 {
     if (rows.empty())
         return;
@@ -102,7 +102,7 @@ int FolderTableModel::rowCount(const QModelIndex& parent) const
 
 int FolderTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
 
-QString FolderTableModel::text(const FolderRow& row, int column) const
+QString FolderTableModel::text(const FolderTableRow& row, int column) const
 {
     if (column == FileColumn)
         return fromNativePath(row.name);
@@ -118,7 +118,7 @@ QString FolderTableModel::text(const FolderRow& row, int column) const
     return name ? QStringLiteral("%1 - %2").arg(*number).arg(fromCodePage(*name, page_)) : QString::number(*number);
 }
 
-QVariant FolderTableModel::sortValue(const FolderRow& row, int at, int column) const
+QVariant FolderTableModel::sortValue(const FolderTableRow& row, int at, int column) const
 {
     switch (column) {
     case FileColumn:
@@ -134,7 +134,7 @@ QVariant FolderTableModel::sortValue(const FolderRow& row, int at, int column) c
     }
 }
 
-QString FolderTableModel::rowHint(const FolderRow& row) const
+QString FolderTableModel::rowHint(const FolderTableRow& row) const
 {
     if (row.failure)
         return QStringLiteral("Ce fichier ne peut pas être lu : %1").arg(ioErrorText(*row.failure));
@@ -147,7 +147,7 @@ QString FolderTableModel::rowHint(const FolderRow& row) const
            lines.join(QLatin1Char('\n'));
 }
 
-QIcon FolderTableModel::mark(const FolderRow& row) const
+QIcon FolderTableModel::mark(const FolderTableRow& row) const
 {
     QIcon& icon = row.failure ? failureIcon_ : playersIcon_;
     if (icon.isNull())
@@ -161,7 +161,7 @@ QVariant FolderTableModel::data(const QModelIndex& index, int role) const
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
     const auto at = static_cast<std::size_t>(index.row());
-    const FolderRow& row = rows_[at];
+    const FolderTableRow& row = rows_[at];
     const int column = index.column();
     const bool marked = row.failure || !row.players.empty();
     const std::optional<Id3v2Text> field = textOf(column);

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "code_page.h"
-#include "folder_row.h"
+#include "folder_table_row.h"
 
 #include <QAbstractTableModel>
 #include <QIcon>
@@ -24,10 +24,10 @@ public:
     explicit FolderTableModel(CodePage page, QObject* parent = nullptr);
 
     void clear();
-    void append(std::vector<FolderRow> rows);
+    void append(std::vector<FolderTableRow> rows);
     // What players show where the row's fields differ from its ID3v2 tag.
     void setPlayers(std::size_t row, std::vector<PlayersDifference> players);
-    const FolderRow& row(std::size_t at) const { return rows_[at]; }
+    const FolderTableRow& row(std::size_t at) const { return rows_[at]; }
     std::size_t size() const { return rows_.size(); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -36,13 +36,13 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-    QString text(const FolderRow& row, int column) const;
-    QVariant sortValue(const FolderRow& row, int at, int column) const;
-    QString rowHint(const FolderRow& row) const;
-    QIcon mark(const FolderRow& row) const;
+    QString text(const FolderTableRow& row, int column) const;
+    QVariant sortValue(const FolderTableRow& row, int at, int column) const;
+    QString rowHint(const FolderTableRow& row) const;
+    QIcon mark(const FolderTableRow& row) const;
 
     const CodePage page_;
-    std::vector<FolderRow> rows_;
+    std::vector<FolderTableRow> rows_;
     // Taken from the style at the first mark drawn.
     mutable QIcon playersIcon_;
     mutable QIcon failureIcon_;

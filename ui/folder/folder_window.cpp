@@ -101,7 +101,7 @@ FolderReader::Listener FolderWindow::listener()
         status_->setText(QStringLiteral("Le dossier ne peut pas être lu : %1").arg(ioErrorText(code)));
         emit folderRead();
     };
-    l.read = [this](std::vector<FolderRow> rows, std::size_t vanished) {
+    l.read = [this](std::vector<FolderTableRow> rows, std::size_t vanished) {
         readSoFar_ += rows.size() + vanished;
         vanished_ += vanished;
         model_->append(std::move(rows));

@@ -20,7 +20,7 @@ struct PlayersDifference {
     bool operator==(const PlayersDifference&) const = default;
 };
 
-struct FolderRow {
+struct FolderTableRow {
     std::string name; // the system's own
     TagContent tag;   // each text's first line, as the main window shows it
     bool hasTag = false;
@@ -33,9 +33,9 @@ struct FolderRow {
 
 // One open of the file: its status, its first 10 bytes and its last 128.
 // Throws nothing: a failure is kept in the row.
-FolderRow readFolderRow(const std::string& folder, std::string name);
+FolderTableRow readFolderTableRow(const std::string& folder, std::string name);
 // Whether the row's file was gone when it was read: the row is dropped.
-bool vanished(const FolderRow& row);
+bool vanished(const FolderTableRow& row);
 // Where the row's ID3v2 tag differs from its ID3v1 tag, by the rule of the
 // main window's marks; none when the ID3v2 tag cannot be read.
 std::vector<PlayersDifference> playersDifferences(const std::string& path, const TagContent& tag,

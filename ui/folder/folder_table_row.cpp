@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "folder_row.h"
+#include "folder_table_row.h"
 
 #include "file_snapshot.h"
 #include "id3v2_header.h"
@@ -10,9 +10,9 @@
 #include "tag_io.h"
 #include "track_number.h"
 
-FolderRow readFolderRow(const std::string& folder, std::string name)
+FolderTableRow readFolderTableRow(const std::string& folder, std::string name)
 {
-    FolderRow row;
+    FolderTableRow row;
     row.name = std::move(name);
     try {
         BinaryFile file(pathInFolder(folder, row.name), BinaryFile::Access::Read);
@@ -24,12 +24,12 @@ FolderRow readFolderRow(const std::string& folder, std::string name)
         for (std::string& text : row.tag.texts.byField)
             text = firstLine(text);
     } catch (const IoError& e) {
-        row = FolderRow{std::move(row.name), {}, false, false, e.code(), {}};
+        row = FolderTableRow{std::move(row.name), {}, false, false, e.code(), {}};
     }
     return row;
 }
 
-bool vanished(const FolderRow& row)
+bool vanished(const FolderTableRow& row)
 {
     return row.failure == io_code::FileNotFound || row.failure == io_code::PathNotFound;
 }
