@@ -59,11 +59,13 @@ private slots:
     void theRowsComeInTheFoldersOrderThenTheId3v2Marks()
     {
         QTemporaryDir dir;
-        // More files than one batch holds, so that several cross the thread.
+        // More files than one batch holds, so that several cross the thread;
+        // names of one width, which every collator sorts alike (Wine's too).
+        const auto name = [](int i) { return QStringLiteral("%1 - x.mp3").arg(i, 3, 10, QLatin1Char('0')); };
         for (int i = 1; i <= 450; ++i)
-            write(dir.filePath(QStringLiteral("%1 - x.mp3").arg(i)), songWithTitle("T" + std::to_string(i)));
+            write(dir.filePath(name(i)), songWithTitle("T" + std::to_string(i)));
         write(dir.filePath(QStringLiteral("notes.txt")), "not a song");
-        write(dir.filePath(QStringLiteral("7 - x.mp3")),
+        write(dir.filePath(name(7)),
               id3v2TagOf(3, id3v2Frame(3, "TIT2", latin1Text("Autre titre"))) + songWithTitle("T7"));
         const CodePage page(1252);
         Seen seen;
@@ -74,7 +76,7 @@ private slots:
         QVERIFY(!reader.isReading());
         QCOMPARE(seen.names.size(), std::size_t(450));
         for (std::size_t i = 0; i < seen.names.size(); ++i)
-            QCOMPARE(seen.names[i], std::to_string(i + 1) + " - x.mp3");
+            QCOMPARE(seen.names[i], name(static_cast<int>(i) + 1).toStdString());
         QCOMPARE(seen.id3v2Looked, std::size_t(1));
         QCOMPARE(seen.players.size(), std::size_t(1));
         QCOMPARE(seen.players[0].first, std::size_t(6));
