@@ -4,6 +4,7 @@
 // asked for while the last one is read. Run under ThreadSanitizer, where a
 // window's painting would bring Qt's own drawing threads, which it cannot see
 // into.
+#include "folder_order.h"
 #include "folder_reader.h"
 #include "id3v2_bytes.h"
 #include "insertion_validator.h"
@@ -12,6 +13,8 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -59,8 +62,7 @@ private slots:
     void theRowsComeInTheFoldersOrderThenTheId3v2Marks()
     {
         QTemporaryDir dir;
-        // More files than one batch holds, so that several cross the thread;
-        // names of one width, which every collator sorts alike (Wine's too).
+        // More files than one batch holds, so that several cross the thread.
         const auto name = [](int i) { return QStringLiteral("%1 - x.mp3").arg(i, 3, 10, QLatin1Char('0')); };
         for (int i = 1; i <= 450; ++i)
             write(dir.filePath(name(i)), songWithTitle("T" + std::to_string(i)));
@@ -74,12 +76,17 @@ private slots:
         QVERIFY(reader.isReading());
         QTRY_COMPARE_WITH_TIMEOUT(seen.finished, 1, 30000);
         QVERIFY(!reader.isReading());
+        // In the folder's own order, which Wine's collator makes otherwise.
+        const SortedMp3Listing listing =
+            listMp3FilesSorted(toNativePath(dir.path()), mp3NamesCollator(QLocale(QLocale::French)));
         QCOMPARE(seen.names.size(), std::size_t(450));
+        QCOMPARE(listing.entries.size(), seen.names.size());
         for (std::size_t i = 0; i < seen.names.size(); ++i)
-            QCOMPARE(seen.names[i], name(static_cast<int>(i) + 1).toStdString());
+            QCOMPARE(QString::fromStdString(seen.names[i]), QString::fromStdString(listing.entries[i].name));
         QCOMPARE(seen.id3v2Looked, std::size_t(1));
         QCOMPARE(seen.players.size(), std::size_t(1));
-        QCOMPARE(seen.players[0].first, std::size_t(6));
+        const auto seventh = std::find(seen.names.begin(), seen.names.end(), name(7).toStdString());
+        QCOMPARE(seen.players[0].first, static_cast<std::size_t>(seventh - seen.names.begin()));
         QCOMPARE(seen.players[0].second.front().text, Id3v2Text::Title);
     }
 
