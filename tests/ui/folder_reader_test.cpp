@@ -7,6 +7,7 @@
 #include "folder_reader.h"
 #include "id3v2_bytes.h"
 #include "insertion_validator.h"
+#include "path_parts.h"
 #include "tag_bytes.h"
 #include "window_fixture.h"
 
@@ -29,9 +30,11 @@ class FolderReaderTest : public QObject {
 
     struct Seen {
         std::vector<std::string> names;
+        std::vector<TagContent> tags;
         std::size_t vanished = 0;
         std::size_t id3v2Looked = 0;
-        std::vector<std::pair<std::size_t, std::vector<PlayersDifference>>> players;
+        // The rows looked at whose ID3v2 tag's title differs from the ID3v1 tag.
+        std::vector<std::size_t> titlesDiffering;
         int finished = 0;
     };
 
@@ -40,16 +43,19 @@ class FolderReaderTest : public QObject {
         FolderReader::Listener listener;
         listener.listed = [](std::size_t) {};
         listener.listingFailed = [](int) {};
-        listener.read = [&seen](std::vector<FolderTableRow> rows, std::size_t vanished) {
-            for (const FolderTableRow& row : rows)
-                seen.names.push_back(row.name);
+        listener.read = [&seen](std::vector<FolderRow> rows, std::size_t vanished) {
+            for (const FolderRow& row : rows) {
+                seen.names.push_back(fileNamePart(row.path));
+                seen.tags.push_back(row.content);
+            }
             seen.vanished += vanished;
         };
         listener.id3v2Started = [](std::size_t) {};
-        listener.id3v2Read = [&seen](std::size_t looked, auto players) {
-            seen.id3v2Looked += looked;
-            for (auto& found : players)
-                seen.players.push_back(std::move(found));
+        listener.id3v2Read = [&seen](std::vector<std::pair<std::size_t, Id3v2Look>> looks) {
+            seen.id3v2Looked += looks.size();
+            for (const auto& [row, look] : looks)
+                if (look.texts && look.seen && look.texts->differing(Id3v2Text::Title, seen.tags.at(row).texts, {}))
+                    seen.titlesDiffering.push_back(row);
         };
         listener.finished = [&seen] { ++seen.finished; };
         return listener;
@@ -76,9 +82,7 @@ private slots:
         for (std::size_t i = 0; i < seen.names.size(); ++i)
             QCOMPARE(seen.names[i], std::to_string(i + 1) + " - x.mp3");
         QCOMPARE(seen.id3v2Looked, std::size_t(1));
-        QCOMPARE(seen.players.size(), std::size_t(1));
-        QCOMPARE(seen.players[0].first, std::size_t(6));
-        QCOMPARE(seen.players[0].second.front().text, Id3v2Text::Title);
+        QCOMPARE(seen.titlesDiffering, std::vector<std::size_t>{6});
     }
 
     // What the first folder has yet to bring is dropped: only the second's

@@ -5,10 +5,11 @@
 // their read), sorting, the ID3v2 marks, the window's size and columns kept,
 // and the keyboard.
 #include "folder_order.h"
-#include "folder_table_row.h"
+#include "folder_reader.h"
 #include "folder_table_model.h"
 #include "folder_window.h"
 #include "id3v2_bytes.h"
+#include "path_parts.h"
 #include "window_design.h"
 #include "window_test_case.h"
 
@@ -168,14 +169,14 @@ private slots:
         } else if (kind == QLatin1String("folder")) {
             QVERIFY(QDir().mkpath(file(name)));
         }
-        const FolderTableRow row = readFolderTableRow(toNativePath(folder), toNativePath(name));
+        const FolderRow row = readFolderRow(toNativePath(file(name)));
         QCOMPARE(!vanished(row), kept);
-        QCOMPARE(fromCodePage(row.tag.texts[TagField::Title], CodePage(1252)), title);
-        QCOMPARE(row.failure.has_value(), failed);
+        QCOMPARE(fromCodePage(row.content.texts[TagField::Title], CodePage(1252)), title);
+        QCOMPARE(row.error.has_value(), failed);
         if (!failed || !kept)
             return;
         FolderTableModel model(CodePage(1252));
-        std::vector<FolderTableRow> rows{row};
+        std::vector<FolderRow> rows{row};
         model.append(std::move(rows));
         QVERIFY(!model.index(0, Column::FileColumn).data(Qt::DecorationRole).value<QIcon>().isNull());
         QVERIFY(model.index(0, Column::FileColumn).data(Qt::ToolTipRole).toString().contains(
@@ -192,7 +193,7 @@ private slots:
         QTest::keyClick(w.window.get(), Qt::Key_D, Qt::ControlModifier);
         waitForFolder();
         QCOMPARE(shown()->model().size(), std::size_t{1});
-        QCOMPARE(shown()->model().row(0).name, std::string("caf\xe9.mp3"));
+        QCOMPARE(fileNamePart(shown()->model().edits().row(0).path), std::string("caf\xe9.mp3"));
         QCOMPARE(columnShown(*table()->model(), Column::TitleColumn), QStringList{"Latin-1"});
         QVERIFY(!columnShown(*table()->model(), Column::FileColumn).constFirst().isEmpty());
     }
