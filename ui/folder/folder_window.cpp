@@ -271,7 +271,7 @@ void FolderWindow::sayRefused(const std::vector<std::pair<CellField, std::vector
                     names << model_->index(static_cast<int>(cell.row), FolderTableModel::FileColumn).data().toString();
             if (count > kNamesSaid)
                 names << QStringLiteral("…");
-            said << QStringLiteral("%1 refusé pour %2 (%3)")
+            said << QStringLiteral("%1 : refusé pour %2 (%3)")
                         .arg(model_->headerData(FolderTableModel::columnOf(field), Qt::Horizontal).toString(),
                              names.join(QStringLiteral(", ")), cellRefusalText(kind, field));
         }
