@@ -92,7 +92,7 @@ bool FolderTableModel::takeId3v2Look(std::size_t row, Id3v2Look look)
 {
     if (row >= edits_.size())
         return false;
-    const bool hadTexts = edits_.row(row).id3v2Texts.has_value();
+    const bool hadTexts = edits_.row(row).id3v2Texts != nullptr;
     edits_.takeId3v2Look(row, std::move(look));
     if (hadTexts || edits_.row(row).id3v2Texts)
         showRow(row);
@@ -101,7 +101,7 @@ bool FolderTableModel::takeId3v2Look(std::size_t row, Id3v2Look look)
 
 std::optional<PlayersText> FolderTableModel::playersAt(std::size_t at, Id3v2Text which) const
 {
-    const std::optional<Id3v2PlayersTexts>& players = edits_.row(at).id3v2Texts;
+    const std::shared_ptr<const Id3v2PlayersTexts>& players = edits_.row(at).id3v2Texts;
     if (!players)
         return std::nullopt;
     const TagContent shown = edits_.shownContent(at);

@@ -47,6 +47,8 @@ public:
     void setFont(const QFont& font);
 
     void clear();
+    // The folder holds this many files: the rows to come need no moves.
+    void expect(std::size_t rows) { edits_.reserve(rows); }
     void append(std::vector<FolderRow> rows);
     // What the second pass saw of the row's ID3v2 tag; whether the row now
     // shows that its ID3v2 tag differs.

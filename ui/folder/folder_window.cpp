@@ -117,6 +117,7 @@ FolderReader::Listener FolderWindow::listener()
     FolderReader::Listener l;
     l.listed = [this](std::size_t files) {
         files_ = files;
+        model_->expect(files);
         progress_->setRange(0, static_cast<int>(files));
         showProgress();
     };
