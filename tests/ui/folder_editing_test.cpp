@@ -5,11 +5,9 @@
 // "Rétablir" and Échap, and all of it by the keyboard alone; the model
 // under Qt's tester meanwhile.
 #include "folder_table_model.h"
-#include "folder_window.h"
-#include "window_test_case.h"
+#include "folder_window_test_case.h"
 
 #include <QAbstractItemModelTester>
-#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,14 +29,6 @@ QByteArray mp3With(const std::string& title, const std::string& comment = "Comme
     return kMp3Audio + QByteArray::fromStdString(tag);
 }
 
-QStringList columnShown(const QAbstractItemModel& model, int column)
-{
-    QStringList texts;
-    for (int row = 0; row < model.rowCount(); ++row)
-        texts << model.index(row, column).data().toString();
-    return texts;
-}
-
 // Each character as a key of its own, as a keyboard types it, those that
 // QTest names no key for too.
 void typeKeys(QWidget* widget, const QString& text)
@@ -55,29 +45,27 @@ bool hasMark(const QModelIndex& index) { return !index.data(Qt::DecorationRole).
 
 } // namespace
 
-class FolderEditingTest : public WindowTestCase {
+class FolderEditingTest : public FolderWindowTestCase {
     Q_OBJECT
-    QString folder;
 
-    FolderWindow* shown() const { return w.window->folderWindow(); }
-    QTableView* table() const { return shown()->findChild<QTableView*>(QStringLiteral("folderTable")); }
     QAbstractItemModel& model() const { return *table()->model(); }
     FolderTableModel& rows() const { return shown()->model(); }
     QLineEdit* barField(const char* name) const { return shown()->findChild<QLineEdit*>(QString::fromUtf8(name)); }
     QPushButton* button(const char* name) const { return shown()->findChild<QPushButton*>(QString::fromUtf8(name)); }
     QString statusLine() const { return shown()->findChild<QLabel*>(QStringLiteral("folderStatus"))->text(); }
 
-    // These files, named 1.mp3 to N.mp3, in the folder window.
-    void openFolderWith(const QList<QByteArray>& songs)
+    // These files, named 1.mp3 to N.mp3, in the folder window, opened by
+    // "Dossier…" or by Ctrl+D.
+    void openFolderWith(const QList<QByteArray>& songs, bool byKey = false)
     {
         for (qsizetype i = 0; i < songs.size(); ++i)
-            writeBytes(folder + QStringLiteral("/%1.mp3").arg(i + 1), songs[i]);
-        w.window->openFile(toNativePath(folder + QStringLiteral("/1.mp3")));
-        w.view().folderButton()->click();
-        QVERIFY(shown());
-        QSignalSpy read(shown(), &FolderWindow::folderRead);
-        if (shown()->isReading())
-            QVERIFY(read.wait(30000));
+            writeBytes(file(QStringLiteral("%1.mp3").arg(i + 1)), songs[i]);
+        w.window->openFile(toNativePath(file(QStringLiteral("1.mp3"))));
+        if (byKey)
+            QTest::keyClick(w.view().titleEdit(), Qt::Key_D, Qt::ControlModifier);
+        else
+            w.view().folderButton()->click();
+        waitForFolder();
         QVERIFY(QTest::qWaitForWindowActive(shown()));
     }
     void select(const QList<int>& shownRows) const
@@ -104,21 +92,12 @@ class FolderEditingTest : public WindowTestCase {
         QTRY_VERIFY(open.isNull());
     }
 
-    void prepare() override
-    {
-        folder = w.path(QStringLiteral("album"));
-        QVERIFY(QDir().mkpath(folder));
-        w.window->show();
-        QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
-    }
-    void verify() override { QVERIFY(w.desktop->errors.isEmpty()); }
-
 private slots:
     // What a cell keeps of what is typed into it, where it shows a mark,
     // what that mark says, and what the status line says of a refusal.
     void aCellTakesWhatItsFieldTakes_data()
     {
-        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("kept");
@@ -155,14 +134,14 @@ private slots:
     }
     void aCellTakesWhatItsFieldTakes()
     {
-        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, bytes);
         QFETCH(int, column);
         QFETCH(QString, keys);
         QFETCH(QString, kept);
         QFETCH(int, markedColumn);
         QFETCH(QString, said);
         QFETCH(QString, status);
-        openFolderWith({file});
+        openFolderWith({bytes});
         QAbstractItemModelTester tester(&model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         const QString before = model().index(0, column).data().toString();
         typeInCell(0, column, keys);
@@ -184,7 +163,7 @@ private slots:
         if (!status.isEmpty())
             QCOMPARE(statusLine(), status);
         // Nothing is written before "Écrire".
-        QCOMPARE(readBytes(folder + QStringLiteral("/1.mp3")), file);
+        QCOMPARE(readBytes(file(QStringLiteral("1.mp3"))), bytes);
     }
 
     // The fields filled set their columns over the selected rows alone, as
@@ -324,14 +303,7 @@ private slots:
     // by Enter, the numbering by Tab and Space, Échap: no mouse.
     void theKeyboardAlone()
     {
-        for (const char* name : {"1.mp3", "2.mp3", "3.mp3"})
-            writeBytes(folder + u'/' + QString::fromLatin1(name), mp3With(name));
-        w.window->openFile(toNativePath(folder + QStringLiteral("/1.mp3")));
-        QTest::keyClick(w.view().titleEdit(), Qt::Key_D, Qt::ControlModifier);
-        QSignalSpy read(shown(), &FolderWindow::folderRead);
-        if (shown()->isReading())
-            QVERIFY(read.wait(30000));
-        QVERIFY(QTest::qWaitForWindowActive(shown()));
+        openFolderWith({mp3With("Un"), mp3With("Deux"), mp3With("Trois")}, true);
         QCOMPARE(QApplication::focusWidget(), table());
         // A key typed on a cell starts its edit.
         QTest::keyClick(table(), Qt::Key_Down);
@@ -342,7 +314,7 @@ private slots:
         QTest::keyClicks(editor, QStringLiteral("ouveau"));
         QTest::keyClick(editor, Qt::Key_Return);
         QTRY_VERIFY(editor.isNull());
-        QCOMPARE(columnShown(model(), Column::TitleColumn), (QStringList{"1.mp3", "Nouveau", "3.mp3"}));
+        QCOMPARE(columnShown(model(), Column::TitleColumn), (QStringList{"Un", "Nouveau", "Trois"}));
         QTest::keyClick(table(), Qt::Key_A, Qt::ControlModifier);
         // The bar comes after the table in the Tab order's turn.
         QTest::keyClick(table(), Qt::Key_Tab);

@@ -7,11 +7,10 @@
 #include "folder_order.h"
 #include "folder_reader.h"
 #include "folder_table_model.h"
-#include "folder_window.h"
+#include "folder_window_test_case.h"
 #include "id3v2_bytes.h"
 #include "path_parts.h"
 #include "window_design.h"
-#include "window_test_case.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>
@@ -44,32 +43,10 @@ QByteArray withId3v2Title(const QByteArray& title, const QByteArray& file)
            file;
 }
 
-// The texts of a column, top to bottom, as the table shows them.
-QStringList columnShown(const QAbstractItemModel& model, int column)
-{
-    QStringList texts;
-    for (int row = 0; row < model.rowCount(); ++row)
-        texts << model.index(row, column).data().toString();
-    return texts;
-}
-
 } // namespace
 
-class FolderWindowTest : public WindowTestCase {
+class FolderWindowTest : public FolderWindowTestCase {
     Q_OBJECT
-    QString folder;
-
-    QString file(const QString& name) const { return folder + u'/' + name; }
-    FolderWindow* shown() const { return w.window->folderWindow(); }
-    QTableView* table() const { return shown()->findChild<QTableView*>(QStringLiteral("folderTable")); }
-    // Once every row and mark is in, as a user waits for the progress bar to go.
-    void waitForFolder() const
-    {
-        QVERIFY(shown());
-        QSignalSpy read(shown(), &FolderWindow::folderRead);
-        if (shown()->isReading())
-            QVERIFY(read.wait(30000));
-    }
     // "Dossier…" with the first of these files open.
     void openFolderOf(const QString& name)
     {
@@ -77,15 +54,6 @@ class FolderWindowTest : public WindowTestCase {
         w.view().folderButton()->click();
         waitForFolder();
     }
-
-    void prepare() override
-    {
-        folder = w.path(QStringLiteral("album"));
-        QVERIFY(QDir().mkpath(folder));
-        w.window->show();
-        QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
-    }
-    void verify() override { QVERIFY(w.desktop->errors.isEmpty()); }
 
 private slots:
     void aFolderShowsItsMp3FilesWithTheirTags_data()
