@@ -63,6 +63,8 @@ FolderEditBar::FolderEditBar(CodePage page, QWidget* parent)
         edit->setToolTip(QStringLiteral("Laisser vide pour ne pas changer ce champ"));
         auto* caption = new QLabel(QString::fromUtf8(d.caption), this);
         caption->setBuddy(edit);
+        // A narrow window cuts the captions rather than holding its width.
+        caption->setMinimumWidth(1);
         layout->addWidget(caption, 0, column);
         layout->addWidget(edit, 1, column);
         layout->setColumnStretch(column, d.stretch);
