@@ -7,9 +7,12 @@
 #include "tag_fields.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 
 namespace {
+
+constexpr int kNarrowestBox = 20;
 
 struct BarField {
     CellField field;
@@ -63,8 +66,10 @@ FolderEditBar::FolderEditBar(CodePage page, QWidget* parent)
         edit->setToolTip(QStringLiteral("Laisser vide pour ne pas changer ce champ"));
         auto* caption = new QLabel(QString::fromUtf8(d.caption), this);
         caption->setBuddy(edit);
-        // A narrow window cuts the captions rather than holding its width.
+        // A narrow window cuts the captions and narrows the boxes rather
+        // than holding its width.
         caption->setMinimumWidth(1);
+        edit->setMinimumWidth(kNarrowestBox);
         layout->addWidget(caption, 0, column);
         layout->addWidget(edit, 1, column);
         layout->setColumnStretch(column, d.stretch);
@@ -78,9 +83,13 @@ FolderEditBar::FolderEditBar(CodePage page, QWidget* parent)
         });
         connect(edit, &QLineEdit::returnPressed, this, &FolderEditBar::askToApply);
     }
-    layout->addWidget(applyButton_, 1, column++);
-    layout->addWidget(numberButton_, 1, column++);
-    layout->addWidget(revertButton_, 1, column++);
+    // Under the fields, so that their row alone sets how narrow the window goes.
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(applyButton_);
+    buttons->addWidget(numberButton_);
+    buttons->addWidget(revertButton_);
+    layout->addLayout(buttons, 2, 0, 1, column);
     connect(applyButton_, &QPushButton::clicked, this, &FolderEditBar::askToApply);
     connect(numberButton_, &QPushButton::clicked, this, &FolderEditBar::numberAsked);
     connect(revertButton_, &QPushButton::clicked, this, &FolderEditBar::revertAsked);
