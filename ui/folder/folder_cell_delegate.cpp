@@ -4,6 +4,7 @@
 #include "cell_input.h"
 #include "folder_table_model.h"
 #include "tag_edit.h"
+#include "tag_fields.h"
 
 FolderCellDelegate::FolderCellDelegate(CodePage page, QObject* parent) : QStyledItemDelegate(parent), page_(page) {}
 
@@ -12,8 +13,9 @@ QWidget* FolderCellDelegate::createEditor(QWidget* parent, const QStyleOptionVie
     const std::optional<CellField> field = FolderTableModel::fieldOf(index.column());
     if (!field)
         return nullptr;
+    // The limit is the row's: the comment's depends on its track.
     const int limit = index.data(FolderTableModel::kLimitRole).toInt();
-    auto* edit = new TagEdit(limit, cellInput(*field, 0).digitsOnly, page_, parent);
+    auto* edit = new TagEdit(limit, cellInput(*field, kCommentWidth).digitsOnly, page_, parent);
     edit->setFrame(false);
     edit->setAccessibleName(index.model()->headerData(index.column(), Qt::Horizontal).toString());
     editor_ = edit;

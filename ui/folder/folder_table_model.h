@@ -62,8 +62,8 @@ public:
     // cells' marks gone.
     void refreshRows(const std::vector<std::size_t>& rows);
 
-    // The user's own changes. text as typed; cut: the editor cut it.
-    std::optional<CellRefusal> typeCell(std::size_t row, CellField field, const QString& text, bool cut);
+    // The user's own changes over several rows. text as typed; cut: the
+    // edit box cut it.
     std::vector<RefusedCell> apply(const std::vector<std::size_t>& rows, CellField field, const QString& text,
                                    bool cut);
     std::vector<RefusedCell> number(const std::vector<std::size_t>& rowsInOrder);
@@ -93,6 +93,7 @@ private:
     QStringList rowMarks(std::size_t at) const;
     QIcon mark(std::size_t at) const;
     std::optional<CellRefusal> setCell(std::size_t row, CellField field, const QString& text, bool cut);
+    std::optional<CellRefusal> typeCell(std::size_t row, CellField field, const QString& text, bool cut);
     void dropNotes(std::size_t row);
     void showRow(std::size_t row);
 

@@ -251,7 +251,9 @@ void FolderWindow::revertSelection()
     if (rows.empty())
         return;
     model_->revert(rows);
-    status_->setText(QStringLiteral("Modifications non écrites reprises pour %1 fichier(s)").arg(rows.size()));
+    status_->setText(rows.size() == 1
+                         ? QStringLiteral("Modifications non écrites reprises pour 1 fichier")
+                         : QStringLiteral("Modifications non écrites reprises pour %1 fichiers").arg(rows.size()));
 }
 
 void FolderWindow::sayRefused(const std::vector<std::pair<CellField, std::vector<RefusedCell>>>& refused)
