@@ -185,7 +185,7 @@ int main(int argc, char** argv)
                      firstPass, 1.5);
     std::size_t marked = 0;
     for (std::size_t row = 0; row < shown->model().size(); ++row)
-        marked += shown->model().row(row).players.empty() ? 0 : 1;
+        marked += shown->model().differsFromId3v2(row) ? 1 : 0;
     std::printf("  the ID3v2 marks' second pass over %d files: %.1f ms (median of %d), %zu rows marked\n",
                 kFiles / kId3v2Every, medianOf(secondPass), kRounds, marked);
     failed |= marked != static_cast<std::size_t>(kFiles / kId3v2Every / 2);

@@ -27,7 +27,7 @@ std::size_t FolderEdits::addRow(FolderRow row)
 void FolderEdits::takeId3v2Look(std::size_t index, Id3v2Look look)
 {
     FolderRow& row = rows_.at(index).read;
-    row.id3v2Texts = std::move(look.texts);
+    row.id3v2Texts = look.texts ? std::make_shared<const Id3v2PlayersTexts>(std::move(*look.texts)) : nullptr;
     // A look that failed leaves the tag unwritten: the check has nothing to compare.
     if (look.seen) {
         row.seen.start = *look.seen;

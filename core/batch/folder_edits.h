@@ -49,6 +49,8 @@ public:
 
     // Rows keep their index for the table's life, whatever order it shows.
     std::size_t addRow(FolderRow row);
+    // Room for this many rows, when they are known to come.
+    void reserve(std::size_t rows) { rows_.reserve(rows); }
     std::size_t size() const { return rows_.size(); }
     const FolderRow& row(std::size_t index) const { return rows_.at(index).read; }
     // What the window's second pass saw of the file's ID3v2 tag.

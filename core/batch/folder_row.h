@@ -10,6 +10,7 @@
 #include "seen_file.h"
 #include "tag_fields.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -24,7 +25,9 @@ struct FolderRow {
     // From the look at the ID3v2 tag, which comes apart from the read.
     bool id3v2LookedAt = false;
     std::optional<Id3v2RewriteRefusal> id3v2Refusal;
-    std::optional<Id3v2PlayersTexts> id3v2Texts;
+    // Shared, never changed: a row without one costs a pointer, not the
+    // texts' room, in a folder of thousands.
+    std::shared_ptr<const Id3v2PlayersTexts> id3v2Texts;
 };
 
 // One open of the file, as the window's reading thread calls it per file.

@@ -55,23 +55,6 @@ std::u16string writtenAs(const std::u16string& character, const CodePage& page)
     return page.toUtf16(page.fromUtf16(character));
 }
 
-// Each character whose bytes read back as another, once.
-std::vector<std::pair<std::u16string, std::u16string>> replacedCharacters(std::u16string_view kept, const CodePage& page)
-{
-    std::vector<std::pair<std::u16string, std::u16string>> replaced;
-    for (std::size_t i = 0; i < kept.size();) {
-        const bool pair = kept[i] >= 0xD800 && kept[i] < 0xDC00 && i + 1 < kept.size() && kept[i + 1] >= 0xDC00 &&
-                          kept[i + 1] < 0xE000;
-        const std::u16string character(kept.substr(i, pair ? 2 : 1));
-        i += character.size();
-        std::u16string written = writtenAs(character, page);
-        if (written != character &&
-            std::none_of(replaced.begin(), replaced.end(), [&](const auto& r) { return r.first == character; }))
-            replaced.emplace_back(character, std::move(written));
-    }
-    return replaced;
-}
-
 std::string fittedText(const std::u16string& text, std::size_t limit, const CodePage& page, const TextFitter& fit,
                        FillNote& note)
 {
@@ -80,9 +63,7 @@ std::string fittedText(const std::u16string& text, std::size_t limit, const Code
     if (fitted.kept.size() < fitted.line.size())
         note.cutTo = limit;
     note.replaced = replacedCharacters(fitted.kept, page);
-    std::u16string written = fitted.kept;
-    std::replace_if(written.begin(), written.end(), undefinedInPages, u'?');
-    return page.fromUtf16(written);
+    return writtenInPage(fitted.kept, page);
 }
 
 std::string yearOf(std::u16string_view text)
@@ -140,6 +121,28 @@ std::string genreOf(std::u16string_view text)
 }
 
 } // namespace
+
+std::vector<std::pair<std::u16string, std::u16string>> replacedCharacters(std::u16string_view text, const CodePage& page)
+{
+    std::vector<std::pair<std::u16string, std::u16string>> replaced;
+    for (std::size_t i = 0; i < text.size();) {
+        const bool pair = text[i] >= 0xD800 && text[i] < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+                          text[i + 1] < 0xE000;
+        const std::u16string character(text.substr(i, pair ? 2 : 1));
+        i += character.size();
+        std::u16string written = writtenAs(character, page);
+        if (written != character &&
+            std::none_of(replaced.begin(), replaced.end(), [&](const auto& r) { return r.first == character; }))
+            replaced.emplace_back(character, std::move(written));
+    }
+    return replaced;
+}
+
+std::string writtenInPage(std::u16string text, const CodePage& page)
+{
+    std::replace_if(text.begin(), text.end(), undefinedInPages, u'?');
+    return page.fromUtf16(text);
+}
 
 Id3v2Fill fillFromId3v2(const Id3v2Texts& texts, const TagTexts& shown, const std::string& shownTrack,
                         const CodePage& page, const TextFitter& fit)

@@ -68,3 +68,12 @@ Id3v2Fill fillFromId3v2(const Id3v2Texts& texts, const TagTexts& shown, const st
 
 // A frame's whole text as the fill reads it, before it is fitted to a field.
 std::u16string id3v2FrameText(const Id3v2Frame& frame, const CodePage& page);
+
+// A text as a field holds it in page: a character the page lacks as "?",
+// whatever Windows would make of it, another as Windows writes it. The
+// fill's rule, which a text typed into the folder's table follows too.
+std::string writtenInPage(std::u16string text, const CodePage& page);
+// Each character of text that writtenInPage gives back as another, once,
+// with what it gives instead: what a mark says was replaced.
+std::vector<std::pair<std::u16string, std::u16string>> replacedCharacters(std::u16string_view text,
+                                                                          const CodePage& page);

@@ -8,6 +8,7 @@
 #include "folder_reader.h"
 #include "id3v2_bytes.h"
 #include "insertion_validator.h"
+#include "path_parts.h"
 #include "tag_bytes.h"
 #include "window_fixture.h"
 
@@ -32,9 +33,11 @@ class FolderReaderTest : public QObject {
 
     struct Seen {
         std::vector<std::string> names;
+        std::vector<TagContent> tags;
         std::size_t vanished = 0;
         std::size_t id3v2Looked = 0;
-        std::vector<std::pair<std::size_t, std::vector<PlayersDifference>>> players;
+        // The rows looked at whose ID3v2 tag's title differs from the ID3v1 tag.
+        std::vector<std::size_t> titlesDiffering;
         int finished = 0;
     };
 
@@ -43,16 +46,19 @@ class FolderReaderTest : public QObject {
         FolderReader::Listener listener;
         listener.listed = [](std::size_t) {};
         listener.listingFailed = [](int) {};
-        listener.read = [&seen](std::vector<FolderTableRow> rows, std::size_t vanished) {
-            for (const FolderTableRow& row : rows)
-                seen.names.push_back(row.name);
+        listener.read = [&seen](std::vector<FolderRow> rows, std::size_t vanished) {
+            for (const FolderRow& row : rows) {
+                seen.names.push_back(fileNamePart(row.path));
+                seen.tags.push_back(row.content);
+            }
             seen.vanished += vanished;
         };
         listener.id3v2Started = [](std::size_t) {};
-        listener.id3v2Read = [&seen](std::size_t looked, auto players) {
-            seen.id3v2Looked += looked;
-            for (auto& found : players)
-                seen.players.push_back(std::move(found));
+        listener.id3v2Read = [&seen](std::vector<std::pair<std::size_t, Id3v2Look>> looks) {
+            seen.id3v2Looked += looks.size();
+            for (const auto& [row, look] : looks)
+                if (look.texts && look.seen && look.texts->differing(Id3v2Text::Title, seen.tags.at(row).texts, {}))
+                    seen.titlesDiffering.push_back(row);
         };
         listener.finished = [&seen] { ++seen.finished; };
         return listener;
@@ -63,11 +69,10 @@ private slots:
     {
         QTemporaryDir dir;
         // More files than one batch holds, so that several cross the thread.
-        const auto name = [](int i) { return QStringLiteral("%1 - x.mp3").arg(i, 3, 10, QLatin1Char('0')); };
         for (int i = 1; i <= 450; ++i)
-            write(dir.filePath(name(i)), songWithTitle("T" + std::to_string(i)));
+            write(dir.filePath(QStringLiteral("%1 - x.mp3").arg(i)), songWithTitle("T" + std::to_string(i)));
         write(dir.filePath(QStringLiteral("notes.txt")), "not a song");
-        write(dir.filePath(name(7)),
+        write(dir.filePath(QStringLiteral("7 - x.mp3")),
               id3v2TagOf(3, id3v2Frame(3, "TIT2", latin1Text("Autre titre"))) + songWithTitle("T7"));
         const CodePage page(1252);
         Seen seen;
@@ -76,18 +81,17 @@ private slots:
         QVERIFY(reader.isReading());
         QTRY_COMPARE_WITH_TIMEOUT(seen.finished, 1, 30000);
         QVERIFY(!reader.isReading());
-        // In the folder's own order, which Wine's collator makes otherwise.
-        const SortedMp3Listing listing =
-            listMp3FilesSorted(toNativePath(dir.path()), mp3NamesCollator(QLocale(QLocale::French)));
-        QCOMPARE(seen.names.size(), std::size_t(450));
-        QCOMPARE(listing.entries.size(), seen.names.size());
-        for (std::size_t i = 0; i < seen.names.size(); ++i)
-            QCOMPARE(QString::fromStdString(seen.names[i]), QString::fromStdString(listing.entries[i].name));
+        // The listing's order, which is numeric but under Wine, whose
+        // collator stops at two digits.
+        std::vector<std::string> listed;
+        for (const SortedMp3Entry& entry :
+             listMp3FilesSorted(toNativePath(dir.path()), mp3NamesCollator(QLocale(QLocale::French))).entries)
+            listed.push_back(entry.name);
+        QCOMPARE(listed.size(), std::size_t(450));
+        QCOMPARE(seen.names, listed);
         QCOMPARE(seen.id3v2Looked, std::size_t(1));
-        QCOMPARE(seen.players.size(), std::size_t(1));
-        const auto seventh = std::find(seen.names.begin(), seen.names.end(), name(7).toStdString());
-        QCOMPARE(seen.players[0].first, static_cast<std::size_t>(seventh - seen.names.begin()));
-        QCOMPARE(seen.players[0].second.front().text, Id3v2Text::Title);
+        const auto seventh = std::find(listed.begin(), listed.end(), "7 - x.mp3");
+        QCOMPARE(seen.titlesDiffering, std::vector<std::size_t>{std::size_t(seventh - listed.begin())});
     }
 
     // What the first folder has yet to bring is dropped: only the second's

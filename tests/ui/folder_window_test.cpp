@@ -5,12 +5,12 @@
 // their read), sorting, the ID3v2 marks, the window's size and columns kept,
 // and the keyboard.
 #include "folder_order.h"
-#include "folder_table_row.h"
+#include "folder_reader.h"
 #include "folder_table_model.h"
-#include "folder_window.h"
+#include "folder_window_test_case.h"
 #include "id3v2_bytes.h"
+#include "path_parts.h"
 #include "window_design.h"
-#include "window_test_case.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>
@@ -43,32 +43,10 @@ QByteArray withId3v2Title(const QByteArray& title, const QByteArray& file)
            file;
 }
 
-// The texts of a column, top to bottom, as the table shows them.
-QStringList columnShown(const QAbstractItemModel& model, int column)
-{
-    QStringList texts;
-    for (int row = 0; row < model.rowCount(); ++row)
-        texts << model.index(row, column).data().toString();
-    return texts;
-}
-
 } // namespace
 
-class FolderWindowTest : public WindowTestCase {
+class FolderWindowTest : public FolderWindowTestCase {
     Q_OBJECT
-    QString folder;
-
-    QString file(const QString& name) const { return folder + u'/' + name; }
-    FolderWindow* shown() const { return w.window->folderWindow(); }
-    QTableView* table() const { return shown()->findChild<QTableView*>(QStringLiteral("folderTable")); }
-    // Once every row and mark is in, as a user waits for the progress bar to go.
-    void waitForFolder() const
-    {
-        QVERIFY(shown());
-        QSignalSpy read(shown(), &FolderWindow::folderRead);
-        if (shown()->isReading())
-            QVERIFY(read.wait(30000));
-    }
     // "Dossier…" with the first of these files open.
     void openFolderOf(const QString& name)
     {
@@ -76,15 +54,6 @@ class FolderWindowTest : public WindowTestCase {
         w.view().folderButton()->click();
         waitForFolder();
     }
-
-    void prepare() override
-    {
-        folder = w.path(QStringLiteral("album"));
-        QVERIFY(QDir().mkpath(folder));
-        w.window->show();
-        QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
-    }
-    void verify() override { QVERIFY(w.desktop->errors.isEmpty()); }
 
 private slots:
     void aFolderShowsItsMp3FilesWithTheirTags_data()
@@ -168,14 +137,14 @@ private slots:
         } else if (kind == QLatin1String("folder")) {
             QVERIFY(QDir().mkpath(file(name)));
         }
-        const FolderTableRow row = readFolderTableRow(toNativePath(folder), toNativePath(name));
+        const FolderRow row = readFolderRow(toNativePath(file(name)));
         QCOMPARE(!vanished(row), kept);
-        QCOMPARE(fromCodePage(row.tag.texts[TagField::Title], CodePage(1252)), title);
-        QCOMPARE(row.failure.has_value(), failed);
+        QCOMPARE(fromCodePage(row.content.texts[TagField::Title], CodePage(1252)), title);
+        QCOMPARE(row.error.has_value(), failed);
         if (!failed || !kept)
             return;
         FolderTableModel model(CodePage(1252));
-        std::vector<FolderTableRow> rows{row};
+        std::vector<FolderRow> rows{row};
         model.append(std::move(rows));
         QVERIFY(!model.index(0, Column::FileColumn).data(Qt::DecorationRole).value<QIcon>().isNull());
         QVERIFY(model.index(0, Column::FileColumn).data(Qt::ToolTipRole).toString().contains(
@@ -192,7 +161,7 @@ private slots:
         QTest::keyClick(w.window.get(), Qt::Key_D, Qt::ControlModifier);
         waitForFolder();
         QCOMPARE(shown()->model().size(), std::size_t{1});
-        QCOMPARE(shown()->model().row(0).name, std::string("caf\xe9.mp3"));
+        QCOMPARE(fileNamePart(shown()->model().edits().row(0).path), std::string("caf\xe9.mp3"));
         QCOMPARE(columnShown(*table()->model(), Column::TitleColumn), QStringList{"Latin-1"});
         QVERIFY(!columnShown(*table()->model(), Column::FileColumn).constFirst().isEmpty());
     }

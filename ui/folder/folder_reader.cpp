@@ -16,6 +16,11 @@ constexpr std::size_t kId3v2InBatch = 25;
 
 } // namespace
 
+bool vanished(const FolderRow& row)
+{
+    return row.error == io_code::FileNotFound || row.error == io_code::PathNotFound;
+}
+
 FolderReader::FolderReader(const QLocale& locale, CodePage page, TextFitter fit, Listener listener)
     : locale_(locale), page_(page), fit_(std::move(fit)), listener_(std::move(listener))
 {
@@ -70,11 +75,11 @@ void FolderReader::readBatches(std::vector<std::string> names)
         std::vector<std::string> batch(std::make_move_iterator(names.begin() + static_cast<std::ptrdiff_t>(first)),
                                        std::make_move_iterator(names.begin() + static_cast<std::ptrdiff_t>(end)));
         thread_->run([this, generation, folder = folder_, batch = std::move(batch)]() mutable -> ListThread::Done {
-            std::vector<FolderTableRow> rows;
+            std::vector<FolderRow> rows;
             rows.reserve(batch.size());
             std::size_t gone = 0;
-            for (std::string& name : batch) {
-                FolderTableRow row = readFolderTableRow(folder, std::move(name));
+            for (const std::string& name : batch) {
+                FolderRow row = readFolderRow(pathInFolder(folder, name));
                 if (vanished(row))
                     ++gone;
                 else
@@ -83,9 +88,9 @@ void FolderReader::readBatches(std::vector<std::string> names)
             return [this, generation, gone, rows = std::move(rows)]() mutable {
                 if (generation != generation_)
                     return;
-                for (const FolderTableRow& row : rows) {
-                    if (row.hasId3v2)
-                        withId3v2_.push_back({rowsRead_, row.name, row.tag});
+                for (const FolderRow& row : rows) {
+                    if (row.startsWithId3v2)
+                        withId3v2_.push_back({rowsRead_, row.path});
                     ++rowsRead_;
                 }
                 listener_.read(std::move(rows), gone);
@@ -112,18 +117,15 @@ void FolderReader::readId3v2()
         const std::size_t end = std::min(files.size(), first + kId3v2InBatch);
         std::vector<WithId3v2> batch(std::make_move_iterator(files.begin() + static_cast<std::ptrdiff_t>(first)),
                                      std::make_move_iterator(files.begin() + static_cast<std::ptrdiff_t>(end)));
-        thread_->run([this, generation, folder = folder_, page = page_, fit = fit_,
-                      batch = std::move(batch)]() -> ListThread::Done {
-            std::vector<std::pair<std::size_t, std::vector<PlayersDifference>>> found;
+        thread_->run([this, generation, page = page_, fit = fit_, batch = std::move(batch)]() -> ListThread::Done {
+            std::vector<std::pair<std::size_t, Id3v2Look>> looks;
+            looks.reserve(batch.size());
             for (const WithId3v2& file : batch)
-                if (std::vector<PlayersDifference> players =
-                        playersDifferences(pathInFolder(folder, file.name), file.tag, page, fit);
-                    !players.empty())
-                    found.emplace_back(file.row, std::move(players));
-            return [this, generation, looked = batch.size(), found = std::move(found)]() mutable {
+                looks.emplace_back(file.row, lookAtId3v2Tag(file.path, page, fit));
+            return [this, generation, looks = std::move(looks)]() mutable {
                 if (generation != generation_)
                     return;
-                listener_.id3v2Read(looked, std::move(found));
+                listener_.id3v2Read(std::move(looks));
                 if (--id3v2BatchesLeft_ == 0) {
                     reading_ = false;
                     listener_.finished();

@@ -6,8 +6,9 @@
 #pragma once
 
 #include "code_page.h"
-#include "folder_table_row.h"
+#include "folder_row.h"
 #include "id3v2_fill.h"
+#include "id3v2_look.h"
 
 #include <QLocale>
 
@@ -20,6 +21,9 @@
 
 class ListThread;
 
+// Whether the row's file was gone when it was read: the row is dropped.
+bool vanished(const FolderRow& row);
+
 class FolderReader {
 public:
     // Each called on the window's thread.
@@ -30,14 +34,11 @@ public:
         std::function<void(int code)> listingFailed;
         // The next rows, in the folder's order; vanished: the files gone
         // between the listing and their read, which have no row.
-        std::function<void(std::vector<FolderTableRow> rows, std::size_t vanished)> read;
+        std::function<void(std::vector<FolderRow> rows, std::size_t vanished)> read;
         // Every ID3v1 tag is in; the ID3v2 pass begins, over this many files.
         std::function<void(std::size_t files)> id3v2Started;
-        // The next files looked at, and what players show for those of them
-        // that differ, by their place among the rows read.
-        std::function<void(std::size_t looked,
-                           std::vector<std::pair<std::size_t, std::vector<PlayersDifference>>> players)>
-            id3v2Read;
+        // The next files' ID3v2 tags looked at, by their place among the rows read.
+        std::function<void(std::vector<std::pair<std::size_t, Id3v2Look>> looks)> id3v2Read;
         std::function<void()> finished;
     };
 
@@ -64,8 +65,7 @@ private:
     // The rows read so far that have an ID3v2 tag, for the second pass.
     struct WithId3v2 {
         std::size_t row;
-        std::string name;
-        TagContent tag;
+        std::string path;
     };
     std::vector<WithId3v2> withId3v2_;
     std::size_t rowsRead_ = 0;

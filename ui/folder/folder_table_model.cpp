@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "folder_table_model.h"
 
+#include "cell_input.h"
 #include "error_text.h"
+#include "fill_note_text.h"
 #include "genres.h"
+#include "path_parts.h"
 #include "players_hint.h"
 #include "qt_text.h"
 #include "track_number.h"
@@ -17,37 +20,13 @@ namespace {
 const char* const kCaptions[] = {"Fichier", "Titre", "Artiste", "Album", "Année", "Piste", "Commentaire", "Genre"};
 static_assert(std::size(kCaptions) == FolderTableModel::ColumnCount);
 
-// The field of each column from the title on, and what a players mark
-// names it.
-struct FieldColumn {
-    Id3v2Text text;
-    const char* name;
-};
-const FieldColumn kFieldColumns[] = {
-    {Id3v2Text::Title, "Titre"},     {Id3v2Text::Artist, "Artiste"},         {Id3v2Text::Album, "Album"},
-    {Id3v2Text::Year, "Année"},      {Id3v2Text::Track, "Piste"},            {Id3v2Text::Comment, "Commentaire"},
-    {Id3v2Text::Genre, "Genre"},
-};
+// The field of each column from the title on.
+constexpr CellField kFieldColumns[] = {CellField::Title, CellField::Artist, CellField::Album, CellField::Year,
+                                       CellField::Track, CellField::Comment, CellField::Genre};
+static_assert(std::size(kFieldColumns) == FolderTableModel::ColumnCount - 1);
 
-std::optional<Id3v2Text> textOf(int column)
-{
-    if (column <= FolderTableModel::FileColumn || column >= FolderTableModel::ColumnCount)
-        return std::nullopt;
-    return kFieldColumns[column - 1].text;
-}
-
-const char* nameOf(Id3v2Text text)
-{
-    for (const FieldColumn& c : kFieldColumns)
-        if (c.text == text)
-            return c.name;
-    return "";
-}
-
-TagField fieldOf(Id3v2Text text) { return static_cast<TagField>(text); }
-
-// The genre's number, or none for an empty field.
-std::optional<int> genreNumber(const std::string& digits)
+// The number a year, genre or track holds; none for an empty field.
+std::optional<int> numberOf(const std::string& digits)
 {
     int n = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
@@ -56,104 +35,270 @@ std::optional<int> genreNumber(const std::string& digits)
     return n;
 }
 
-const PlayersDifference* differenceAt(const FolderTableRow& row, Id3v2Text text)
+QString captionOf(CellField field)
 {
-    for (const PlayersDifference& d : row.players)
-        if (d.text == text)
-            return &d;
-    return nullptr;
+    return QString::fromUtf8(kCaptions[FolderTableModel::columnOf(field)]);
 }
 
 } // namespace
 
-FolderTableModel::FolderTableModel(CodePage page, QObject* parent) : QAbstractTableModel(parent), page_(page) {}
+FolderTableModel::FolderTableModel(CodePage page, QObject* parent)
+    : QAbstractTableModel(parent), page_(page), edits_(page)
+{
+    changedFont_.setBold(true);
+}
+
+std::optional<CellField> FolderTableModel::fieldOf(int column)
+{
+    if (column <= FileColumn || column >= ColumnCount)
+        return std::nullopt;
+    return kFieldColumns[column - 1];
+}
+
+int FolderTableModel::columnOf(CellField field)
+{
+    for (int column = TitleColumn; column < ColumnCount; ++column)
+        if (kFieldColumns[column - 1] == field)
+            return column;
+    return FileColumn;
+}
+
+void FolderTableModel::setFont(const QFont& font)
+{
+    changedFont_ = font;
+    changedFont_.setBold(true);
+}
 
 void FolderTableModel::clear()
 {
     beginResetModel();
-    rows_.clear();
-    rows_.shrink_to_fit();
+    edits_ = FolderEdits(page_);
+    notes_.clear();
     endResetModel();
 }
 
-void FolderTableModel::append(std::vector<FolderTableRow> rows)
+void FolderTableModel::append(std::vector<FolderRow> rows)
 {
     if (rows.empty())
         return;
-    const int first = static_cast<int>(rows_.size());
+    const int first = static_cast<int>(edits_.size());
     beginInsertRows({}, first, first + static_cast<int>(rows.size()) - 1);
-    rows_.insert(rows_.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+    for (FolderRow& row : rows)
+        edits_.addRow(std::move(row));
     endInsertRows();
 }
 
-void FolderTableModel::setPlayers(std::size_t row, std::vector<PlayersDifference> players)
+bool FolderTableModel::takeId3v2Look(std::size_t row, Id3v2Look look)
 {
-    if (row >= rows_.size() || players == rows_[row].players)
-        return;
-    rows_[row].players = std::move(players);
+    if (row >= edits_.size())
+        return false;
+    const bool hadTexts = edits_.row(row).id3v2Texts != nullptr;
+    edits_.takeId3v2Look(row, std::move(look));
+    if (hadTexts || edits_.row(row).id3v2Texts)
+        showRow(row);
+    return differsFromId3v2(row);
+}
+
+std::optional<PlayersText> FolderTableModel::playersAt(std::size_t at, Id3v2Text which) const
+{
+    const std::shared_ptr<const Id3v2PlayersTexts>& players = edits_.row(at).id3v2Texts;
+    if (!players)
+        return std::nullopt;
+    const TagContent shown = edits_.shownContent(at);
+    return players->differing(which, shown.texts, trackText(shown.track));
+}
+
+bool FolderTableModel::differsFromId3v2(std::size_t row) const
+{
+    if (!edits_.row(row).id3v2Texts)
+        return false;
+    for (const CellField field : kFieldColumns)
+        if (playersAt(row, field))
+            return true;
+    return false;
+}
+
+void FolderTableModel::showRow(std::size_t row)
+{
     const int at = static_cast<int>(row);
     emit dataChanged(index(at, 0), index(at, ColumnCount - 1));
 }
 
+void FolderTableModel::dropNotes(std::size_t row)
+{
+    notes_.erase(notes_.lower_bound({row, CellField{}}), notes_.lower_bound({row + 1, CellField{}}));
+}
+
+void FolderTableModel::refreshRows(const std::vector<std::size_t>& rows)
+{
+    for (const std::size_t row : rows) {
+        dropNotes(row);
+        showRow(row);
+    }
+    emit editsChanged();
+}
+
+std::optional<CellRefusal> FolderTableModel::setCell(std::size_t row, CellField field, const QString& text, bool cut)
+{
+    const int limit = cellInput(field, edits_.commentWidth(row)).limit;
+    const std::u16string typed = text.normalized(QString::NormalizationForm_C).toStdU16String();
+    if (const std::optional<CellRefusal> refusal =
+            edits_.set(row, field, writtenInPage(typed, page_), utf16ToUtf8(typed)))
+        return refusal;
+    FillNote note;
+    note.cutTo = cut ? static_cast<std::size_t>(limit) : 0;
+    note.replaced = replacedCharacters(typed, page_);
+    if (note.isEmpty() || !edits_.isChanged(row, field))
+        notes_.erase({row, field});
+    else
+        notes_[{row, field}] = std::move(note);
+    return std::nullopt;
+}
+
+std::optional<CellRefusal> FolderTableModel::typeCell(std::size_t row, CellField field, const QString& text, bool cut)
+{
+    const std::optional<CellRefusal> refusal = setCell(row, field, text, cut);
+    if (refusal) {
+        emit cellsRefused({{row, *refusal}}, field);
+        return refusal;
+    }
+    showRow(row);
+    emit editsChanged();
+    return std::nullopt;
+}
+
+std::vector<RefusedCell> FolderTableModel::apply(const std::vector<std::size_t>& rows, CellField field,
+                                                 const QString& text, bool cut)
+{
+    std::vector<RefusedCell> refused;
+    for (const std::size_t row : rows) {
+        if (const std::optional<CellRefusal> refusal = setCell(row, field, text, cut))
+            refused.push_back({row, *refusal});
+        else
+            showRow(row);
+    }
+    emit editsChanged();
+    return refused;
+}
+
+std::vector<RefusedCell> FolderTableModel::number(const std::vector<std::size_t>& rowsInOrder)
+{
+    std::vector<RefusedCell> refused = edits_.number(rowsInOrder);
+    for (const std::size_t row : rowsInOrder) {
+        notes_.erase({row, CellField::Track});
+        showRow(row);
+    }
+    emit editsChanged();
+    return refused;
+}
+
+void FolderTableModel::revert(const std::vector<std::size_t>& rows)
+{
+    edits_.revert(rows);
+    refreshRows(rows);
+}
+
 int FolderTableModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    return parent.isValid() ? 0 : static_cast<int>(edits_.size());
 }
 
 int FolderTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
 
-QString FolderTableModel::text(const FolderTableRow& row, int column) const
+QString FolderTableModel::fileName(std::size_t at) const { return fromNativePath(fileNamePart(edits_.row(at).path)); }
+
+QString FolderTableModel::text(std::size_t at, int column) const
 {
-    if (column == FileColumn)
-        return fromNativePath(row.name);
-    if (column == TrackColumn)
-        return QString::fromStdString(trackText(row.tag.track));
-    const std::string& bytes = row.tag.texts[fieldOf(*textOf(column))];
-    if (column != GenreColumn)
+    const std::optional<CellField> field = fieldOf(column);
+    if (!field)
+        return fileName(at);
+    const std::string bytes = edits_.shown(at, *field);
+    if (*field == CellField::Track)
+        return QString::fromStdString(bytes);
+    if (*field != CellField::Genre)
         return fromCodePage(bytes, page_);
-    const std::optional<int> number = genreNumber(bytes);
+    const std::optional<int> number = numberOf(bytes);
     if (!number)
         return QString::fromStdString(bytes);
     const std::optional<std::string_view> name = genreName(*number);
     return name ? QStringLiteral("%1 - %2").arg(*number).arg(fromCodePage(*name, page_)) : QString::number(*number);
 }
 
-QVariant FolderTableModel::sortValue(const FolderTableRow& row, int at, int column) const
+QVariant FolderTableModel::sortValue(std::size_t at, int column) const
 {
     switch (column) {
     case FileColumn:
-        return at;
+        return int(at);
     case TrackColumn:
         // No track sorts first.
-        return int(row.tag.track);
+        return numberOf(edits_.shown(at, CellField::Track)).value_or(0);
     case GenreColumn:
         // No genre sorts last, past 255.
-        return genreNumber(row.tag.texts[TagField::Genre]).value_or(256);
+        return numberOf(edits_.shown(at, CellField::Genre)).value_or(256);
     default:
-        return text(row, column);
+        return text(at, column);
     }
 }
 
-QString FolderTableModel::rowHint(const FolderTableRow& row) const
+QStringList FolderTableModel::rowMarks(std::size_t at) const
 {
-    if (row.failure)
-        return QStringLiteral("Ce fichier ne peut pas être lu : %1").arg(ioErrorText(*row.failure));
-    QStringList lines;
-    for (const PlayersDifference& d : row.players)
-        lines << QStringLiteral("%1 : %2").arg(QString::fromUtf8(nameOf(d.text)), playersHint(d.shown));
-    if (lines.isEmpty())
-        return {};
-    return QStringLiteral("Le tag ID3v2 de ce fichier, que les lecteurs affichent, diffère :\n") +
-           lines.join(QLatin1Char('\n'));
+    QStringList marks;
+    if (edits_.row(at).error)
+        marks << QStringLiteral("illisible");
+    if (edits_.isChanged(at))
+        marks << QStringLiteral("modifié");
+    if (differsFromId3v2(at))
+        marks << QStringLiteral("tag ID3v2 différent");
+    return marks;
 }
 
-QIcon FolderTableModel::mark(const FolderTableRow& row) const
+QString FolderTableModel::rowHint(std::size_t at) const
 {
-    QIcon& icon = row.failure ? failureIcon_ : playersIcon_;
-    if (icon.isNull())
-        icon = QApplication::style()->standardIcon(row.failure ? QStyle::SP_MessageBoxWarning
-                                                               : QStyle::SP_MessageBoxInformation);
-    return icon;
+    const FolderRow& row = edits_.row(at);
+    if (row.error)
+        return QStringLiteral("Ce fichier ne peut pas être lu : %1").arg(ioErrorText(*row.error));
+    QStringList lines;
+    if (edits_.isChanged(at))
+        lines << QStringLiteral("Modifié : pas encore écrit");
+    QStringList players;
+    for (const CellField field : kFieldColumns)
+        if (const std::optional<PlayersText> shown = playersAt(at, field))
+            players << QStringLiteral("%1 : %2").arg(captionOf(field), playersHint(*shown));
+    if (!players.isEmpty())
+        lines << QStringLiteral("Le tag ID3v2 de ce fichier, que les lecteurs affichent, diffère :\n") +
+                     players.join(QLatin1Char('\n'));
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString FolderTableModel::cellHint(std::size_t at, CellField field) const
+{
+    QStringList lines;
+    if (const auto note = notes_.find({at, field}); note != notes_.end())
+        lines << fillNoteText(note->second, field, page_);
+    if (field == CellField::Comment)
+        if (const std::string cut = edits_.commentCut(at); !cut.empty())
+            lines << QStringLiteral("Commentaire raccourci à %1 octets à côté de la piste : « %2 » ôté")
+                         .arg(kCommentWidthWithTrack)
+                         .arg(fromCodePage(cut, page_));
+    if (const std::optional<PlayersText> shown = playersAt(at, field))
+        lines << playersHint(*shown);
+    return lines.join(QLatin1Char('\n'));
+}
+
+QIcon FolderTableModel::mark(std::size_t at) const
+{
+    const auto icon = [](QIcon& cached, QStyle::StandardPixmap pixmap) -> QIcon& {
+        if (cached.isNull())
+            cached = QApplication::style()->standardIcon(pixmap);
+        return cached;
+    };
+    if (edits_.row(at).error)
+        return icon(failureIcon_, QStyle::SP_MessageBoxWarning);
+    if (edits_.isChanged(at))
+        return icon(changedIcon_, QStyle::SP_DialogSaveButton);
+    if (differsFromId3v2(at))
+        return icon(playersIcon_, QStyle::SP_MessageBoxInformation);
+    return {};
 }
 
 QVariant FolderTableModel::data(const QModelIndex& index, int role) const
@@ -161,33 +306,51 @@ QVariant FolderTableModel::data(const QModelIndex& index, int role) const
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
     const auto at = static_cast<std::size_t>(index.row());
-    const FolderTableRow& row = rows_[at];
     const int column = index.column();
-    const bool marked = row.failure || !row.players.empty();
-    const std::optional<Id3v2Text> field = textOf(column);
-    const PlayersDifference* differs = field ? differenceAt(row, *field) : nullptr;
+    const std::optional<CellField> field = fieldOf(column);
+    // The cell's own marks: what it lost on the way in.
+    const bool noted = field && (notes_.count({at, *field}) != 0 ||
+                                 (*field == CellField::Comment && !edits_.commentCut(at).empty()));
+    const bool changed = field ? edits_.isChanged(at, *field) : edits_.isChanged(at);
     switch (role) {
     case Qt::DisplayRole:
-        return text(row, column);
+        return text(at, column);
+    case Qt::EditRole:
+        if (field == CellField::Genre)
+            return QString::fromStdString(edits_.shown(at, *field));
+        return text(at, column);
     case kSortRole:
-        return sortValue(row, index.row(), column);
+        return sortValue(at, column);
+    case kLimitRole:
+        return field ? QVariant(cellInput(*field, edits_.commentWidth(at)).limit) : QVariant();
+    case Qt::FontRole:
+        return changed ? QVariant(changedFont_) : QVariant();
     case Qt::DecorationRole:
-        if (column == FileColumn && marked)
-            return mark(row);
+        if (!field)
+            return mark(at);
+        if (noted) {
+            if (noteIcon_.isNull())
+                noteIcon_ = QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+            return noteIcon_;
+        }
         return {};
     case Qt::ToolTipRole:
-        if (column == FileColumn)
-            return marked ? QVariant(plainTooltip(rowHint(row))) : QVariant();
-        return differs ? QVariant(plainTooltip(playersHint(differs->shown))) : QVariant();
-    case Qt::AccessibleTextRole:
-        if (column == FileColumn && marked)
-            return QStringLiteral("%1 (%2)").arg(text(row, column), row.failure ? QStringLiteral("illisible")
-                                                                                : QStringLiteral("tag ID3v2 différent"));
-        return text(row, column);
-    case Qt::AccessibleDescriptionRole:
-        if (column == FileColumn)
-            return marked ? QVariant(rowHint(row)) : QVariant();
-        return differs ? QVariant(playersHint(differs->shown)) : QVariant();
+    case Qt::AccessibleDescriptionRole: {
+        const QString hint = field ? cellHint(at, *field) : rowHint(at);
+        if (hint.isEmpty())
+            return {};
+        return role == Qt::ToolTipRole ? plainTooltip(hint) : hint;
+    }
+    case Qt::AccessibleTextRole: {
+        QStringList marks = field ? QStringList() : rowMarks(at);
+        if (field && changed)
+            marks << QStringLiteral("modifié");
+        if (noted)
+            marks << QStringLiteral("remarque");
+        if (marks.isEmpty())
+            return text(at, column);
+        return QStringLiteral("%1 (%2)").arg(text(at, column), marks.join(QStringLiteral(", ")));
+    }
     case Qt::TextAlignmentRole:
         if (column == YearColumn || column == TrackColumn)
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
@@ -195,6 +358,25 @@ QVariant FolderTableModel::data(const QModelIndex& index, int role) const
     default:
         return {};
     }
+}
+
+bool FolderTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return false;
+    const std::optional<CellField> field = fieldOf(index.column());
+    if (!field)
+        return false;
+    const TypedCell typed = value.metaType() == QMetaType::fromType<TypedCell>() ? value.value<TypedCell>() : TypedCell{value.toString()};
+    return !typeCell(static_cast<std::size_t>(index.row()), *field, typed.text, typed.cut);
+}
+
+Qt::ItemFlags FolderTableModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (index.isValid() && fieldOf(index.column()) && !edits_.row(static_cast<std::size_t>(index.row())).error)
+        flags |= Qt::ItemIsEditable;
+    return flags;
 }
 
 QVariant FolderTableModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "folder_window.h"
 
+#include "cell_refusal_text.h"
 #include "error_text.h"
+#include "folder_cell_delegate.h"
+#include "folder_edit_bar.h"
 #include "folder_table_model.h"
 #include "insertion_validator.h"
 #include "qt_text.h"
@@ -15,9 +18,12 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QProgressBar>
+#include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -32,6 +38,7 @@ FolderWindow::FolderWindow(UserSettings& settings, CodePage page, QWidget* paren
     : QWidget(parent, Qt::Window),
       settings_(settings),
       model_(new FolderTableModel(page, this)),
+      bar_(new FolderEditBar(page, this)),
       sorted_(new QSortFilterProxyModel(this)),
       table_(new QTableView(this)),
       progress_(new QProgressBar(this)),
@@ -49,7 +56,10 @@ FolderWindow::FolderWindow(UserSettings& settings, CodePage page, QWidget* paren
     table_->setModel(sorted_);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setItemDelegate(new FolderCellDelegate(page, table_));
+    table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed);
+    model_->setFont(font());
     table_->setTabKeyNavigation(false);
     table_->setWordWrap(false);
     table_->verticalHeader()->hide();
@@ -76,12 +86,27 @@ FolderWindow::FolderWindow(UserSettings& settings, CodePage page, QWidget* paren
     progressTimer_.setInterval(100);
     connect(&progressTimer_, &QTimer::timeout, this, [this] { showProgress(); });
 
+    bar_->setObjectName(QStringLiteral("folderEditBar"));
+    connect(bar_, &FolderEditBar::applyAsked, this, &FolderWindow::applyToSelection);
+    connect(bar_, &FolderEditBar::numberAsked, this, &FolderWindow::numberTracks);
+    connect(bar_, &FolderEditBar::revertAsked, this, &FolderWindow::revertSelection);
+    connect(model_, &FolderTableModel::cellsRefused, this,
+            [this](const std::vector<RefusedCell>& refused, CellField field) { sayRefused({{field, refused}}); });
+    // Échap in a cell being edited leaves the edit alone: its editor has the focus.
+    auto* revertKey = new QShortcut(QKeySequence(Qt::Key_Escape), table_);
+    revertKey->setContext(Qt::WidgetShortcut);
+    connect(revertKey, &QShortcut::activated, this, &FolderWindow::revertSelection);
+
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(status_, 1);
     bottom->addWidget(progress_);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(bar_);
     layout->addWidget(table_, 1);
     layout->addLayout(bottom);
+    setTabOrder(bar_->lastInTabOrder(), table_);
+    // The table is where the user starts: the bar waits for a selection.
+    table_->setFocus();
     restoreLook();
 }
 
@@ -92,6 +117,7 @@ FolderReader::Listener FolderWindow::listener()
     FolderReader::Listener l;
     l.listed = [this](std::size_t files) {
         files_ = files;
+        model_->expect(files);
         progress_->setRange(0, static_cast<int>(files));
         showProgress();
     };
@@ -101,7 +127,7 @@ FolderReader::Listener FolderWindow::listener()
         status_->setText(QStringLiteral("Le dossier ne peut pas être lu : %1").arg(ioErrorText(code)));
         emit folderRead();
     };
-    l.read = [this](std::vector<FolderTableRow> rows, std::size_t vanished) {
+    l.read = [this](std::vector<FolderRow> rows, std::size_t vanished) {
         readSoFar_ += rows.size() + vanished;
         vanished_ += vanished;
         model_->append(std::move(rows));
@@ -123,13 +149,11 @@ FolderReader::Listener FolderWindow::listener()
             status_->setText(QStringLiteral("%1 fichiers MP3 ; lecture des tags ID3v2…").arg(model_->size()));
         }
     };
-    l.id3v2Read = [this](std::size_t looked,
-                         std::vector<std::pair<std::size_t, std::vector<PlayersDifference>>> players) {
-        id3v2SoFar_ += looked;
-        for (auto& [row, differences] : players) {
-            model_->setPlayers(row, std::move(differences));
-            ++marked_;
-        }
+    l.id3v2Read = [this](std::vector<std::pair<std::size_t, Id3v2Look>> looks) {
+        id3v2SoFar_ += looks.size();
+        for (auto& [row, look] : looks)
+            if (model_->takeId3v2Look(row, std::move(look)))
+                ++marked_;
         if (!progressTimer_.isActive())
             progressTimer_.start();
     };
@@ -171,6 +195,91 @@ void FolderWindow::showProgress()
     }
     progress_->setValue(static_cast<int>(readSoFar_));
     status_->setText(QStringLiteral("Lecture des tags : %1 fichiers sur %2…").arg(readSoFar_).arg(files_));
+}
+
+std::vector<std::size_t> FolderWindow::selectedRows(bool allWhenNone) const
+{
+    QModelIndexList shown = table_->selectionModel()->selectedRows();
+    std::vector<std::size_t> rows;
+    if (shown.isEmpty() && allWhenNone) {
+        rows.reserve(static_cast<std::size_t>(sorted_->rowCount()));
+        for (int row = 0; row < sorted_->rowCount(); ++row)
+            rows.push_back(static_cast<std::size_t>(sorted_->mapToSource(sorted_->index(row, 0)).row()));
+        return rows;
+    }
+    std::sort(shown.begin(), shown.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    rows.reserve(static_cast<std::size_t>(shown.size()));
+    for (const QModelIndex& index : shown)
+        rows.push_back(static_cast<std::size_t>(sorted_->mapToSource(index).row()));
+    return rows;
+}
+
+void FolderWindow::applyToSelection(const std::vector<FilledField>& filled)
+{
+    const std::vector<std::size_t> rows = selectedRows(false);
+    if (rows.empty()) {
+        status_->setText(QStringLiteral("Aucun fichier sélectionné : rien n'est appliqué"));
+        return;
+    }
+    if (filled.empty()) {
+        status_->setText(QStringLiteral("Aucun champ rempli : rien n'est appliqué"));
+        return;
+    }
+    std::vector<std::pair<CellField, std::vector<RefusedCell>>> refused;
+    for (const FilledField& f : filled)
+        if (std::vector<RefusedCell> cells = model_->apply(rows, f.field, f.text, f.cut); !cells.empty())
+            refused.emplace_back(f.field, std::move(cells));
+    if (refused.empty())
+        status_->setText(rows.size() == 1 ? QStringLiteral("Appliqué à 1 fichier, pas encore écrit")
+                                          : QStringLiteral("Appliqué à %1 fichiers, pas encore écrits").arg(rows.size()));
+    else
+        sayRefused(refused);
+}
+
+void FolderWindow::numberTracks()
+{
+    const std::vector<std::size_t> rows = selectedRows(true);
+    if (const std::vector<RefusedCell> refused = model_->number(rows); !refused.empty())
+        sayRefused({{CellField::Track, refused}});
+    else
+        status_->setText(QStringLiteral("Pistes numérotées de 1 à %1, pas encore écrites").arg(rows.size()));
+}
+
+void FolderWindow::revertSelection()
+{
+    const std::vector<std::size_t> rows = selectedRows(false);
+    if (rows.empty())
+        return;
+    model_->revert(rows);
+    status_->setText(rows.size() == 1
+                         ? QStringLiteral("Modifications non écrites reprises pour 1 fichier")
+                         : QStringLiteral("Modifications non écrites reprises pour %1 fichiers").arg(rows.size()));
+}
+
+void FolderWindow::sayRefused(const std::vector<std::pair<CellField, std::vector<RefusedCell>>>& refused)
+{
+    // A few names: the rest is in the table, where the cells kept their value.
+    constexpr std::size_t kNamesSaid = 3;
+    QStringList said;
+    for (const auto& [field, cells] : refused) {
+        std::vector<CellRefusal> kinds;
+        for (const RefusedCell& cell : cells)
+            if (std::find(kinds.begin(), kinds.end(), cell.refusal) == kinds.end())
+                kinds.push_back(cell.refusal);
+        for (const CellRefusal kind : kinds) {
+            QStringList names;
+            std::size_t count = 0;
+            for (const RefusedCell& cell : cells)
+                if (cell.refusal == kind && count++ < kNamesSaid)
+                    names << model_->index(static_cast<int>(cell.row), FolderTableModel::FileColumn).data().toString();
+            if (count > kNamesSaid)
+                names << QStringLiteral("…");
+            said << QStringLiteral("%1 : refusé pour %2 (%3)")
+                        .arg(model_->headerData(FolderTableModel::columnOf(field), Qt::Horizontal).toString(),
+                             names.join(QStringLiteral(", ")), cellRefusalText(kind, field));
+        }
+    }
+    status_->setText(said.join(QStringLiteral(" ; ")));
 }
 
 void FolderWindow::restoreLook()

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "code_page.h"
+#include "folder_edits.h"
 #include "folder_reader.h"
 
 #include <QTimer>
@@ -13,7 +14,9 @@
 
 #include <string>
 
+class FolderEditBar;
 class FolderTableModel;
+struct FilledField;
 class QLabel;
 class QProgressBar;
 class QSortFilterProxyModel;
@@ -32,6 +35,7 @@ public:
     const std::string& folder() const { return reader_.folder(); }
     bool isReading() const { return reader_.isReading(); }
     const FolderTableModel& model() const { return *model_; }
+    FolderTableModel& model() { return *model_; }
 
 signals:
     // Every row is in, with its ID3v1 tag; the marks come next.
@@ -47,9 +51,18 @@ private:
     void keepLook();
     void restoreLook();
     void showProgress();
+    // The rows selected, in the order the table shows them; all of them
+    // when none is and allWhenNone.
+    std::vector<std::size_t> selectedRows(bool allWhenNone) const;
+    void applyToSelection(const std::vector<FilledField>& filled);
+    void numberTracks();
+    void revertSelection();
+    // What was refused, by field, in the status line.
+    void sayRefused(const std::vector<std::pair<CellField, std::vector<RefusedCell>>>& refused);
 
     UserSettings& settings_;
     FolderTableModel* model_;
+    FolderEditBar* bar_;
     QSortFilterProxyModel* sorted_;
     QTableView* table_;
     QProgressBar* progress_;

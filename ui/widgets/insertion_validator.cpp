@@ -47,10 +47,11 @@ QValidator::State InsertionValidator::validate(QString& input, int& pos) const
     const QString inserted = input.mid(start, pos - start);
     if (inserted.isEmpty())
         return Acceptable; // a deletion is never refused
-    const QString fitted = fit(input.left(start), inserted, input.mid(pos), limit_, page_).kept;
-    if (fitted == inserted)
+    const Fitting fitting = fit(input.left(start), inserted, input.mid(pos), limit_, page_);
+    if (fitting.kept == inserted)
         return Acceptable;
-    fitted_ = fitted;
+    fitted_ = fitting.kept;
+    cut_ = fitting.kept.size() < fitting.line.size();
     return Invalid;
 }
 

@@ -36,6 +36,9 @@ public:
 
     // The fitted form of the last insertion refused; nullopt when none.
     std::optional<QString> takeFittedInsertion();
+    // Whether that form lost some of the insertion's first line to the
+    // limit, rather than only being composed.
+    bool fittedInsertionWasCut() const { return cut_; }
 
     // An insertion's first line, composed, and the start of it, in whole
     // characters, that fits limitInBytes of page between before and after.
@@ -54,4 +57,5 @@ private:
     QString before_;
     bool takeAnything_ = false;
     mutable std::optional<QString> fitted_;
+    mutable bool cut_ = false;
 };

@@ -95,8 +95,13 @@ void TagEdit::fittingInsertions(Edit edit)
     edit();
     const std::optional<QString> fitted = validator_->takeFittedInsertion();
     // Undo and redo are validated too, but never undone by Qt.
-    if (fitted && !fitted->isEmpty() && text() == before)
+    if (!fitted || text() != before)
+        return;
+    const bool cut = validator_->fittedInsertionWasCut();
+    if (!fitted->isEmpty())
         insert(*fitted);
+    if (cut)
+        emit insertionCut();
 }
 
 // Not QLineEdit::setMaxLength, which would cut the text and clear undo.

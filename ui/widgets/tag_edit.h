@@ -41,6 +41,9 @@ signals:
     void edited();
     // A key that a digits-only field does not take.
     void keyRefused();
+    // The user inserted more than the limit takes: only its start went in,
+    // or nothing.
+    void insertionCut();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
