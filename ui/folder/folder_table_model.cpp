@@ -11,6 +11,7 @@
 #include <QStyle>
 
 #include <charconv>
+#include <utility>
 
 namespace {
 
@@ -66,13 +67,14 @@ const PlayersDifference* differenceAt(const FolderTableRow& row, Id3v2Text text)
 
 } // namespace
 
-FolderTableModel::FolderTableModel(CodePage page, QObject* parent) : QAbstractTableModel(parent), page_(page) {}
+FolderTableModel::FolderTableModel(CodePage page, QObject* parent) : QAbstractTableModel(parent), page_(page), edits_(page) {}
 
 void FolderTableModel::clear()
 {
     beginResetModel();
     rows_.clear();
     rows_.shrink_to_fit();
+    edits_ = FolderEdits(page_);
     endResetModel();
 }
 
@@ -82,6 +84,8 @@ void FolderTableModel::append(std::vector<FolderTableRow> rows)
         return;
     const int first = static_cast<int>(rows_.size());
     beginInsertRows({}, first, first + static_cast<int>(rows.size()) - 1);
+    for (FolderTableRow& row : rows)
+        edits_.addRow(std::exchange(row.file, {}));
     rows_.insert(rows_.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
     endInsertRows();
 }
@@ -93,6 +97,21 @@ void FolderTableModel::setPlayers(std::size_t row, std::vector<PlayersDifference
     rows_[row].players = std::move(players);
     const int at = static_cast<int>(row);
     emit dataChanged(index(at, 0), index(at, ColumnCount - 1));
+}
+
+void FolderTableModel::refresh(const std::vector<std::size_t>& rows)
+{
+    for (const std::size_t at : rows) {
+        if (at >= rows_.size())
+            continue;
+        const FolderRow& file = edits_.row(at);
+        FolderTableRow& row = rows_[at];
+        row.failure = file.error;
+        row.hasTag = file.endsWithTag;
+        row.tag = edits_.shownContent(at);
+        const int shown = static_cast<int>(at);
+        emit dataChanged(index(shown, 0), index(shown, ColumnCount - 1));
+    }
 }
 
 int FolderTableModel::rowCount(const QModelIndex& parent) const

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "code_page.h"
+#include "folder_edits.h"
 #include "folder_table_row.h"
 
 #include <QAbstractTableModel>
@@ -28,6 +29,13 @@ public:
     // What players show where the row's fields differ from its ID3v2 tag.
     void setPlayers(std::size_t row, std::vector<PlayersDifference> players);
     const FolderTableRow& row(std::size_t at) const { return rows_[at]; }
+    // The rows as the batch's write reads them, with their changes, by the
+    // same indexes.
+    FolderEdits& edits() { return edits_; }
+    const FolderEdits& edits() const { return edits_; }
+    // The rows show their files as the edits now hold them, after a write
+    // or an undo.
+    void refresh(const std::vector<std::size_t>& rows);
     std::size_t size() const { return rows_.size(); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -43,6 +51,7 @@ private:
 
     const CodePage page_;
     std::vector<FolderTableRow> rows_;
+    FolderEdits edits_;
     // Taken from the style at the first mark drawn.
     mutable QIcon playersIcon_;
     mutable QIcon failureIcon_;

@@ -1,30 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "folder_table_row.h"
 
-#include "file_snapshot.h"
-#include "id3v2_header.h"
 #include "id3v2_tag.h"
 #include "io_error.h"
 #include "path_parts.h"
-#include "single_line.h"
-#include "tag_io.h"
 #include "track_number.h"
 
 FolderTableRow readFolderTableRow(const std::string& folder, std::string name)
 {
     FolderTableRow row;
+    row.file = readFolderRow(pathInFolder(folder, name));
     row.name = std::move(name);
-    try {
-        BinaryFile file(pathInFolder(folder, row.name), BinaryFile::Access::Read);
-        row.hasId3v2 = startsWithId3v2Tag(file);
-        const FileSnapshot seen = takeSnapshot(file);
-        file.close();
-        row.hasTag = endsWithTag(seen);
-        row.tag = readTag(seen);
-        for (std::string& text : row.tag.texts.byField)
-            text = firstLine(text);
-    } catch (const IoError& e) {
-        row = FolderTableRow{std::move(row.name), {}, false, false, e.code(), {}};
+    row.failure = row.file.error;
+    if (!row.failure) {
+        row.hasId3v2 = row.file.startsWithId3v2;
+        row.hasTag = row.file.endsWithTag;
+        row.tag = row.file.content;
     }
     return row;
 }

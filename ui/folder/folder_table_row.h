@@ -6,6 +6,7 @@
 #pragma once
 
 #include "code_page.h"
+#include "folder_row.h"
 #include "id3v2_fill.h"
 #include "id3v2_players_texts.h"
 #include "tag_fields.h"
@@ -29,6 +30,8 @@ struct FolderTableRow {
     // shows no tag.
     std::optional<int> failure;
     std::vector<PlayersDifference> players; // in the order of Id3v2Text
+    // The same read as the batch's write checks it; the model takes it.
+    FolderRow file;
 };
 
 // One open of the file: its status, its first 10 bytes and its last 128.

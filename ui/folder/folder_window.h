@@ -6,6 +6,7 @@
 #pragma once
 
 #include "code_page.h"
+#include "folder_batch_flow.h"
 #include "folder_reader.h"
 
 #include <QTimer>
@@ -13,7 +14,9 @@
 
 #include <string>
 
+class FolderBatchBar;
 class FolderTableModel;
+class Interactions;
 class QLabel;
 class QProgressBar;
 class QSortFilterProxyModel;
@@ -23,8 +26,10 @@ class UserSettings;
 class FolderWindow : public QWidget {
     Q_OBJECT
 public:
-    // settings: the main window's, which keep this window's size and columns.
-    FolderWindow(UserSettings& settings, CodePage page, QWidget* parent = nullptr);
+    // settings: the main window's, which keep this window's size and columns;
+    // link: what the main window does around a write or an undo.
+    FolderWindow(UserSettings& settings, CodePage page, Interactions& interactions, FolderBatchFlow::Link link,
+                 QWidget* parent = nullptr);
     ~FolderWindow() override;
 
     // The folder's files, read anew; what was shown goes.
@@ -32,6 +37,9 @@ public:
     const std::string& folder() const { return reader_.folder(); }
     bool isReading() const { return reader_.isReading(); }
     const FolderTableModel& model() const { return *model_; }
+    FolderTableModel& model() { return *model_; }
+    // A write or an undo is running.
+    bool isWriting() const { return flow_.isRunning(); }
 
 signals:
     // Every row is in, with its ID3v1 tag; the marks come next.
@@ -47,6 +55,7 @@ private:
     void keepLook();
     void restoreLook();
     void showProgress();
+    void runBatch(bool undoing);
 
     UserSettings& settings_;
     FolderTableModel* model_;
@@ -61,5 +70,7 @@ private:
     std::size_t id3v2Files_ = 0;
     std::size_t id3v2SoFar_ = 0;
     std::size_t marked_ = 0;
+    FolderBatchBar* batchBar_;
+    FolderBatchFlow flow_;
     FolderReader reader_;
 };
