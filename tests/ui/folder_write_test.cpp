@@ -14,7 +14,9 @@
 #include <QPushButton>
 #include <QTableView>
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -103,8 +105,10 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(QString, reason);
+#ifndef _WIN32
         if (kind == QLatin1String("read-only") && ::geteuid() == 0)
             QSKIP("root writes a read-only file");
+#endif
         openChanged(3);
         const QString failing = file(names[1]);
         const QByteArray before = readBytes(failing);
