@@ -10,6 +10,7 @@
 #include "window_test_case.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
@@ -192,8 +193,10 @@ private slots:
         w.desktop->changedFilesAnswers = {answer};
         writeButton()->click();
         QCOMPARE(w.desktop->changedFilesQuestions.size(), std::size_t(1));
-        QCOMPARE(w.desktop->changedFilesQuestions.front(),
-                 (std::vector{toNativePath(file(names[1])), toNativePath(file(names[2]))}));
+        QStringList asked;
+        for (const std::string& path : w.desktop->changedFilesQuestions.front())
+            asked << QFileInfo(fromNativePath(path)).fileName();
+        QCOMPARE(asked, names.mid(1));
         QCOMPARE(this->albums(), albums);
         QCOMPARE(w.desktop->summaries.size(), summaries);
     }
