@@ -196,7 +196,7 @@ int main(int argc, char** argv)
     const std::size_t before = heapInUse();
     {
         UserSettings settings(ListFolders{toNativePath(dir.path() + QStringLiteral("/lists")), {}});
-        FolderWindow fresh(settings, kPage);
+        FolderWindow fresh(settings, kPage, desktop, {});
         bool done = false;
         QObject::connect(&fresh, &FolderWindow::folderRead, [&] { done = true; });
         fresh.showFolder(folder);

@@ -237,6 +237,12 @@ void EditingSession::openFile(const std::string& path)
     read(path);
 }
 
+void EditingSession::readAgain()
+{
+    undoSteps_.clear();
+    read(filePath_);
+}
+
 void EditingSession::read(const std::string& path)
 {
     // The texts of the same file serve until it is read anew.

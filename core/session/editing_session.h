@@ -148,6 +148,9 @@ public:
     // When a file is current, asks whether to write the changed tag into it.
     // False when the user asked for the write and then stopped it.
     bool askToSave();
+    // The current file read again once another part of the program changed
+    // it: the fields' changes go, and the undo steps, which no longer fit.
+    void readAgain();
 
 private:
     // A change made through the file open for it, as seen there just before.

@@ -316,8 +316,11 @@ private slots:
         QTRY_VERIFY(editor.isNull());
         QCOMPARE(columnShown(model(), Column::TitleColumn), (QStringList{"Un", "Nouveau", "Trois"}));
         QTest::keyClick(table(), Qt::Key_A, Qt::ControlModifier);
-        // The bar comes after the table in the Tab order's turn.
+        // The bar above the table comes after the buttons below it in the
+        // Tab order's turn ("Arrêter" and "Annuler" wait, disabled).
         QTest::keyClick(table(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("folderWriteButton"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), barField("applyTitleEdit"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), barField("applyArtistEdit"));

@@ -11,6 +11,8 @@
 #include <QUrl>
 
 #include <deque>
+#include <string>
+#include <vector>
 
 class ScriptedInteractions : public ScriptedQuestions<Interactions, QStringList> {
 public:
@@ -47,6 +49,44 @@ public:
     {
         quitQuestions << question;
         return next(quitAnswers, "quit question").value_or(false);
+    }
+    // The folder's batch questions: each records the names it was told.
+    using ScriptedQuestions::askDropEdits;
+    using ScriptedQuestions::askToChangeWithoutKeptDate;
+    std::deque<ChangedFilesAnswer> changedFilesAnswers;
+    std::vector<std::vector<std::string>> changedFilesQuestions;
+    ChangedFilesAnswer askAboutChangedFiles(const std::vector<std::string>& paths) override
+    {
+        changedFilesQuestions.push_back(paths);
+        return next(changedFilesAnswers, "changed-files question").value_or(ChangedFilesAnswer::Cancel);
+    }
+    std::deque<bool> withoutKeptDatesAnswers;
+    std::vector<std::vector<std::string>> keptDatesQuestions;
+    bool askToChangeWithoutKeptDate(FileChange, const std::vector<std::string>& paths) override
+    {
+        keptDatesQuestions.push_back(paths);
+        return next(withoutKeptDatesAnswers, "kept-dates question").value_or(false);
+    }
+    std::deque<bool> longId3v2TextsAnswers;
+    int longId3v2TextsQuestions = 0;
+    bool askToWriteLongId3v2Texts(const LongId3v2Text&, const CodePage&) override
+    {
+        ++longId3v2TextsQuestions;
+        return next(longId3v2TextsAnswers, "long ID3v2 texts question").value_or(false);
+    }
+    std::deque<bool> dropFolderEditsAnswers;
+    std::vector<std::vector<std::string>> dropFolderEditsQuestions;
+    bool askDropEdits(const std::vector<std::string>& paths) override
+    {
+        dropFolderEditsQuestions.push_back(paths);
+        return next(dropFolderEditsAnswers, "folder drop-edits question").value_or(false);
+    }
+    QStringList summaries;
+    QList<bool> summaryWarnings;
+    void showSummary(const QString& message, bool warning) override
+    {
+        summaries << message;
+        summaryWarnings << warning;
     }
     void beep() override { ++beeps; }
     void openUrl(const QUrl& url) override { openedUrls << url; }

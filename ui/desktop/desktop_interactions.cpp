@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop_interactions.h"
 
+#include "batch_file_names.h"
 #include "id3v2_write_text.h"
 #include "error_box.h"
 #include "qt_text.h"
@@ -180,6 +181,62 @@ bool DesktopInteractions::askToWriteLongId3v2Text(const LongId3v2Text& text, con
 {
     return askYesNo(QMessageBox::Question, QStringLiteral("Confirmation"),
                     longId3v2TextQuestion(text.field, text.fieldText, text.frameText), Answer::No);
+}
+
+BatchQuestions::ChangedFilesAnswer DesktopInteractions::askAboutChangedFiles(const std::vector<std::string>& paths)
+{
+    using enum ChangedFilesAnswer;
+    const QString question =
+        QStringLiteral("Ces fichiers ont changé depuis leur lecture : un autre programme les a sans doute modifiés.\n\n"
+                       "%1\n\nÉcrire leur tag quand même, par-dessus ces changements, ou les laisser de côté ? "
+                       "« Annuler » n'écrit aucun fichier.")
+            .arg(batchFileNames(paths));
+    switch (askAmong(QMessageBox::Warning, question,
+                     {{QStringLiteral("Écrire &quand même"), QMessageBox::YesRole},
+                      {QStringLiteral("&Laisser de côté"), QMessageBox::NoRole},
+                      {QStringLiteral("&Annuler"), QMessageBox::RejectRole}})) {
+    case 0: return WriteAnyway;
+    case 1: return LeaveOut;
+    default: return Cancel;
+    }
+}
+
+bool DesktopInteractions::askToChangeWithoutKeptDate(FileChange change, const std::vector<std::string>& paths)
+{
+    const QString what = change == FileChange::Undo
+                             ? QStringLiteral("Les remettre comme avant sans conserver leur date ?")
+                             : QStringLiteral("Écrire leur tag sans conserver leur date ?");
+    return askYesNo(QMessageBox::Question, QStringLiteral("Confirmation"),
+                    QStringLiteral("La date de ces fichiers ne peut pas être conservée : ils appartiennent à un autre "
+                                   "utilisateur, et seul celui-ci peut la fixer.\n\n%1\n\n%2\n\n"
+                                   "« Non » les laisse de côté ; les autres fichiers ne changent pas de date.")
+                        .arg(batchFileNames(paths), what),
+                    Answer::No);
+}
+
+bool DesktopInteractions::askToWriteLongId3v2Texts(const LongId3v2Text& text, const CodePage& /*page*/)
+{
+    return askYesNo(QMessageBox::Question, QStringLiteral("Confirmation"),
+                    longId3v2TextQuestion(text.field, text.fieldText, text.frameText) +
+                        QStringLiteral("\n\nLa réponse vaut pour tous les fichiers de cette écriture."),
+                    Answer::No);
+}
+
+bool DesktopInteractions::askDropEdits(const std::vector<std::string>& paths)
+{
+    return askYesNo(QMessageBox::Question, QStringLiteral("Confirmation"),
+                    QStringLiteral("Ces fichiers ont des modifications qui ne sont pas écrites :\n\n%1\n\n"
+                                   "Les abandonner pour remettre les fichiers comme ils étaient avant ?")
+                        .arg(batchFileNames(paths)),
+                    Answer::No);
+}
+
+void DesktopInteractions::showSummary(const QString& message, bool warning)
+{
+    QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::Information, applicationTitle_, message,
+                    QMessageBox::Ok);
+    centreOnScreen(box);
+    box.exec();
 }
 
 void DesktopInteractions::showError(const QString& message)

@@ -29,7 +29,18 @@ public:
     // "&Oui" writes the field's text into the frame; "&Non", the default,
     // Escape and the close box leave the frame as it is.
     bool askToWriteLongId3v2Text(const LongId3v2Text& text, const CodePage& page) override;
+    // Files of the folder changed behind its window, named: write them
+    // anyway, leave them out, or cancel the whole write, the default.
+    ChangedFilesAnswer askAboutChangedFiles(const std::vector<std::string>& paths) override;
+    // "&Oui" changes the named files without keeping their date; "&Non",
+    // the default, leaves them out.
+    bool askToChangeWithoutKeptDate(FileChange change, const std::vector<std::string>& paths) override;
+    // As the one-file question, its answer holding for every file.
+    bool askToWriteLongId3v2Texts(const LongId3v2Text& text, const CodePage& page) override;
+    // Before a batch's undo over rows with changes: "&Oui" drops them.
+    bool askDropEdits(const std::vector<std::string>& paths) override;
     void showError(const QString& message) override;
+    void showSummary(const QString& message, bool warning) override;
     bool askToQuitWithoutList(const QString& question) override;
     void beep() override;
     void openUrl(const QUrl& url) override;

@@ -93,17 +93,16 @@ FolderEditBar::FolderEditBar(CodePage page, QWidget* parent)
     connect(applyButton_, &QPushButton::clicked, this, &FolderEditBar::askToApply);
     connect(numberButton_, &QPushButton::clicked, this, &FolderEditBar::numberAsked);
     connect(revertButton_, &QPushButton::clicked, this, &FolderEditBar::revertAsked);
+}
+
+std::vector<QWidget*> FolderEditBar::tabOrder() const
+{
     std::vector<QWidget*> order;
     for (const Entry& entry : entries_)
         order.push_back(entry.edit);
     order.insert(order.end(), {applyButton_, numberButton_, revertButton_});
-    for (std::size_t i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    return order;
 }
-
-QWidget* FolderEditBar::firstInTabOrder() const { return entries_.front().edit; }
-
-QWidget* FolderEditBar::lastInTabOrder() const { return revertButton_; }
 
 void FolderEditBar::askToApply()
 {

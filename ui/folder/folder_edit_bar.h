@@ -29,8 +29,7 @@ public:
     FolderEditBar(CodePage page, QWidget* parent);
 
     // Its edit boxes, then its buttons, in the Tab order.
-    QWidget* firstInTabOrder() const;
-    QWidget* lastInTabOrder() const;
+    std::vector<QWidget*> tabOrder() const;
 
 signals:
     void applyAsked(const std::vector<FilledField>& filled);

@@ -3,6 +3,7 @@
 
 #include "cell_refusal_text.h"
 #include "error_text.h"
+#include "folder_batch_bar.h"
 #include "folder_cell_delegate.h"
 #include "folder_edit_bar.h"
 #include "folder_table_model.h"
@@ -34,7 +35,8 @@ static_assert(std::size(kFirstColumnWidths) == FolderTableModel::ColumnCount);
 
 } // namespace
 
-FolderWindow::FolderWindow(UserSettings& settings, CodePage page, QWidget* parent)
+FolderWindow::FolderWindow(UserSettings& settings, CodePage page, Interactions& interactions,
+                           FolderBatchFlow::Link link, QWidget* parent)
     : QWidget(parent, Qt::Window),
       settings_(settings),
       model_(new FolderTableModel(page, this)),
@@ -43,6 +45,8 @@ FolderWindow::FolderWindow(UserSettings& settings, CodePage page, QWidget* paren
       table_(new QTableView(this)),
       progress_(new QProgressBar(this)),
       status_(new QLabel(this)),
+      batchBar_(new FolderBatchBar(this)),
+      flow_(model_->edits(), interactions, std::move(link)),
       reader_(QLocale::system(), page, InsertionValidator::pasteFitter(page), listener())
 {
     setFont(design::windowFont());
@@ -100,11 +104,23 @@ FolderWindow::FolderWindow(UserSettings& settings, CodePage page, QWidget* paren
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(status_, 1);
     bottom->addWidget(progress_);
+    batchBar_->setObjectName(QStringLiteral("folderBatchBar"));
+    connect(batchBar_, &FolderBatchBar::writeAsked, this, [this] { runBatch(false); });
+    connect(batchBar_, &FolderBatchBar::undoAsked, this, [this] { runBatch(true); });
+    connect(batchBar_, &FolderBatchBar::stopAsked, this, [this] { flow_.stop(); });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(bar_);
     layout->addWidget(table_, 1);
+    layout->addWidget(batchBar_);
     layout->addLayout(bottom);
-    setTabOrder(bar_->lastInTabOrder(), table_);
+    // Top to bottom: the bar of fields, the table, the buttons of the batch;
+    // set as one chain, each widget after the one before it.
+    std::vector<QWidget*> order = bar_->tabOrder();
+    order.push_back(table_);
+    for (QWidget* widget : batchBar_->tabOrder())
+        order.push_back(widget);
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
     // The table is where the user starts: the bar waits for a selection.
     table_->setFocus();
     restoreLook();
@@ -174,6 +190,11 @@ FolderReader::Listener FolderWindow::listener()
 
 void FolderWindow::showFolder(const std::string& folder)
 {
+    // The rows stay while a write goes through them.
+    if (flow_.isRunning())
+        return;
+    flow_.forget();
+    batchBar_->showUndoable(false);
     model_->clear();
     files_ = readSoFar_ = vanished_ = id3v2Files_ = id3v2SoFar_ = marked_ = 0;
     progressTimer_.stop();
@@ -185,6 +206,21 @@ void FolderWindow::showFolder(const std::string& folder)
     progress_->setRange(0, 0);
     progress_->show();
     reader_.read(folder);
+}
+
+// The table holds still while the files change: the loop turns meanwhile.
+void FolderWindow::runBatch(bool undoing)
+{
+    if (flow_.isRunning() || reader_.isReading())
+        return;
+    const auto progress = [this](std::size_t done, std::size_t total) { batchBar_->showProgress(done, total); };
+    batchBar_->showRunning(true, undoing);
+    table_->setEnabled(false);
+    const std::vector<std::size_t> rows = undoing ? flow_.undo(progress) : flow_.write(progress);
+    table_->setEnabled(true);
+    batchBar_->showRunning(false);
+    batchBar_->showUndoable(flow_.canUndo());
+    model_->refreshRows(rows);
 }
 
 void FolderWindow::showProgress()
@@ -303,6 +339,12 @@ void FolderWindow::keepLook()
 
 void FolderWindow::closeEvent(QCloseEvent* event)
 {
+    // It closes once the file being written is done.
+    if (flow_.isRunning()) {
+        flow_.stop();
+        event->ignore();
+        return;
+    }
     keepLook();
     QWidget::closeEvent(event);
 }

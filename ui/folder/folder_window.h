@@ -7,6 +7,7 @@
 
 #include "code_page.h"
 #include "folder_edits.h"
+#include "folder_batch_flow.h"
 #include "folder_reader.h"
 
 #include <QTimer>
@@ -17,6 +18,8 @@
 class FolderEditBar;
 class FolderTableModel;
 struct FilledField;
+class FolderBatchBar;
+class Interactions;
 class QLabel;
 class QProgressBar;
 class QSortFilterProxyModel;
@@ -26,8 +29,10 @@ class UserSettings;
 class FolderWindow : public QWidget {
     Q_OBJECT
 public:
-    // settings: the main window's, which keep this window's size and columns.
-    FolderWindow(UserSettings& settings, CodePage page, QWidget* parent = nullptr);
+    // settings: the main window's, which keep this window's size and columns;
+    // link: what the main window does around a write or an undo.
+    FolderWindow(UserSettings& settings, CodePage page, Interactions& interactions, FolderBatchFlow::Link link,
+                 QWidget* parent = nullptr);
     ~FolderWindow() override;
 
     // The folder's files, read anew; what was shown goes.
@@ -36,6 +41,8 @@ public:
     bool isReading() const { return reader_.isReading(); }
     const FolderTableModel& model() const { return *model_; }
     FolderTableModel& model() { return *model_; }
+    // A write or an undo is running.
+    bool isWriting() const { return flow_.isRunning(); }
 
 signals:
     // Every row is in, with its ID3v1 tag; the marks come next.
@@ -59,6 +66,7 @@ private:
     void revertSelection();
     // What was refused, by field, in the status line.
     void sayRefused(const std::vector<std::pair<CellField, std::vector<RefusedCell>>>& refused);
+    void runBatch(bool undoing);
 
     UserSettings& settings_;
     FolderTableModel* model_;
@@ -74,5 +82,7 @@ private:
     std::size_t id3v2Files_ = 0;
     std::size_t id3v2SoFar_ = 0;
     std::size_t marked_ = 0;
+    FolderBatchBar* batchBar_;
+    FolderBatchFlow flow_;
     FolderReader reader_;
 };

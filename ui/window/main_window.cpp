@@ -34,6 +34,8 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 // The layout is drawn for the window font's text at 11 pixels (8 points at
@@ -481,12 +483,37 @@ void MainWindow::openFolderWindow()
         folder = toNativePath(*chosen);
     }
     if (!folderWindow_)
-        folderWindow_ = std::make_unique<FolderWindow>(settings_, codePage());
+        folderWindow_ = std::make_unique<FolderWindow>(settings_, codePage(), interactions_, folderLink());
     if (folderWindow_->folder() != folder || folderWindow_->isHidden())
         folderWindow_->showFolder(folder);
     folderWindow_->show();
     folderWindow_->raise();
     folderWindow_->activateWindow();
+}
+
+// The folder's write and undo go through the main window's file as its own
+// write would: its unsaved changes asked about first, then read again.
+FolderBatchFlow::Link MainWindow::folderLink()
+{
+    FolderBatchFlow::Link link;
+    link.options = [this] {
+        BatchOptions options;
+        options.keepModificationTime = session_.keepsModificationTime();
+        options.writeId3v2 = session_.writesId3v2();
+        return options;
+    };
+    link.beforeChange = [this](const std::vector<std::string>& paths) {
+        if (!session_.isModified() || std::find(paths.begin(), paths.end(), session_.filePath()) == paths.end())
+            return true;
+        bool goOn = false;
+        runFileChange([&] { goOn = session_.askToSave(); });
+        return goOn;
+    };
+    link.changed = [this](const std::vector<std::string>& paths) {
+        if (std::find(paths.begin(), paths.end(), session_.filePath()) != paths.end())
+            runFileChange([this] { session_.readAgain(); });
+    };
+    return link;
 }
 
 // 640 x 480 with the frame, in the middle of the screen.
@@ -534,7 +561,7 @@ void MainWindow::dropEvent(QDropEvent* event)
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     // The window answers while its lists are written, a second close too.
-    if (closing_) {
+    if (closing_ || (folderWindow_ && folderWindow_->isWriting())) {
         event->ignore();
         return;
     }

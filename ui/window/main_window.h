@@ -6,6 +6,7 @@
 #pragma once
 
 #include "editing_session.h"
+#include "folder_batch_flow.h"
 #include "folder_neighbours.h"
 #include "list_folders.h"
 #include "open_file_dialog.h"
@@ -99,6 +100,7 @@ private:
                        const std::function<void(bool)>& tellSession);
     void placeOnScreen();
     void openFolderWindow();
+    FolderBatchFlow::Link folderLink();
 
     Interactions& interactions_;
     const ListFolders listFolders_;
