@@ -220,6 +220,36 @@ int main(int argc, char** argv)
     std::printf("  the longest a key waited in either window while the folder was read: %.1f ms over %d keys "
                 "(goal <= 50 ms)%s\n",
                 keys.longestMs(), keys.keys(), keys.longestMs() <= 50 ? "" : "  NOT MET");
+
+    // Keys in both windows while "Écrire" writes 1,000 changed rows, and
+    // while "Annuler" takes them back.
+    std::vector<std::size_t> changed;
+    for (std::size_t row = 0; row < 1000; ++row) {
+        failed |= shown->model().edits().set(row, Id3v2Text::Album, "Autre album").has_value();
+        changed.push_back(row);
+    }
+    shown->model().refreshRows(changed);
+    const auto runStep = [&](const char* button) {
+        shown->findChild<QPushButton*>(QString::fromLatin1(button))->click();
+        while (shown->isWriting())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    };
+    KeyWatch writeKeys(window.findChild<QWidget*>(QStringLiteral("titleEdit")),
+                       shown->findChild<QTableView*>(QStringLiteral("folderTable")));
+    writeKeys.start();
+    QElapsedTimer written;
+    written.start();
+    runStep("folderWriteButton");
+    const double writeMs = msSince(written);
+    failed |= !shown->model().edits().changedRows().empty();
+    written.restart();
+    runStep("folderUndoButton");
+    const double undoMs = msSince(written);
+    writeKeys.stop();
+    std::printf("  1,000 changed files written from the window in %.1f ms and taken back in %.1f ms; the longest a key "
+                "waited in either window meanwhile: %.1f ms over %d keys (goal <= 50 ms)%s\n",
+                writeMs, undoMs, writeKeys.longestMs(), writeKeys.keys(),
+                writeKeys.longestMs() <= 50 ? "" : "  NOT MET");
     if (failed)
         std::printf("  FAILED: the table or the floor did not read every file, or the marks are wrong\n");
     return failed ? 1 : 0;
