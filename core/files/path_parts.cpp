@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "path_parts.h"
 
+#include <algorithm>
+
 namespace {
 
 std::size_t lastSeparator(const std::string& path, std::string_view separators)
@@ -43,4 +45,19 @@ std::string pathInFolder(const std::string& folder, std::string_view name)
         path += kPathSeparator;
     path += name;
     return path;
+}
+
+bool samePath(std::string_view a, std::string_view b)
+{
+#ifdef _WIN32
+    const auto folded = [](char c) {
+        if (c == '/')
+            return '\\';
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    };
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return folded(x) == folded(y); });
+#else
+    return a == b;
+#endif
 }

@@ -26,3 +26,8 @@ std::string fileNamePart(const std::string& path, std::string_view separators = 
 // them unless the folder ends with a separator ("C:" is the drive's current
 // folder); the name alone when the folder is empty.
 std::string pathInFolder(const std::string& folder, std::string_view name);
+
+// Whether two paths as the program holds them name the same file: on
+// Windows either separator and any case of ASCII letters, as its file
+// systems take them; elsewhere byte for byte.
+bool samePath(std::string_view a, std::string_view b);

@@ -15,6 +15,7 @@
 #include "links.h"
 #include "list_thread.h"
 #include "players_hint.h"
+#include "path_parts.h"
 #include "push_button.h"
 #include "qt_text.h"
 #include "remembered_list_panel.h"
@@ -502,15 +503,19 @@ FolderBatchFlow::Link MainWindow::folderLink()
         options.writeId3v2 = session_.writesId3v2();
         return options;
     };
-    link.beforeChange = [this](const std::vector<std::string>& paths) {
-        if (!session_.isModified() || std::find(paths.begin(), paths.end(), session_.filePath()) == paths.end())
+    const auto holdsCurrentFile = [this](const std::vector<std::string>& paths) {
+        return std::any_of(paths.begin(), paths.end(),
+                           [this](const std::string& path) { return samePath(path, session_.filePath()); });
+    };
+    link.beforeChange = [this, holdsCurrentFile](const std::vector<std::string>& paths) {
+        if (!session_.isModified() || !holdsCurrentFile(paths))
             return true;
         bool goOn = false;
         runFileChange([&] { goOn = session_.askToSave(); });
         return goOn;
     };
-    link.changed = [this](const std::vector<std::string>& paths) {
-        if (std::find(paths.begin(), paths.end(), session_.filePath()) != paths.end())
+    link.changed = [this, holdsCurrentFile](const std::vector<std::string>& paths) {
+        if (holdsCurrentFile(paths))
             runFileChange([this] { session_.readAgain(); });
     };
     return link;

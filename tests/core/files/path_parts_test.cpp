@@ -56,4 +56,23 @@ TEST(PathParts, ANameInAFolder)
         EXPECT_EQ(pathInFolder(c.folder, c.name), c.path) << c.folder;
 }
 
+// The main window's file among a batch's, whichever separator each holds.
+TEST(PathParts, SamePathOnEachSystem)
+{
+    const struct { const char* a; const char* b; bool same; } cases[] = {
+#ifdef _WIN32
+        {"C:/Musique/a.mp3", "C:\\Musique\\a.mp3", true},
+        {"C:\\MUSIQUE\\A.mp3", "c:\\musique\\a.MP3", true},
+        {"C:\\Musique\\a.mp3", "C:\\Musique\\b.mp3", false},
+        {"C:\\Musique\\a.mp3", "C:\\Musique\\a.mp3.bak", false},
+#else
+        {"/home/moi/a.mp3", "/home/moi/a.mp3", true},
+        {"/home/moi/A.mp3", "/home/moi/a.mp3", false},
+        {"/home/moi\\a.mp3", "/home/moi/a.mp3", false},
+#endif
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(samePath(c.a, c.b), c.same) << c.a << " " << c.b;
+}
+
 } // namespace
