@@ -67,6 +67,8 @@ private:
     // What was refused, by field, in the status line.
     void sayRefused(const std::vector<std::pair<CellField, std::vector<RefusedCell>>>& refused);
     void runBatch(bool undoing);
+    // "Écrire" waits for a change to write and for every row's look.
+    void showWritable();
 
     UserSettings& settings_;
     FolderTableModel* model_;
