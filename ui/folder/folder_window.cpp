@@ -191,7 +191,7 @@ FolderReader::Listener FolderWindow::listener()
     return l;
 }
 
-void FolderWindow::showFolder(const std::string& folder)
+void FolderWindow::showFolder(const std::string& folder, const std::vector<std::string>& only)
 {
     // The rows stay while a write goes through them.
     if (flow_.isRunning())
@@ -208,7 +208,8 @@ void FolderWindow::showFolder(const std::string& folder)
     progress_->setAccessibleName(QStringLiteral("Lecture du dossier"));
     progress_->setRange(0, 0);
     progress_->show();
-    reader_.read(folder);
+    wholeFolder_ = only.empty();
+    reader_.read(folder, only);
     showWritable();
 }
 
