@@ -11,7 +11,9 @@
 int main(int argc, char** argv)
 {
     Application app(argc, argv, CodePage(systemCodePage()));
-    const std::string file = argc > 1 ? argv[1] : "";
+    std::vector<std::string> files;
+    if (argc > 1)
+        files.push_back(argv[1]);
     FirstPaint probe;
     // The window starts reading its lists after its first paint, so that
     // when the probe asks they may not have started yet.
@@ -25,5 +27,5 @@ int main(int argc, char** argv)
             }
     };
     app.installEventFilter(&probe);
-    return runMainWindow(app, file);
+    return runMainWindow(app, files);
 }

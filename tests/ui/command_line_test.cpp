@@ -117,13 +117,13 @@ private slots:
         using Action = CommandLine::Action;
         QTest::addColumn<QByteArrayList>("arguments");
         QTest::addColumn<Action>("action");
-        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArrayList>("files");
         QTest::addColumn<QString>("problem");
         QTest::addColumn<int>("page");
         QTest::addColumn<QByteArrayList>("qt");
-        const auto row = [](const char* name, QByteArrayList arguments, Action action, QByteArray file,
+        const auto row = [](const char* name, QByteArrayList arguments, Action action, QByteArrayList files,
                             QString problem = {}, int page = 0, QByteArrayList qt = {}) {
-            QTest::newRow(name) << (QByteArrayList{"tagueur"} + arguments) << action << file << problem << page
+            QTest::newRow(name) << (QByteArrayList{"tagueur"} + arguments) << action << files << problem << page
                                 << (QByteArrayList{"tagueur"} + qt);
         };
         const auto unknown = [](const QString& option) {
@@ -132,9 +132,9 @@ private slots:
         const QString pages = QStringLiteral("(pages possibles : 1250, 1251, 1252, 1253, 1254, 1257)");
 
         row("nothing", {}, Action::Run, {});
-        row("a file", {"chanson.mp3"}, Action::Run, "chanson.mp3");
-        row("a file named in Latin-1, not UTF-8", {"caf\xe9.mp3"}, Action::Run, "caf\xe9.mp3");
-        row("a lone dash is a file", {"-"}, Action::Run, "-");
+        row("a file", {"chanson.mp3"}, Action::Run, {"chanson.mp3"});
+        row("a file named in Latin-1, not UTF-8", {"caf\xe9.mp3"}, Action::Run, {"caf\xe9.mp3"});
+        row("a lone dash is a file", {"-"}, Action::Run, {"-"});
         row("--help", {"--help"}, Action::Help, {});
         row("-h", {"-h"}, Action::Help, {});
         row("--version", {"--version"}, Action::Version, {});
@@ -151,28 +151,33 @@ private slots:
         row("a file that looks like an option", {"-x.mp3"}, Action::Misuse, {}, unknown(QStringLiteral("-x.mp3")));
         row("an option that takes no value given one", {"--help=1"}, Action::Misuse, {},
             unknown(QStringLiteral("--help=1")));
-        row("two files", {"a.mp3", "b.mp3"}, Action::Misuse, {}, QStringLiteral("Un seul fichier à la fois."));
+        row("two files", {"a.mp3", "b.mp3"}, Action::Run, {"a.mp3", "b.mp3"});
+        row("three files, as given", {"c.mp3", "a.mp3", "d/b.mp3"}, Action::Run, {"c.mp3", "a.mp3", "d/b.mp3"});
+        row("files among options", {"a.mp3", "--code-page=1251", "b.mp3"}, Action::Run, {"a.mp3", "b.mp3"}, {},
+            1251);
+        row("a file URL beside a path", {"file:///home/a/x.mp3", "y.mp3"}, Action::Run, {"/home/a/x.mp3", "y.mp3"});
+        row("one file that names none spoils the line", {"a.mp3", "", "b.mp3"}, Action::Misuse, {},
+            QStringLiteral("Un argument vide ne nomme aucun fichier."));
         row("the first fault is told", {"--bogus", "--code-page"}, Action::Misuse, {},
             unknown(QStringLiteral("--bogus")));
 
-        row("after --, Qt's -reverse is a file", {"--", "-reverse"}, Action::Run, "-reverse");
-        row("after --, Qt's -widgetcount is a file", {"--", "-widgetcount"}, Action::Run, "-widgetcount");
-        row("after --, Qt's -style is a file", {"--", "-style"}, Action::Run, "-style");
-        row("after --, our own options are files", {"--", "--help"}, Action::Run, "--help");
-        row("after --, one file all the same", {"--", "a.mp3", "b.mp3"}, Action::Misuse, {},
-            QStringLiteral("Un seul fichier à la fois."));
+        row("after --, Qt's -reverse is a file", {"--", "-reverse"}, Action::Run, {"-reverse"});
+        row("after --, Qt's -widgetcount is a file", {"--", "-widgetcount"}, Action::Run, {"-widgetcount"});
+        row("after --, Qt's -style is a file", {"--", "-style"}, Action::Run, {"-style"});
+        row("after --, our own options are files", {"--", "--help"}, Action::Run, {"--help"});
+        row("after --, several files", {"--", "a.mp3", "-b.mp3"}, Action::Run, {"a.mp3", "-b.mp3"});
 
-        row("Qt's option and its value go to Qt", {"-style", "fusion", "chanson.mp3"}, Action::Run, "chanson.mp3",
+        row("Qt's option and its value go to Qt", {"-style", "fusion", "chanson.mp3"}, Action::Run, {"chanson.mp3"},
             {}, 0, {"-style", "fusion"});
         row("Qt's options before --, a file after", {"-reverse", "--", "-widgetcount"}, Action::Run,
-            "-widgetcount", {}, 0, {"-reverse"});
+            {"-widgetcount"}, {}, 0, {"-reverse"});
         row("Qt's option with two dashes", {"--widgetcount"}, Action::Run, {}, {}, 0, {"--widgetcount"});
         row("Qt's option with its value after =", {"--style=fusion"}, Action::Run, {}, {}, 0, {"-style", "fusion"});
         row("a platform and its options", {"-platform", "windows:fontengine=directwrite"}, Action::Run, {}, {}, 0,
             {"-platform", "windows:fontengine=directwrite"});
         row("Qt's option before --version", {"-platform", "offscreen", "--version"}, Action::Version, {}, {}, 0,
             {"-platform", "offscreen"});
-        row("a value that looks like an option", {"-qwindowtitle", "-reverse", "a.mp3"}, Action::Run, "a.mp3", {},
+        row("a value that looks like an option", {"-qwindowtitle", "-reverse", "a.mp3"}, Action::Run, {"a.mp3"}, {},
             0, {"-qwindowtitle", "-reverse"});
         row("Qt's option without its value", {"-style"}, Action::Misuse, {},
             QStringLiteral("L'option -style demande une valeur."));
@@ -181,11 +186,11 @@ private slots:
 #ifdef _WIN32
         row("X11's options are not Windows'", {"-display", ":1"}, Action::Misuse, {}, unknown(QStringLiteral("-display")));
 #else
-        row("X11's options", {"-display", ":1", "-nograb", "a.mp3"}, Action::Run, "a.mp3", {}, 0,
+        row("X11's options", {"-display", ":1", "-nograb", "a.mp3"}, Action::Run, {"a.mp3"}, {}, 0,
             {"-display", ":1", "-nograb"});
 #endif
 
-        row("a code page", {"--code-page=1251", "a.mp3"}, Action::Run, "a.mp3", {}, 1251);
+        row("a code page", {"--code-page=1251", "a.mp3"}, Action::Run, {"a.mp3"}, {}, 1251);
         row("a code page as the next argument", {"--code-page", "1253"}, Action::Run, {}, {}, 1253);
         row("a code page it does not know", {"--code-page=1258"}, Action::Misuse, {},
             QStringLiteral("Page de code non prise en charge : 1258 ") + pages);
@@ -204,34 +209,34 @@ private slots:
         row("a file URL with nothing at all", {"file:"}, Action::Misuse, {},
             QStringLiteral("L'argument « file: » ne nomme aucun fichier."));
         row("a local file URL", {"file:///home/a/Caf%C3%A9%20d%C3%A9j%C3%A0.mp3"}, Action::Run,
-            "/home/a/Caf\xc3\xa9 d\xc3\xa9j\xc3\xa0.mp3");
-        row("a file URL's bytes stay bytes", {"file:///home/a/caf%E9.mp3"}, Action::Run, "/home/a/caf\xe9.mp3");
-        row("a % that starts no escape", {"file:///home/a/100%.mp3"}, Action::Run, "/home/a/100%.mp3");
-        row("a file URL's query and fragment", {"file:///home/a/x.mp3?q#f"}, Action::Run, "/home/a/x.mp3");
-        row("localhost", {"file://localhost/home/a/x.mp3"}, Action::Run, "/home/a/x.mp3");
-        row("in capitals", {"FILE://LocalHost/home/a/x.mp3"}, Action::Run, "/home/a/x.mp3");
-        row("a file URL with no host part", {"file:/home/a/x.mp3"}, Action::Run, "/home/a/x.mp3");
+            {"/home/a/Caf\xc3\xa9 d\xc3\xa9j\xc3\xa0.mp3"});
+        row("a file URL's bytes stay bytes", {"file:///home/a/caf%E9.mp3"}, Action::Run, {"/home/a/caf\xe9.mp3"});
+        row("a % that starts no escape", {"file:///home/a/100%.mp3"}, Action::Run, {"/home/a/100%.mp3"});
+        row("a file URL's query and fragment", {"file:///home/a/x.mp3?q#f"}, Action::Run, {"/home/a/x.mp3"});
+        row("localhost", {"file://localhost/home/a/x.mp3"}, Action::Run, {"/home/a/x.mp3"});
+        row("in capitals", {"FILE://LocalHost/home/a/x.mp3"}, Action::Run, {"/home/a/x.mp3"});
+        row("a file URL with no host part", {"file:/home/a/x.mp3"}, Action::Run, {"/home/a/x.mp3"});
 #ifdef _WIN32
-        row("a drive's file URL", {"file:///C:/Musique/a.mp3"}, Action::Run, "C:/Musique/a.mp3");
+        row("a drive's file URL", {"file:///C:/Musique/a.mp3"}, Action::Run, {"C:/Musique/a.mp3"});
 #endif
         row("a NUL in a file URL", {"file:///home/a%00b.mp3"}, Action::Misuse, {},
             QStringLiteral("L'argument « file:///home/a%00b.mp3 » ne nomme aucun fichier."));
         row("another computer's file", {"file://otherhost/a/x.mp3"}, Action::Misuse, {},
             QStringLiteral("Seuls les fichiers de cet ordinateur s'ouvrent : file://otherhost/a/x.mp3"));
-        row("a file URL after --", {"--", "file:///home/a/x.mp3"}, Action::Run, "/home/a/x.mp3");
+        row("a file URL after --", {"--", "file:///home/a/x.mp3"}, Action::Run, {"/home/a/x.mp3"});
     }
     void theCommandLineAsked()
     {
         using Action = CommandLine::Action;
         QFETCH(QByteArrayList, arguments);
         QFETCH(Action, action);
-        QFETCH(QByteArray, file);
+        QFETCH(QByteArrayList, files);
         QFETCH(QString, problem);
         QFETCH(int, page);
         QFETCH(QByteArrayList, qt);
         const CommandLine line = parseCommandLine(toStrings(arguments));
         QCOMPARE(line.action, action);
-        QCOMPARE(QByteArray::fromStdString(line.file), file);
+        QCOMPARE(toList(line.files), files);
         QCOMPARE(line.problem, problem);
         QCOMPARE(line.codePage.value_or(0), page);
         QCOMPARE(toList(line.qtArguments), qt);
@@ -294,7 +299,7 @@ private slots:
     // on standard error, all without a display; on Windows in a box too.
     void theProgramAnswersOnItsStreams()
     {
-        const QString usage = QStringLiteral("Utilisation : %1 [--help] [--version] [--code-page=N] [--] [FICHIER.mp3]")
+        const QString usage = QStringLiteral("Utilisation : %1 [--help] [--version] [--code-page=N] [--] [FICHIER.mp3…]")
                                   .arg(kProgramName);
         const QString told = kProgramName + QStringLiteral(" : ");
         const struct {
@@ -312,7 +317,8 @@ private slots:
             {{"--code-page"}, 2, {}, told + QStringLiteral("L'option --code-page demande une valeur.")},
             {{"-style"}, 2, {}, told + QStringLiteral("L'option -style demande une valeur.")},
             {{"--code-page=9"}, 2, {}, told + QStringLiteral("Page de code non prise en charge : 9 (pages possibles : 1250, 1251")},
-            {{"a.mp3", "b.mp3"}, 2, {}, told + QStringLiteral("Un seul fichier à la fois.")},
+            {{"a.mp3", "file://otherhost/b.mp3"}, 2, {},
+             told + QStringLiteral("Seuls les fichiers de cet ordinateur s'ouvrent : file://otherhost/b.mp3")},
             {{""}, 2, {}, told + QStringLiteral("Un argument vide ne nomme aucun fichier.")},
             {{"file://localhost"}, 2, {}, told + QStringLiteral("L'argument « file://localhost » ne nomme aucun fichier.")},
         };

@@ -112,6 +112,49 @@ private slots:
         QVERIFY(!shown()->findChild<QProgressBar*>()->isVisible());
     }
 
+    // Files given together, as on the command line: the folder window shows
+    // those of the first one's folder, in the folder's order, and nothing
+    // else; the main window stays without a file.
+    void severalFilesGivenShowOnlyThose_data()
+    {
+        QTest::addColumn<QStringList>("given");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("two") << QStringList{"c.mp3", "a.mp3"} << QStringList{"a.mp3", "c.mp3"};
+        QTest::newRow("three, in the folder's order")
+            << QStringList{"10 - d.mp3", "2 - b.mp3", "1 - a.mp3"}
+            << QStringList{"1 - a.mp3", "2 - b.mp3", "10 - d.mp3"};
+        QTest::newRow("one named twice") << QStringList{"c.mp3", "c.mp3", "b.mp3"}
+                                         << QStringList{"b.mp3", "c.mp3"};
+        QTest::newRow("another folder's file is left out")
+            << QStringList{"c.mp3", "autre/a.mp3", "a.mp3"} << QStringList{"a.mp3", "c.mp3"};
+        QTest::newRow("a file that is no MP3, and a file gone")
+            << QStringList{"a.mp3", "notes.txt", "parti.mp3", "b.mp3"} << QStringList{"a.mp3", "b.mp3"};
+    }
+    void severalFilesGivenShowOnlyThose()
+    {
+        QFETCH(QStringList, given);
+        QFETCH(QStringList, rows);
+        QVERIFY(QDir().mkpath(file(QStringLiteral("autre"))));
+        for (const char* name : {"a.mp3", "b.mp3", "c.mp3", "1 - a.mp3", "2 - b.mp3", "10 - d.mp3", "e.mp3",
+                                    "notes.txt", "autre/a.mp3"})
+            writeBytes(file(QString::fromLatin1(name)), mp3(name));
+        std::vector<std::string> paths;
+        for (const QString& name : given)
+            paths.push_back(toNativePath(QDir::toNativeSeparators(file(name))));
+        w.window->openInFolderWindow(paths);
+        QAbstractItemModelTester tester(table()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        waitForFolder();
+        QVERIFY(shown()->isVisible());
+        QCOMPARE(columnShown(*table()->model(), Column::FileColumn), rows);
+        QCOMPARE(columnShown(*table()->model(), Column::TitleColumn), rows);
+        QVERIFY(w.window->session().filePath().empty());
+        // "Dossier…" then shows the whole folder.
+        w.desktop->foldersToChoose.push_back(folder);
+        w.view().folderButton()->click();
+        waitForFolder();
+        QCOMPARE(table()->model()->rowCount(), 7);
+    }
+
     // Read-only files are read as any other; a file that cannot be opened
     // shows its row with a warning, and one gone since the listing none.
     void rowsReadOneFileAtATime_data()

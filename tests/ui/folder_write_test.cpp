@@ -65,7 +65,8 @@ class FolderWriteTest : public WindowTestCase {
         std::vector<std::size_t> all(edits().size());
         for (std::size_t i = 0; i < all.size(); ++i)
             all[i] = i;
-        QVERIFY(edits().apply(all, CellField::Album, "Disque").empty());
+        QVERIFY(!writeButton()->isEnabled());
+        QVERIFY(shown()->model().apply(all, CellField::Album, QStringLiteral("Disque"), false).empty());
     }
     QStringList albums() const
     {
@@ -253,6 +254,58 @@ private slots:
         QCOMPARE(w.desktop->summaries.size(), 2);
     }
 
+    // "Écrire" is on while some row has a change not yet written, by whatever
+    // way it came, and off once nothing is left to write.
+    void writeIsOnWhileSomethingIsLeftToWrite_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("writable");
+        QTest::newRow("a cell typed") << "cell" << true;
+        QTest::newRow("the read value typed again") << "same" << false;
+        QTest::newRow("numbered") << "number" << true;
+        QTest::newRow("applied then taken back") << "revert" << false;
+        QTest::newRow("written") << "write" << false;
+        QTest::newRow("one file failed") << "fail" << true;
+        QTest::newRow("written then undone") << "undo" << false;
+    }
+    void writeIsOnWhileSomethingIsLeftToWrite()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, writable);
+        openChanged(2);
+        FolderTableModel& model = shown()->model();
+        if (way == QLatin1String("cell") || way == QLatin1String("same") || way == QLatin1String("number")) {
+            model.revert({0, 1});
+            QVERIFY(!writeButton()->isEnabled());
+        }
+        if (way == QLatin1String("cell"))
+            QVERIFY(model.setData(model.index(1, FolderTableModel::TitleColumn), QStringLiteral("Autre")));
+        else if (way == QLatin1String("same"))
+            QVERIFY(model.setData(model.index(1, FolderTableModel::AlbumColumn), QStringLiteral("Album")));
+        else if (way == QLatin1String("number"))
+            QVERIFY(model.number({1, 0}).empty());
+        else if (way == QLatin1String("revert"))
+            model.revert({0, 1});
+        else if (way == QLatin1String("fail"))
+            QVERIFY(QFile::remove(file(names[1])));
+        if (way == QLatin1String("write") || way == QLatin1String("fail") || way == QLatin1String("undo"))
+            writeButton()->click();
+        if (way == QLatin1String("undo")) {
+            QVERIFY(undoButton()->isEnabled());
+            undoButton()->click();
+        }
+        QCOMPARE(writeButton()->isEnabled(), writable);
+        QCOMPARE(!edits().changedRows().empty(), writable);
+        if (writable)
+            return;
+        // Ctrl+S with nothing to write neither beeps nor writes.
+        const int beeps = w.desktop->beeps;
+        const qsizetype summaries = w.desktop->summaries.size();
+        QTest::keyClick(part<QTableView>("folderTable"), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(w.desktop->beeps, beeps);
+        QCOMPARE(w.desktop->summaries.size(), summaries);
+    }
+
     // Ctrl+S writes from the table; Tab reaches the buttons, and the space
     // bar takes the write back.
     void theKeyboardAlone()
@@ -266,9 +319,8 @@ private slots:
         QCOMPARE(albums(), (QStringList{"Disque", "Disque"}));
         QVERIFY(undoButton()->isEnabled());
         table->setFocus();
+        // Nothing is left to write: Tab goes past "Écrire" to "Annuler".
         QTest::keyClick(table, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), writeButton());
-        QTest::keyClick(writeButton(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), undoButton());
         QTest::keyClick(undoButton(), Qt::Key_Space);
         QCOMPARE(albums(), (QStringList{"Album", "Album"}));

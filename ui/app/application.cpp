@@ -62,7 +62,7 @@ bool Application::notify(QObject* receiver, QEvent* event)
     }
 }
 
-int runMainWindow(Application& app, const std::string& file)
+int runMainWindow(Application& app, const std::vector<std::string>& files)
 {
     DesktopInteractions interactions(QApplication::applicationName());
     app.setInteractions(&interactions);
@@ -72,8 +72,10 @@ int runMainWindow(Application& app, const std::string& file)
                                   design::rememberedListFileNames()),
                 app.codePage());
     window.show();
-    if (!file.empty())
-        window.openFile(file);
+    if (files.size() == 1)
+        window.openFile(files.front());
+    else if (files.size() > 1)
+        window.openInFolderWindow(files);
     const int code = QApplication::exec();
     app.setInteractions(nullptr);
     return code;

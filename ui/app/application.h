@@ -10,6 +10,7 @@
 #include <QApplication>
 
 #include <string>
+#include <vector>
 
 class Interactions;
 
@@ -36,7 +37,8 @@ private:
     Interactions* interactions_ = nullptr;
 };
 
-// Shows the main window in the application's code page, opens file when
-// there is one (an absolute path, the system's own bytes), and runs the event
-// loop until the window is closed.
-int runMainWindow(Application& app, const std::string& file = {});
+// Shows the main window in the application's code page, opens the files
+// given (absolute paths, the system's own bytes: one in the main window,
+// several in the folder window), and runs the event loop until the window is
+// closed.
+int runMainWindow(Application& app, const std::vector<std::string>& files = {});

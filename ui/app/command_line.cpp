@@ -184,12 +184,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments)
         }
     }
 
-    if (files.size() > 1) {
-        misuse(QStringLiteral("Un seul fichier à la fois."));
-    } else if (!files.empty()) {
-        const NamedFile named = namedFile(files.front());
+    for (const std::string& file : files) {
+        const NamedFile named = namedFile(file);
         if (named.problem.isEmpty())
-            line.file = named.path;
+            line.files.push_back(named.path);
         else
             misuse(named.problem);
     }
@@ -201,7 +199,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments)
     else if (!line.problem.isEmpty())
         line.action = CommandLine::Action::Misuse;
     if (line.action != CommandLine::Action::Run)
-        line.file.clear();
+        line.files.clear();
     return line;
 }
 
@@ -209,7 +207,7 @@ int codePageToUse(const CommandLine& line) { return line.codePage.value_or(syste
 
 QString usageText(const QString& program)
 {
-    return QStringLiteral("Utilisation : %1 [--help] [--version] [--code-page=N] [--] [FICHIER.mp3]\n").arg(program);
+    return QStringLiteral("Utilisation : %1 [--help] [--version] [--code-page=N] [--] [FICHIER.mp3…]\n").arg(program);
 }
 
 QString helpText(const QString& program)
@@ -219,7 +217,9 @@ QString helpText(const QString& program)
                           "Lit et modifie le tag ID3v1 d'un fichier MP3.\n"
                           "\n"
                           "Arguments :\n"
-                          "  FICHIER.mp3    le fichier à ouvrir au démarrage, ou son URL file:\n"
+                          "  FICHIER.mp3    le fichier à ouvrir au démarrage, ou son URL file: ; plusieurs\n"
+                          "                 fichiers s'ouvrent ensemble dans la fenêtre du dossier du\n"
+                          "                 premier, ceux des autres dossiers laissés de côté\n"
                           "\n"
                           "Options :\n"
                           "  -h, --help     affiche cette aide\n"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's command line, read from the system's own arguments before Qt
-// sees any, so that a wrong line is told even where there is no display: at
-// most one MP3 file to open, --code-page, --help and --version. Qt's own
+// sees any, so that a wrong line is told even where there is no display: the
+// MP3 files to open, --code-page, --help and --version. Qt's own
 // options (-platform, -style…) before "--" go to Qt; after "--" every
 // argument is a file.
 #pragma once
@@ -15,10 +15,10 @@
 struct CommandLine {
     enum class Action { Run, Help, Version, Misuse };
     Action action = Action::Run;
-    // The file to open at start, as named: the system's bytes (UTF-8 on
-    // Windows), a file: URL decoded, a relative path still relative; empty
-    // for none.
-    std::string file;
+    // The files to open at start, as named: the system's bytes (UTF-8 on
+    // Windows), a file: URL decoded, a relative path still relative. One
+    // opens in the main window, several in the folder window.
+    std::vector<std::string> files;
     QString problem; // what is wrong, for Misuse
     // --code-page=N: the page of the tags and lists, for a tag written on
     // another system; the system's own when not given.

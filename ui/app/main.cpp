@@ -40,5 +40,8 @@ int main(int argc, char** argv)
     qtArgv.push_back(nullptr);
     int qtArgc = static_cast<int>(qtArguments.size());
     Application app(qtArgc, qtArgv.data(), page);
-    return runMainWindow(app, absolutePath(line.file));
+    std::vector<std::string> files;
+    for (const std::string& file : line.files)
+        files.push_back(absolutePath(file));
+    return runMainWindow(app, files);
 }

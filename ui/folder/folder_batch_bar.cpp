@@ -45,7 +45,8 @@ FolderBatchBar::FolderBatchBar(QWidget* parent)
 
 void FolderBatchBar::showRunning(bool running, bool undoing)
 {
-    write_->setEnabled(!running);
+    running_ = running;
+    write_->setEnabled(!running && writable_);
     undo_->setEnabled(!running && undoable_);
     stop_->setEnabled(running);
     progress_->setAccessibleName(undoing ? QStringLiteral("Retour des fichiers") : QStringLiteral("Écriture des fichiers"));
@@ -62,7 +63,13 @@ void FolderBatchBar::showProgress(std::size_t done, std::size_t total)
 void FolderBatchBar::showUndoable(bool undoable)
 {
     undoable_ = undoable;
-    undo_->setEnabled(undoable && write_->isEnabled());
+    undo_->setEnabled(undoable && !running_);
+}
+
+void FolderBatchBar::showWritable(bool writable)
+{
+    writable_ = writable;
+    write_->setEnabled(writable && !running_);
 }
 
 std::vector<QWidget*> FolderBatchBar::tabOrder() const { return {write_, stop_, undo_}; }

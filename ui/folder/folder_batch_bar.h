@@ -23,6 +23,8 @@ public:
     void showRunning(bool running, bool undoing = false);
     void showProgress(std::size_t done, std::size_t total);
     void showUndoable(bool undoable);
+    // Some row has changes not yet written, and the rows are all in.
+    void showWritable(bool writable);
     std::vector<QWidget*> tabOrder() const;
 
 signals:
@@ -36,4 +38,6 @@ private:
     QPushButton* undo_;
     QProgressBar* progress_;
     bool undoable_ = false;
+    bool writable_ = false;
+    bool running_ = false;
 };

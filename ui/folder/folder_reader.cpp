@@ -6,6 +6,8 @@
 #include "list_thread.h"
 #include "path_parts.h"
 
+#include <algorithm>
+
 namespace {
 
 // Small enough that the window takes each batch in well under a frame, large
@@ -28,7 +30,7 @@ FolderReader::FolderReader(const QLocale& locale, CodePage page, TextFitter fit,
 
 FolderReader::~FolderReader() = default;
 
-void FolderReader::read(const std::string& folder)
+void FolderReader::read(const std::string& folder, const std::vector<std::string>& only)
 {
     folder_ = folder;
     // A new thread: the old one drops the jobs it has yet to run.
@@ -37,14 +39,17 @@ void FolderReader::read(const std::string& folder)
     withId3v2_.clear();
     rowsRead_ = 0;
     const std::uint64_t generation = ++generation_;
-    thread_->run([this, generation, folder, locale = locale_]() -> ListThread::Done {
+    std::vector<std::string> wanted = only;
+    std::sort(wanted.begin(), wanted.end());
+    thread_->run([this, generation, folder, locale = locale_, wanted = std::move(wanted)]() -> ListThread::Done {
         std::vector<std::string> names;
         std::optional<int> failure;
         try {
             SortedMp3Listing listing = listMp3FilesSorted(folder, mp3NamesCollator(locale));
-            names.reserve(listing.entries.size());
+            names.reserve(wanted.empty() ? listing.entries.size() : wanted.size());
             for (SortedMp3Entry& entry : listing.entries)
-                names.push_back(std::move(entry.name));
+                if (wanted.empty() || std::binary_search(wanted.begin(), wanted.end(), entry.name))
+                    names.push_back(std::move(entry.name));
         } catch (const IoError& e) {
             failure = e.code();
         }

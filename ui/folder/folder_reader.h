@@ -46,8 +46,9 @@ public:
     FolderReader(const QLocale& locale, CodePage page, TextFitter fit, Listener listener);
     ~FolderReader();
 
-    // Drops what an earlier read has yet to bring.
-    void read(const std::string& folder);
+    // Drops what an earlier read has yet to bring. only: the names of the
+    // folder's files to read, in the folder's order still; empty, every one.
+    void read(const std::string& folder, const std::vector<std::string>& only = {});
     const std::string& folder() const { return folder_; }
     bool isReading() const { return reading_; }
 

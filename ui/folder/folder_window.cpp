@@ -108,6 +108,7 @@ FolderWindow::FolderWindow(UserSettings& settings, CodePage page, Interactions& 
     connect(batchBar_, &FolderBatchBar::writeAsked, this, [this] { runBatch(false); });
     connect(batchBar_, &FolderBatchBar::undoAsked, this, [this] { runBatch(true); });
     connect(batchBar_, &FolderBatchBar::stopAsked, this, [this] { flow_.stop(); });
+    connect(model_, &FolderTableModel::editsChanged, this, &FolderWindow::showWritable);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(bar_);
     layout->addWidget(table_, 1);
@@ -141,6 +142,7 @@ FolderReader::Listener FolderWindow::listener()
         progressTimer_.stop();
         progress_->hide();
         status_->setText(QStringLiteral("Le dossier ne peut pas être lu : %1").arg(ioErrorText(code)));
+        showWritable();
         emit folderRead();
     };
     l.read = [this](std::vector<FolderRow> rows, std::size_t vanished) {
@@ -183,12 +185,13 @@ FolderReader::Listener FolderWindow::listener()
         if (vanished_ > 0)
             said += QStringLiteral(" ; %1 n'étaient plus dans le dossier").arg(vanished_);
         status_->setText(said);
+        showWritable();
         emit folderRead();
     };
     return l;
 }
 
-void FolderWindow::showFolder(const std::string& folder)
+void FolderWindow::showFolder(const std::string& folder, const std::vector<std::string>& only)
 {
     // The rows stay while a write goes through them.
     if (flow_.isRunning())
@@ -205,7 +208,14 @@ void FolderWindow::showFolder(const std::string& folder)
     progress_->setAccessibleName(QStringLiteral("Lecture du dossier"));
     progress_->setRange(0, 0);
     progress_->show();
-    reader_.read(folder);
+    wholeFolder_ = only.empty();
+    reader_.read(folder, only);
+    showWritable();
+}
+
+void FolderWindow::showWritable()
+{
+    batchBar_->showWritable(!reader_.isReading() && !model_->edits().changedRows().empty());
 }
 
 // The table holds still while the files change: the loop turns meanwhile.

@@ -35,9 +35,12 @@ public:
                  QWidget* parent = nullptr);
     ~FolderWindow() override;
 
-    // The folder's files, read anew; what was shown goes.
-    void showFolder(const std::string& folder);
+    // The folder's files, read anew; what was shown goes. only: the names of
+    // the files to show; empty, every MP3 file of the folder.
+    void showFolder(const std::string& folder, const std::vector<std::string>& only = {});
     const std::string& folder() const { return reader_.folder(); }
+    // Every MP3 file of the folder, not only some of them.
+    bool showsWholeFolder() const { return wholeFolder_; }
     bool isReading() const { return reader_.isReading(); }
     const FolderTableModel& model() const { return *model_; }
     FolderTableModel& model() { return *model_; }
@@ -67,6 +70,8 @@ private:
     // What was refused, by field, in the status line.
     void sayRefused(const std::vector<std::pair<CellField, std::vector<RefusedCell>>>& refused);
     void runBatch(bool undoing);
+    // "Écrire" waits for a change to write and for every row's look.
+    void showWritable();
 
     UserSettings& settings_;
     FolderTableModel* model_;
@@ -82,6 +87,7 @@ private:
     std::size_t id3v2Files_ = 0;
     std::size_t id3v2SoFar_ = 0;
     std::size_t marked_ = 0;
+    bool wholeFolder_ = true;
     FolderBatchBar* batchBar_;
     FolderBatchFlow flow_;
     FolderReader reader_;

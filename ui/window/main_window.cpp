@@ -14,6 +14,7 @@
 #include "link_label.h"
 #include "links.h"
 #include "list_thread.h"
+#include "path_parts.h"
 #include "players_hint.h"
 #include "path_parts.h"
 #include "push_button.h"
@@ -483,10 +484,28 @@ void MainWindow::openFolderWindow()
         lastFolderChosen_ = *chosen;
         folder = toNativePath(*chosen);
     }
+    showFolderWindow(folder, {});
+}
+
+void MainWindow::openInFolderWindow(const std::vector<std::string>& paths)
+{
+    if (paths.empty())
+        return;
+    const std::string folder = folderPart(paths.front());
+    std::vector<std::string> names;
+    for (const std::string& path : paths)
+        if (folderPart(path) == folder)
+            names.push_back(fileNamePart(path));
+    showFolderWindow(folder, names);
+}
+
+void MainWindow::showFolderWindow(const std::string& folder, const std::vector<std::string>& only)
+{
     if (!folderWindow_)
         folderWindow_ = std::make_unique<FolderWindow>(settings_, codePage(), interactions_, folderLink());
-    if (folderWindow_->folder() != folder || folderWindow_->isHidden())
-        folderWindow_->showFolder(folder);
+    if (folderWindow_->folder() != folder || folderWindow_->isHidden() || !only.empty() ||
+        !folderWindow_->showsWholeFolder())
+        folderWindow_->showFolder(folder, only);
     folderWindow_->show();
     folderWindow_->raise();
     folderWindow_->activateWindow();

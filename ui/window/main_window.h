@@ -49,6 +49,9 @@ public:
     // The open flow on a file handed to the program rather than chosen in
     // the dialog, which starts there next time. path: the system's own, absolute.
     void openFile(const std::string& path);
+    // Several files at once, in the folder window: the first file's folder,
+    // with those of the files that are in it, while this window stays as it is.
+    void openInFolderWindow(const std::vector<std::string>& paths);
     // Starts reading the remembered lists, each on its own thread, once.
     // The window does it just after its first paint, so that it shows at
     // once however long the lists are, and answers while they are read.
@@ -100,6 +103,7 @@ private:
                        const std::function<void(bool)>& tellSession);
     void placeOnScreen();
     void openFolderWindow();
+    void showFolderWindow(const std::string& folder, const std::vector<std::string>& only);
     FolderBatchFlow::Link folderLink();
 
     Interactions& interactions_;
