@@ -7,6 +7,8 @@
 #include "folder_row.h"
 #include "folder_table_model.h"
 #include "folder_window.h"
+#include "id3v2_bytes.h"
+#include "id3v2_reading.h"
 #include "window_test_case.h"
 
 #include <QDir>
@@ -94,6 +96,44 @@ class FolderWriteTest : public WindowTestCase {
     void verify() override { QVERIFY(w.desktop->errors.isEmpty()); }
 
 private slots:
+    // With the main window's "Écrire aussi dans l'ID3v2" checked, a cell typed
+    // in the table reaches the file's ID3v2 tag as typed, in Unicode; a file
+    // whose ID3v2 tag cannot be written is said in the summary, its ID3v1
+    // tag written all the same.
+    void aTypedCellReachesTheId3v2TagToo()
+    {
+        const std::string writable = id3v2TagOf(3, id3v2Frame(3, "TIT2", latin1Text("Ancien")) + std::string(100, '\0'));
+        const std::string refused = id3v2TagOf(2, id3v2Frame(2, "TT2", latin1Text("Ancien")));
+        names = {QStringLiteral("a.mp3"), QStringLiteral("b.mp3")};
+        writeBytes(file(names[0]), QByteArray::fromStdString(writable) + mp3("Ancien"));
+        writeBytes(file(names[1]), QByteArray::fromStdString(refused) + mp3("Ancien"));
+        w.window->openFile(toNativePath(file(names[0])));
+        w.waitForId3v2();
+        QVERIFY(w.view().id3v2WriteBox()->isEnabled());
+        w.view().id3v2WriteBox()->click();
+        w.view().folderButton()->click();
+        QVERIFY(shown());
+        QSignalSpy read(shown(), &FolderWindow::folderRead);
+        if (shown()->isReading())
+            QVERIFY(read.wait(30000));
+        FolderTableModel& model = shown()->model();
+        for (int row = 0; row < 2; ++row)
+            QVERIFY(model.setData(model.index(row, FolderTableModel::TitleColumn), QStringLiteral("Łódź")));
+        writeButton()->click();
+        const auto titleFrame = [&](const QString& name) {
+            const std::optional<Id3v2Frame> frame = readId3v2Texts(toNativePath(file(name)))[Id3v2Text::Title];
+            return frame ? QString::fromStdString(frame->utf8) : QString();
+        };
+        QCOMPARE(titleFrame(names[0]), QStringLiteral("Łódź"));
+        QCOMPARE(readBytes(file(names[1])).left(static_cast<int>(refused.size())), QByteArray::fromStdString(refused));
+        for (const QString& name : names)
+            QCOMPARE(readBytes(file(name)).right(128).mid(3, 4), QByteArray("L\xF3" "dz"));
+        QCOMPARE(w.desktop->summaries.size(), 1);
+        QVERIFY2(w.desktop->summaries.front().contains(names[1]), qPrintable(w.desktop->summaries.front()));
+        QVERIFY2(w.desktop->summaries.front().contains(QStringLiteral("version 2.2")),
+                 qPrintable(w.desktop->summaries.front()));
+    }
+
     // The other files go on; the one that failed keeps its change and its bytes.
     void oneSummaryNamesTheFileThatFailed_data()
     {
