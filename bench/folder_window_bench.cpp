@@ -16,6 +16,7 @@
 #include "qt_text.h"
 #include "scripted_interactions.h"
 
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -206,7 +207,9 @@ int main(int argc, char** argv)
                     kFiles, mb, mb < 20 ? "" : "  NOT MET");
     }
 
-    // Keys in both windows while the folder is read, both passes, five times.
+    // Keys in both windows while the folder is read, both passes, five times,
+    // with accessibility on: the table tells a screen reader of every row.
+    QAccessible::setActive(true);
     shown->show();
     KeyWatch keys(window.findChild<QWidget*>(QStringLiteral("titleEdit")),
                   shown->findChild<QTableView*>(QStringLiteral("folderTable")));
@@ -217,7 +220,7 @@ int main(int argc, char** argv)
         waitFor(marksIn);
     }
     keys.stop();
-    std::printf("  the longest a key waited in either window while the folder was read: %.1f ms over %d keys "
+    std::printf("  the longest a key waited in either window while the folder was read, accessibility on: %.1f ms over %d keys "
                 "(goal <= 50 ms)%s\n",
                 keys.longestMs(), keys.keys(), keys.longestMs() <= 50 ? "" : "  NOT MET");
 
@@ -247,7 +250,7 @@ int main(int argc, char** argv)
     const double undoMs = msSince(written);
     writeKeys.stop();
     std::printf("  1,000 changed files written from the window in %.1f ms and taken back in %.1f ms; the longest a key "
-                "waited in either window meanwhile: %.1f ms over %d keys (goal <= 50 ms)%s\n",
+                "waited in either window meanwhile, accessibility on: %.1f ms over %d keys (goal <= 50 ms)%s\n",
                 writeMs, undoMs, writeKeys.longestMs(), writeKeys.keys(),
                 writeKeys.longestMs() <= 50 ? "" : "  NOT MET");
     if (failed)
