@@ -225,13 +225,7 @@ int main(int argc, char** argv)
                 keys.longestMs(), keys.keys(), keys.longestMs() <= 50 ? "" : "  NOT MET");
 
     // Keys in both windows while "Écrire" writes 1,000 changed rows, and
-    // while "Annuler" takes them back.
-    std::vector<std::size_t> changed;
-    for (std::size_t row = 0; row < 1000; ++row) {
-        failed |= shown->model().edits().set(row, Id3v2Text::Album, "Autre album").has_value();
-        changed.push_back(row);
-    }
-    shown->model().refreshRows(changed);
+    // while "Annuler" takes them back, ten times.
     const auto runStep = [&](const char* button) {
         shown->findChild<QPushButton*>(QString::fromLatin1(button))->click();
         while (shown->isWriting())
@@ -240,16 +234,27 @@ int main(int argc, char** argv)
     KeyWatch writeKeys(window.findChild<QWidget*>(QStringLiteral("titleEdit")),
                        shown->findChild<QTableView*>(QStringLiteral("folderTable")));
     writeKeys.start();
-    QElapsedTimer written;
-    written.start();
-    runStep("folderWriteButton");
-    const double writeMs = msSince(written);
-    failed |= !shown->model().edits().changedRows().empty();
-    written.restart();
-    runStep("folderUndoButton");
-    const double undoMs = msSince(written);
+    std::vector<double> writes, undos;
+    for (int round = 0; round < 10; ++round) {
+        std::vector<std::size_t> changed;
+        for (std::size_t row = 0; row < 1000; ++row) {
+            failed |= shown->model().edits().set(row, Id3v2Text::Album, "Autre album").has_value();
+            changed.push_back(row);
+        }
+        shown->model().refreshRows(changed);
+        QElapsedTimer step;
+        step.start();
+        runStep("folderWriteButton");
+        writes.push_back(msSince(step));
+        failed |= !shown->model().edits().changedRows().empty();
+        step.restart();
+        runStep("folderUndoButton");
+        undos.push_back(msSince(step));
+    }
     writeKeys.stop();
-    std::printf("  1,000 changed files written from the window in %.1f ms and taken back in %.1f ms; the longest a key "
+    const double writeMs = medianOf(writes);
+    const double undoMs = medianOf(undos);
+    std::printf("  1,000 changed files written from the window in %.1f ms and taken back in %.1f ms (medians of 10); the longest a key "
                 "waited in either window meanwhile, accessibility on: %.1f ms over %d keys (goal <= 50 ms)%s\n",
                 writeMs, undoMs, writeKeys.longestMs(), writeKeys.keys(),
                 writeKeys.longestMs() <= 50 ? "" : "  NOT MET");

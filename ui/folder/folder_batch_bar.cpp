@@ -56,8 +56,12 @@ void FolderBatchBar::showRunning(bool running, bool undoing)
 
 void FolderBatchBar::showProgress(std::size_t done, std::size_t total)
 {
+    // Painted at the loop's next turn: the bar repaints at once on its own,
+    // which would cost more than a file's write.
+    progress_->setUpdatesEnabled(false);
     progress_->setRange(0, static_cast<int>(total));
     progress_->setValue(static_cast<int>(done));
+    progress_->setUpdatesEnabled(true);
 }
 
 void FolderBatchBar::showUndoable(bool undoable)

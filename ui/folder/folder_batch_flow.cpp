@@ -5,6 +5,9 @@
 #include "interactions.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <memory>
 
 namespace {
 
@@ -51,20 +54,26 @@ void FolderBatchFlow::forget()
     undoPaths_.clear();
 }
 
-// The loop turns before each file and after it: a key waits one file's write
-// at most, and "Arrêter" is seen before the next file.
+// The loop turns between two files once a few milliseconds went by: a key
+// waits that long at most, and "Arrêter" is seen before the next file,
+// while a turn for each file would cost more than the write of its tag.
 BatchOptions FolderBatchFlow::optionsFor(const Progress& progress)
 {
+    constexpr qint64 kTurnMs = 5;
     BatchOptions options = link_.options ? link_.options() : BatchOptions{};
     stopAsked_ = false;
-    options.stop = [this] {
-        QCoreApplication::processEvents();
+    auto sinceTurn = std::make_shared<QElapsedTimer>();
+    sinceTurn->start();
+    options.stop = [this, sinceTurn] {
+        if (sinceTurn->elapsed() >= kTurnMs) {
+            QCoreApplication::processEvents();
+            sinceTurn->restart();
+        }
         return stopAsked_;
     };
     options.progress = [progress](std::size_t done, std::size_t total) {
         if (progress)
             progress(done, total);
-        QCoreApplication::processEvents();
     };
     return options;
 }
