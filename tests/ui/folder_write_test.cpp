@@ -9,7 +9,7 @@
 #include "folder_window.h"
 #include "id3v2_bytes.h"
 #include "id3v2_reading.h"
-#include "window_test_case.h"
+#include "folder_window_test_case.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -32,13 +32,10 @@ QString albumIn(const QString& path)
 
 } // namespace
 
-class FolderWriteTest : public WindowTestCase {
+class FolderWriteTest : public FolderWindowTestCase {
     Q_OBJECT
-    QString folder;
     QStringList names;
 
-    QString file(const QString& name) const { return folder + u'/' + name; }
-    FolderWindow* shown() const { return w.window->folderWindow(); }
     FolderEdits& edits() const { return shown()->model().edits(); }
     template <class Widget> Widget* part(const char* name) const
     {
@@ -59,10 +56,7 @@ class FolderWriteTest : public WindowTestCase {
         }
         w.window->openFile(toNativePath(file(names.front())));
         w.view().folderButton()->click();
-        QVERIFY(shown());
-        QSignalSpy read(shown(), &FolderWindow::folderRead);
-        if (shown()->isReading())
-            QVERIFY(read.wait(30000));
+        waitForFolder();
         QCOMPARE(edits().size(), std::size_t(count));
         std::vector<std::size_t> all(edits().size());
         for (std::size_t i = 0; i < all.size(); ++i)
@@ -86,15 +80,6 @@ class FolderWriteTest : public WindowTestCase {
         return texts;
     }
 
-    void prepare() override
-    {
-        folder = w.path(QStringLiteral("album"));
-        QVERIFY(QDir().mkpath(folder));
-        w.window->show();
-        QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
-    }
-    void verify() override { QVERIFY(w.desktop->errors.isEmpty()); }
-
 private slots:
     // With the main window's "Écrire aussi dans l'ID3v2" checked, a cell typed
     // in the table reaches the file's ID3v2 tag as typed, in Unicode; a file
@@ -112,10 +97,7 @@ private slots:
         QVERIFY(w.view().id3v2WriteBox()->isEnabled());
         w.view().id3v2WriteBox()->click();
         w.view().folderButton()->click();
-        QVERIFY(shown());
-        QSignalSpy read(shown(), &FolderWindow::folderRead);
-        if (shown()->isReading())
-            QVERIFY(read.wait(30000));
+        waitForFolder();
         FolderTableModel& model = shown()->model();
         for (int row = 0; row < 2; ++row)
             QVERIFY(model.setData(model.index(row, FolderTableModel::TitleColumn), QStringLiteral("Łódź")));
