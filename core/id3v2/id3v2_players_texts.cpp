@@ -2,7 +2,6 @@
 #include "id3v2_players_texts.h"
 
 #include "genres.h"
-#include "id3v2_reading.h"
 #include "int_conversion.h"
 #include "track_number.h"
 
@@ -82,9 +81,4 @@ std::optional<PlayersText> Id3v2PlayersTexts::differing(Id3v2Text which, const T
     if (sameValue(which, field, value))
         return std::nullopt;
     return mapped->shown;
-}
-
-Id3v2PlayersTexts readId3v2PlayersTexts(const std::string& path, const CodePage& page, const TextFitter& fit)
-{
-    return Id3v2PlayersTexts(readId3v2Texts(path), page, fit);
 }

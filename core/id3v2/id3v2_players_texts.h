@@ -43,7 +43,3 @@ private:
     // which the comment keeps 28 bytes: the comment as the fill then takes it.
     std::optional<std::string> commentBesideTrack_;
 };
-
-// From the file's ID3v2 tag, read as the fill reads it. Throws IoError or
-// Id3v2TagError.
-Id3v2PlayersTexts readId3v2PlayersTexts(const std::string& path, const CodePage& page, const TextFitter& fit);
