@@ -52,7 +52,15 @@ FolderEditBar::FolderEditBar(CodePage page, QWidget* parent)
                            "tous quand aucun ne l'est",
                            this)),
       revertButton_(button("revertButton", "&Rétablir",
-                           "Reprend les fichiers sélectionnés tels qu'ils sont sur le disque (Échap)", this))
+                           "Reprend les fichiers sélectionnés tels qu'ils sont sur le disque (Échap)", this)),
+      tagsFromNamesButton_(button("tagsFromNamesButton", "Tags &d'après le nom…",
+                                  "Remplit les champs des fichiers sélectionnés, ou de tous quand aucun ne l'est, "
+                                  "d'après leur nom et un modèle (rien n'est écrit avant « Écrire »)",
+                                  this)),
+      namesFromTagsButton_(button("namesFromTagsButton", "Nom d'après les tag&s…",
+                                  "Renomme les fichiers sélectionnés, ou tous quand aucun ne l'est, d'après leurs "
+                                  "champs et un modèle",
+                                  this))
 {
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -85,6 +93,8 @@ FolderEditBar::FolderEditBar(CodePage page, QWidget* parent)
     }
     // Under the fields, so that their row alone sets how narrow the window goes.
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(tagsFromNamesButton_);
+    buttons->addWidget(namesFromTagsButton_);
     buttons->addStretch(1);
     buttons->addWidget(applyButton_);
     buttons->addWidget(numberButton_);
@@ -93,6 +103,8 @@ FolderEditBar::FolderEditBar(CodePage page, QWidget* parent)
     connect(applyButton_, &QPushButton::clicked, this, &FolderEditBar::askToApply);
     connect(numberButton_, &QPushButton::clicked, this, &FolderEditBar::numberAsked);
     connect(revertButton_, &QPushButton::clicked, this, &FolderEditBar::revertAsked);
+    connect(tagsFromNamesButton_, &QPushButton::clicked, this, &FolderEditBar::tagsFromNamesAsked);
+    connect(namesFromTagsButton_, &QPushButton::clicked, this, &FolderEditBar::namesFromTagsAsked);
 }
 
 std::vector<QWidget*> FolderEditBar::tabOrder() const
@@ -100,7 +112,9 @@ std::vector<QWidget*> FolderEditBar::tabOrder() const
     std::vector<QWidget*> order;
     for (const Entry& entry : entries_)
         order.push_back(entry.edit);
-    order.insert(order.end(), {applyButton_, numberButton_, revertButton_});
+    // The name buttons come last, as they came last to the bar.
+    order.insert(order.end(),
+                 {applyButton_, numberButton_, revertButton_, tagsFromNamesButton_, namesFromTagsButton_});
     return order;
 }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The row of fields above the folder's table: a value for each column, under
 // the main window's field rules, set over the selected files by "Appliquer à
-// la sélection"; "Numéroter" and "Rétablir" beside it. It tells only what
+// la sélection"; "Numéroter" and "Rétablir" beside it, and at the other end
+// the tags from the files' names and the names from the tags. It tells only what
 // the user asked for; the window knows the selection.
 #pragma once
 
@@ -35,6 +36,8 @@ signals:
     void applyAsked(const std::vector<FilledField>& filled);
     void numberAsked();
     void revertAsked();
+    void tagsFromNamesAsked();
+    void namesFromTagsAsked();
 
 private:
     void askToApply();
@@ -48,4 +51,6 @@ private:
     PushButton* applyButton_;
     PushButton* numberButton_;
     PushButton* revertButton_;
+    PushButton* tagsFromNamesButton_;
+    PushButton* namesFromTagsButton_;
 };

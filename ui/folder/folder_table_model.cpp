@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "folder_table_model.h"
 
+#include "cell_entry.h"
 #include "cell_input.h"
 #include "error_text.h"
 #include "fill_note_text.h"
@@ -35,10 +36,7 @@ std::optional<int> numberOf(const std::string& digits)
     return n;
 }
 
-QString captionOf(CellField field)
-{
-    return QString::fromUtf8(kCaptions[FolderTableModel::columnOf(field)]);
-}
+QString captionOf(CellField field) { return FolderTableModel::caption(FolderTableModel::columnOf(field)); }
 
 } // namespace
 
@@ -61,6 +59,11 @@ int FolderTableModel::columnOf(CellField field)
         if (kFieldColumns[column - 1] == field)
             return column;
     return FileColumn;
+}
+
+QString FolderTableModel::caption(int column)
+{
+    return column >= 0 && column < ColumnCount ? QString::fromUtf8(kCaptions[column]) : QString();
 }
 
 void FolderTableModel::setFont(const QFont& font)
@@ -140,18 +143,17 @@ void FolderTableModel::refreshRows(const std::vector<std::size_t>& rows)
 
 std::optional<CellRefusal> FolderTableModel::setCell(std::size_t row, CellField field, const QString& text, bool cut)
 {
-    const int limit = cellInput(field, edits_.commentWidth(row)).limit;
-    const std::u16string typed = text.normalized(QString::NormalizationForm_C).toStdU16String();
-    if (const std::optional<CellRefusal> refusal =
-            edits_.set(row, field, writtenInPage(typed, page_), utf16ToUtf8(typed)))
+    return setEntry(row, field, typedCellEntry(text, cut, cellInput(field, edits_.commentWidth(row)).limit, page_));
+}
+
+std::optional<CellRefusal> FolderTableModel::setEntry(std::size_t row, CellField field, CellEntry entry)
+{
+    if (const std::optional<CellRefusal> refusal = edits_.set(row, field, entry.bytes, entry.utf8))
         return refusal;
-    FillNote note;
-    note.cutTo = cut ? static_cast<std::size_t>(limit) : 0;
-    note.replaced = replacedCharacters(typed, page_);
-    if (note.isEmpty() || !edits_.isChanged(row, field))
+    if (entry.note.isEmpty() || !edits_.isChanged(row, field))
         notes_.erase({row, field});
     else
-        notes_[{row, field}] = std::move(note);
+        notes_[{row, field}] = std::move(entry.note);
     return std::nullopt;
 }
 
@@ -176,6 +178,19 @@ std::vector<RefusedCell> FolderTableModel::apply(const std::vector<std::size_t>&
             refused.push_back({row, *refusal});
         else
             showRow(row);
+    }
+    emit editsChanged();
+    return refused;
+}
+
+std::vector<RefusedCell> FolderTableModel::fill(std::vector<CellFill> fills)
+{
+    std::vector<RefusedCell> refused;
+    for (CellFill& f : fills) {
+        if (const std::optional<CellRefusal> refusal = setEntry(f.row, f.field, std::move(f.entry)))
+            refused.push_back({f.row, *refusal});
+        else
+            showRow(f.row);
     }
     emit editsChanged();
     return refused;
@@ -384,6 +399,6 @@ QVariant FolderTableModel::headerData(int section, Qt::Orientation orientation, 
     if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole)
-        return QString::fromUtf8(kCaptions[section]);
+        return caption(section);
     return {};
 }

@@ -6,6 +6,7 @@
 // Qt only when a cell is asked for.
 #pragma once
 
+#include "cell_entry.h"
 #include "code_page.h"
 #include "folder_edits.h"
 #include "id3v2_fill.h"
@@ -26,6 +27,13 @@ struct TypedCell {
     bool cut = false;
 };
 
+// A cell's value made elsewhere than in its editor, from a file's name.
+struct CellFill {
+    std::size_t row;
+    CellField field;
+    CellEntry entry;
+};
+
 class FolderTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -42,6 +50,8 @@ public:
     // The field a column edits; none for the file's name.
     static std::optional<CellField> fieldOf(int column);
     static int columnOf(CellField field);
+    // A column's caption in the header.
+    static QString caption(int column);
 
     // The font of the table, whose bold shows the changed cells.
     void setFont(const QFont& font);
@@ -66,6 +76,8 @@ public:
     // edit box cut it.
     std::vector<RefusedCell> apply(const std::vector<std::size_t>& rows, CellField field, const QString& text,
                                    bool cut);
+    // Each cell as its entry says, in the order given; the refused keep theirs.
+    std::vector<RefusedCell> fill(std::vector<CellFill> fills);
     std::vector<RefusedCell> number(const std::vector<std::size_t>& rowsInOrder);
     void revert(const std::vector<std::size_t>& rows);
 
@@ -93,6 +105,7 @@ private:
     QStringList rowMarks(std::size_t at) const;
     QIcon mark(std::size_t at) const;
     std::optional<CellRefusal> setCell(std::size_t row, CellField field, const QString& text, bool cut);
+    std::optional<CellRefusal> setEntry(std::size_t row, CellField field, CellEntry entry);
     std::optional<CellRefusal> typeCell(std::size_t row, CellField field, const QString& text, bool cut);
     void dropNotes(std::size_t row);
     void showRow(std::size_t row);

@@ -8,6 +8,7 @@
 #include "folder_edit_bar.h"
 #include "folder_table_model.h"
 #include "insertion_validator.h"
+#include "tags_from_names_dialog.h"
 #include "qt_text.h"
 #include "user_settings.h"
 #include "window_design.h"
@@ -94,6 +95,7 @@ FolderWindow::FolderWindow(UserSettings& settings, CodePage page, Interactions& 
     connect(bar_, &FolderEditBar::applyAsked, this, &FolderWindow::applyToSelection);
     connect(bar_, &FolderEditBar::numberAsked, this, &FolderWindow::numberTracks);
     connect(bar_, &FolderEditBar::revertAsked, this, &FolderWindow::revertSelection);
+    connect(bar_, &FolderEditBar::tagsFromNamesAsked, this, &FolderWindow::askTagsFromNames);
     connect(model_, &FolderTableModel::cellsRefused, this,
             [this](const std::vector<RefusedCell>& refused, CellField field) { sayRefused({{field, refused}}); });
     // Échap in a cell being edited leaves the edit alone: its editor has the focus.
@@ -197,6 +199,7 @@ void FolderWindow::showFolder(const std::string& folder, const std::vector<std::
     if (flow_.isRunning())
         return;
     flow_.forget();
+    delete nameDialog_;
     batchBar_->showUndoable(false);
     model_->clear();
     files_ = readSoFar_ = vanished_ = id3v2Files_ = id3v2SoFar_ = marked_ = 0;
@@ -300,6 +303,30 @@ void FolderWindow::revertSelection()
     status_->setText(rows.size() == 1
                          ? QStringLiteral("Modifications non écrites reprises pour 1 fichier")
                          : QStringLiteral("Modifications non écrites reprises pour %1 fichiers").arg(rows.size()));
+}
+
+void FolderWindow::askTagsFromNames()
+{
+    if (flow_.isRunning() || nameDialog_)
+        return;
+    auto* dialog = new TagsFromNamesDialog(model_->edits(), selectedRows(true),
+                                           settings_.namePatterns(NamePatterns::TagsFromNames), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        settings_.rememberNamePattern(NamePatterns::TagsFromNames, dialog->pattern());
+        std::vector<CellFill> fills = dialog->fills();
+        std::vector<std::size_t> rows;
+        for (const CellFill& f : fills)
+            if (rows.empty() || rows.back() != f.row)
+                rows.push_back(f.row);
+        // The preview left out the cells the rules refuse: none is refused here.
+        model_->fill(std::move(fills));
+        status_->setText(rows.size() == 1
+                             ? QStringLiteral("Tags d'après le nom pour 1 fichier, pas encore écrits")
+                             : QStringLiteral("Tags d'après le nom pour %1 fichiers, pas encore écrits").arg(rows.size()));
+    });
+    nameDialog_ = dialog;
+    dialog->open();
 }
 
 void FolderWindow::sayRefused(const std::vector<std::pair<CellField, std::vector<RefusedCell>>>& refused)

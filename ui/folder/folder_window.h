@@ -10,6 +10,7 @@
 #include "folder_batch_flow.h"
 #include "folder_reader.h"
 
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -20,6 +21,7 @@ class FolderTableModel;
 struct FilledField;
 class FolderBatchBar;
 class Interactions;
+class QDialog;
 class QLabel;
 class QProgressBar;
 class QSortFilterProxyModel;
@@ -67,6 +69,7 @@ private:
     void applyToSelection(const std::vector<FilledField>& filled);
     void numberTracks();
     void revertSelection();
+    void askTagsFromNames();
     // What was refused, by field, in the status line.
     void sayRefused(const std::vector<std::pair<CellField, std::vector<RefusedCell>>>& refused);
     void runBatch(bool undoing);
@@ -89,6 +92,8 @@ private:
     std::size_t marked_ = 0;
     bool wholeFolder_ = true;
     FolderBatchBar* batchBar_;
+    // Open over the rows it previews: it goes when they do.
+    QPointer<QDialog> nameDialog_;
     FolderBatchFlow flow_;
     FolderReader reader_;
 };

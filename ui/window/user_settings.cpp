@@ -13,6 +13,9 @@ const QString kKeepFileDate = QStringLiteral("keepFileDate");
 const QString kWriteId3v2 = QStringLiteral("writeId3v2");
 const QString kFolderWindowSize = QStringLiteral("folderWindow/size");
 const QString kFolderColumnWidths = QStringLiteral("folderWindow/columnWidths");
+const QString kTagsFromNamesPatterns = QStringLiteral("namePatterns/tagsFromNames");
+const QString kNamesFromTagsPatterns = QStringLiteral("namePatterns/namesFromTags");
+constexpr qsizetype kRememberedPatterns = 10;
 // A width past this is a file edited by hand, not a column.
 constexpr int kWidestColumn = 10000;
 
@@ -69,6 +72,28 @@ void UserSettings::setFolderWindow(const QSize& size, const QList<int>& columnWi
         widths << QString::number(width);
     settings_.setValue(kFolderWindowSize, size);
     settings_.setValue(kFolderColumnWidths, widths);
+    settings_.sync();
+}
+
+QStringList UserSettings::namePatterns(NamePatterns which) const
+{
+    QStringList kept;
+    // A file edited by hand may hold anything: the first ten, once each.
+    for (const QString& pattern :
+         settings_.value(which == NamePatterns::TagsFromNames ? kTagsFromNamesPatterns : kNamesFromTagsPatterns)
+             .toStringList())
+        if (!pattern.isEmpty() && !kept.contains(pattern) && kept.size() < kRememberedPatterns)
+            kept << pattern;
+    return kept;
+}
+
+void UserSettings::rememberNamePattern(NamePatterns which, const QString& pattern)
+{
+    QStringList patterns = namePatterns(which);
+    patterns.removeAll(pattern);
+    patterns.prepend(pattern);
+    settings_.setValue(which == NamePatterns::TagsFromNames ? kTagsFromNamesPatterns : kNamesFromTagsPatterns,
+                       patterns.mid(0, kRememberedPatterns));
     settings_.sync();
 }
 

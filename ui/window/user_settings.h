@@ -9,8 +9,12 @@
 #include <QList>
 #include <QSettings>
 #include <QSize>
+#include <QStringList>
 
 #include <string>
+
+// The two lists of file-name patterns the folder window remembers.
+enum class NamePatterns { TagsFromNames, NamesFromTags };
 
 class UserSettings {
 public:
@@ -33,6 +37,10 @@ public:
     QSize folderWindowSize() const;
     QList<int> folderColumnWidths() const;
     void setFolderWindow(const QSize& size, const QList<int>& columnWidths);
+    // The last patterns used, newest first, ten at most, none twice.
+    QStringList namePatterns(NamePatterns which) const;
+    // Written quietly: a pattern lost is only typed again.
+    void rememberNamePattern(NamePatterns which, const QString& pattern);
     // What the user reads when a choice, named by its box's caption, could
     // not be written.
     QString notWrittenText(const QString& choice) const;
