@@ -1,68 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "file_move.h"
 
-#include "file_move_calls.h"
 #include "io_error.h"
+#include "refused_moves.h"
 #include "test_files.h"
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace {
-
-// How the system answers the rename that keeps another file, and the link
-// tried after it.
-enum class Refusing { Nothing, RenameEinval, RenameEnosys, RenameAndLinks };
-
-#ifndef _WIN32
-int renameEinval(const char*, const char*)
-{
-    errno = EINVAL;
-    return -1;
-}
-int renameEnosys(const char*, const char*)
-{
-    errno = ENOSYS;
-    return -1;
-}
-int linkEperm(const char*, const char*)
-{
-    errno = EPERM;
-    return -1;
-}
-#endif
-
-// The system's calls again at the end of the test, whatever it did.
-class RefusingCalls {
-public:
-    explicit RefusingCalls(Refusing refusing)
-    {
-#ifndef _WIN32
-        FileMoveCalls& calls = fileMoveCalls();
-        if (refusing == Refusing::RenameEinval || refusing == Refusing::RenameAndLinks)
-            calls.renameNoReplace = renameEinval;
-        if (refusing == Refusing::RenameEnosys)
-            calls.renameNoReplace = renameEnosys;
-        if (refusing == Refusing::RenameAndLinks)
-            calls.link = linkEperm;
-#else
-        (void)refusing;
-#endif
-    }
-    ~RefusingCalls()
-    {
-#ifndef _WIN32
-        fileMoveCalls() = systemFileMoveCalls();
-#endif
-    }
-    RefusingCalls(const RefusingCalls&) = delete;
-    RefusingCalls& operator=(const RefusingCalls&) = delete;
-};
 
 enum class Outcome { Moved, NameTaken, LinksRefused, Missing };
 
@@ -88,7 +38,7 @@ TEST_P(FileMove, MovesOnlyToAFreeName)
     std::optional<MoveRefusal> refusal;
     std::optional<int> thrown;
     {
-        const RefusingCalls calls(c.refusing);
+        const RefusedMoves refused(c.refusing);
         try {
             refusal = moveWithoutReplacing(dir.file(c.from), dir.file(c.to));
         } catch (const IoError& error) {
