@@ -54,6 +54,14 @@ std::optional<EditingSession::FileOperation> EditingSession::undoableOperation()
     return *kind == UndoSteps::Kind::WriteTag ? FileOperation::WriteTag : FileOperation::RemoveTag;
 }
 
+bool EditingSession::followRename(const std::string& from, const std::string& to)
+{
+    if (filePath_.empty() || !samePath(filePath_, from))
+        return false;
+    filePath_ = to;
+    return true;
+}
+
 std::string EditingSession::folderPart() const { return ::folderPart(filePath_); }
 
 std::string EditingSession::fileNamePart() const { return ::fileNamePart(filePath_); }

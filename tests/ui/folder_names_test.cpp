@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The folder window's tags from the files' names: the preview of what a
-// pattern makes of each name, with the folder table's marks, the pattern's
-// problems said under its field, "Appliquer" filling the cells without
-// writing a byte, and the patterns remembered in tagueur.ini.
+// The folder window's tags from the files' names and names from the tags:
+// the preview of what a pattern makes of each name, with the folder table's
+// marks, the pattern's problems said under its field, "Appliquer" filling
+// the cells without writing a byte; the new names' preview with its marks
+// and refusals, the renames confirmed and taken back by "Annuler", the main
+// window's file following; and the patterns remembered in tagueur.ini.
 #include "folder_table_model.h"
 #include "folder_window_test_case.h"
 #include "name_pattern_box.h"
+#include "names_from_tags_dialog.h"
 #include "tags_from_names_dialog.h"
 #include "user_settings.h"
 
@@ -19,6 +22,8 @@ namespace {
 using Column = FolderTableModel::Column;
 
 QByteArray emptyTagged() { return kMp3Audio + QByteArray::fromStdString(tagBytes("")); }
+
+QByteArray titled(const std::string& title) { return kMp3Audio + QByteArray::fromStdString(tagBytes(title)); }
 
 QByteArray fileBytes(const QString& path)
 {
@@ -36,16 +41,12 @@ class FolderNamesTest : public FolderWindowTestCase {
     QAbstractItemModel& model() const { return *table()->model(); }
     QPushButton* barButton(const char* name) const { return shown()->findChild<QPushButton*>(QString::fromUtf8(name)); }
     QString statusLine() const { return shown()->findChild<QLabel*>(QStringLiteral("folderStatus"))->text(); }
-    TagsFromNamesDialog* dialog() const { return shown()->findChild<TagsFromNamesDialog*>(); }
-    NamePatternBox* patternBox() const { return dialog()->findChild<NamePatternBox*>(QStringLiteral("tagsPatternBox")); }
-    QAbstractItemModel& preview() const
-    {
-        return *dialog()->findChild<QTableView*>(QStringLiteral("tagsPreview"))->model();
-    }
-    QPushButton* applyButton() const
-    {
-        return dialog()->findChild<QPushButton*>(QStringLiteral("applyTagsFromNamesButton"));
-    }
+    // The dialog open, of either kind.
+    NamePatternDialog* dialog() const { return shown()->findChild<NamePatternDialog*>(); }
+    QString kind() const { return qobject_cast<NamesFromTagsDialog*>(dialog()) ? "names" : "tags"; }
+    NamePatternBox* patternBox() const { return dialog()->findChild<NamePatternBox*>(kind() + "PatternBox"); }
+    QAbstractItemModel& preview() const { return *dialog()->findChild<QTableView*>(kind() + "Preview")->model(); }
+    QPushButton* applyButton() const { return dialog()->findChild<QPushButton*>(kind() + "ActionButton"); }
 
     // These files in the folder window, opened from the first of them.
     void openFolderWith(const QStringList& names, const QByteArray& bytes = emptyTagged())
@@ -57,15 +58,15 @@ class FolderNamesTest : public FolderWindowTestCase {
         waitForFolder();
         QVERIFY(QTest::qWaitForWindowActive(shown()));
     }
-    // "Tags d'après le nom…" by its key, and the pattern typed over the
-    // field's text.
-    void openDialogWith(const QString& pattern)
+    // "Tags d'après le nom…" (Alt+D) or "Nom d'après les tags…" (Alt+S) by
+    // its key, and the pattern typed over the field's text.
+    void openDialogWith(const QString& pattern, Qt::Key key = Qt::Key_D)
     {
         // Offscreen, no window takes the activation back from a dialog closed.
         shown()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(shown()));
         table()->setFocus();
-        QTest::keyClick(shown(), Qt::Key_D, Qt::AltModifier);
+        QTest::keyClick(shown(), key, Qt::AltModifier);
         QTRY_VERIFY(dialog() && dialog()->isVisible());
         QVERIFY(QTest::qWaitForWindowActive(dialog()));
         QLineEdit* field = patternBox()->lineEdit();
@@ -280,6 +281,118 @@ private slots:
         const UserSettings again(ListFolders{toNativePath(w.dir->path()), {}});
         QCOMPARE(again.namePatterns(NamePatterns::TagsFromNames), expected);
         QVERIFY(again.namePatterns(NamePatterns::NamesFromTags).isEmpty());
+    }
+
+    // Each new name as the builder makes it, with its mark and its words.
+    void theNewNamesShowTheirMarks_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("newName");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("the track with two digits, the extension kept")
+            << kMp3Audio + QByteArray::fromStdString(withTrack(tagBytes("Titre"), 3)) << "%n - %t"
+            << "03 - Titre.mp3" << "";
+        QTest::newRow("a character no name may hold") << titled("AC/DC: live") << "%t" << "AC_DC_ live.mp3"
+                                                     << "2 caractères qu'un nom de fichier ne peut pas contenir";
+        QTest::newRow("a reserved name") << titled("con") << "%t" << "con_.mp3" << "Nom réservé par Windows";
+        QTest::newRow("an empty name") << titled("") << "%t" << "_.mp3" << "Nom vide";
+        QTest::newRow("a name past 255 bytes is cut")
+            << titled(std::string(30, 'x')) << "%t%t%t%t%t%t%t%t%t" << QString(251, u'x') + ".mp3"
+            << "Nom raccourci à 255";
+    }
+    void theNewNamesShowTheirMarks()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, pattern);
+        QFETCH(QString, newName);
+        QFETCH(QString, said);
+        openFolderWith({"old.mp3"}, bytes);
+        openDialogWith(pattern, Qt::Key_S);
+        QCOMPARE(preview().index(0, 0).data().toString(), QStringLiteral("old.mp3"));
+        const QModelIndex built = preview().index(0, 1);
+        QCOMPARE(built.data().toString(), newName);
+        QCOMPARE(!built.data(Qt::DecorationRole).value<QIcon>().isNull(), !said.isEmpty());
+        QVERIFY2(built.data(Qt::ToolTipRole).toString().contains(said), qPrintable(built.data(Qt::ToolTipRole).toString()));
+        QVERIFY(applyButton()->isEnabled());
+        QTest::keyClick(dialog(), Qt::Key_Escape);
+        QTRY_VERIFY(!dialog());
+        QVERIFY(QFile::exists(file("old.mp3")));
+    }
+
+    // Two files to one name, or a name held by a file outside the batch:
+    // said on the row, "Renommer" off, nothing moved.
+    void aRefusedRenameMovesNothing_data()
+    {
+        QTest::addColumn<QList<int>>("selected");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("two files to one name") << QList<int>{} << "même nouveau nom";
+        QTest::newRow("a name held by a file outside the batch") << QList<int>{0} << "déjà pris";
+    }
+    void aRefusedRenameMovesNothing()
+    {
+        QFETCH(QList<int>, selected);
+        QFETCH(QString, said);
+        // In the folder's order: the two files, then the one whose name they take.
+        const QStringList names{"a.mp3", "b.mp3", "Même.mp3"};
+        // "Même" in code page 1252.
+        const QByteArray bytes = titled("M\xEAme");
+        openFolderWith(names, bytes);
+        for (const int row : selected)
+            table()->selectionModel()->select(model().index(row, 0),
+                                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        openDialogWith("%t", Qt::Key_S);
+        bool saidOnARow = false;
+        for (int row = 0; row < preview().rowCount(); ++row)
+            saidOnARow = saidOnARow || preview().index(row, 1).data(Qt::ToolTipRole).toString().contains(said);
+        QVERIFY(saidOnARow);
+        QVERIFY(!applyButton()->isEnabled());
+        applyButton()->click();
+        QVERIFY(dialog());
+        QTest::keyClick(dialog(), Qt::Key_Escape);
+        QTRY_VERIFY(!dialog());
+        for (const QString& name : names)
+            QCOMPARE(fileBytes(file(name)), bytes);
+        QCOMPARE(columnShown(model(), Column::FileColumn), names);
+    }
+
+    // From the values shown, an unsaved cell's too; asked first, declined
+    // once; then the files renamed, the table and the main window's file
+    // following, and "Annuler" giving the old names back.
+    void aRenameThenAnnuler()
+    {
+        openFolderWith({"1.mp3", "2.mp3"}, titled("Un"));
+        QCOMPARE(w.view().fileNameLabel()->text(), QStringLiteral("1.mp3"));
+        QVERIFY(shown()->model().apply({1}, CellField::Title, QStringLiteral("Deux"), false).empty());
+        openDialogWith("%t", Qt::Key_S);
+        QCOMPARE(preview().index(1, 1).data().toString(), QStringLiteral("Deux.mp3"));
+        w.desktop->renameAnswers = {false, true};
+        applyButton()->click();
+        // Declined: the dialog waits, nothing moved.
+        QVERIFY(dialog());
+        QVERIFY(QFile::exists(file("1.mp3")));
+        applyButton()->click();
+        QTRY_VERIFY(!dialog());
+        QCOMPARE(w.desktop->renameQuestions, (std::vector<std::size_t>{2, 2}));
+        QVERIFY(w.desktop->summaries.isEmpty());
+        QCOMPARE(columnShown(model(), Column::FileColumn), (QStringList{"Un.mp3", "Deux.mp3"}));
+        QVERIFY(QFile::exists(file("Un.mp3")) && QFile::exists(file("Deux.mp3")));
+        QVERIFY(!QFile::exists(file("1.mp3")) && !QFile::exists(file("2.mp3")));
+        QCOMPARE(w.view().fileNameLabel()->text(), QStringLiteral("Un.mp3"));
+        QCOMPARE(QString::fromStdString(w.window->session().filePath()), QDir::toNativeSeparators(file("Un.mp3")));
+        // The unsaved cell waits still for "Écrire".
+        QVERIFY(shown()->model().edits().isChanged(1, CellField::Title));
+        QCOMPARE(fileBytes(file("Deux.mp3")), titled("Un"));
+        auto* undo = shown()->findChild<QPushButton*>(QStringLiteral("folderUndoButton"));
+        QVERIFY(undo->isEnabled());
+        undo->click();
+        QCOMPARE(columnShown(model(), Column::FileColumn), (QStringList{"1.mp3", "2.mp3"}));
+        QVERIFY(QFile::exists(file("1.mp3")) && QFile::exists(file("2.mp3")));
+        QVERIFY(!QFile::exists(file("Un.mp3")));
+        QCOMPARE(w.view().fileNameLabel()->text(), QStringLiteral("1.mp3"));
+        QVERIFY(!undo->isEnabled());
+        const UserSettings again(ListFolders{toNativePath(w.dir->path()), {}});
+        QCOMPARE(again.namePatterns(NamePatterns::NamesFromTags), QStringList{"%t"});
     }
 };
 

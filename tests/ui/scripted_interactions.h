@@ -50,6 +50,13 @@ public:
         quitQuestions << question;
         return next(quitAnswers, "quit question").value_or(false);
     }
+    std::deque<bool> renameAnswers;
+    std::vector<std::size_t> renameQuestions;
+    bool askToRename(std::size_t files) override
+    {
+        renameQuestions.push_back(files);
+        return next(renameAnswers, "rename question").value_or(false);
+    }
     // The folder's batch questions: each records the names it was told.
     using ScriptedQuestions::askDropEdits;
     using ScriptedQuestions::askToChangeWithoutKeptDate;

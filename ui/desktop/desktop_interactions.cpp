@@ -254,3 +254,15 @@ bool DesktopInteractions::askToQuitWithoutList(const QString& question)
 void DesktopInteractions::beep() { QApplication::beep(); }
 
 void DesktopInteractions::openUrl(const QUrl& url) { QDesktopServices::openUrl(url); }
+
+bool DesktopInteractions::askToRename(std::size_t files)
+{
+    const QString question =
+        files == 1 ? QStringLiteral("Renommer 1 fichier ?\n\n« Annuler » dans la fenêtre du dossier lui rendra son nom.")
+                   : QStringLiteral("Renommer %1 fichiers ?\n\n« Annuler » dans la fenêtre du dossier leur rendra leur "
+                                    "nom.")
+                         .arg(files);
+    return askAmong(QMessageBox::Question, question,
+                    {{QStringLiteral("&Renommer"), QMessageBox::AcceptRole},
+                     {QStringLiteral("Annuler"), QMessageBox::RejectRole}}) == 0;
+}

@@ -42,6 +42,7 @@ public:
     void showError(const QString& message) override;
     void showSummary(const QString& message, bool warning) override;
     bool askToQuitWithoutList(const QString& question) override;
+    bool askToRename(std::size_t files) override;
     void beep() override;
     void openUrl(const QUrl& url) override;
 

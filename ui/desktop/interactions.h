@@ -11,6 +11,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <cstddef>
 #include <optional>
 
 class QWidget;
@@ -33,6 +34,9 @@ public:
     // After a list failed to save twice: "&Oui" quits without it; "&Non",
     // the default, keeps the window open.
     virtual bool askToQuitWithoutList(const QString& question) = 0;
+    // Before the folder window renames these many files: "&Renommer", or
+    // "Annuler", the default.
+    virtual bool askToRename(std::size_t files) = 0;
     virtual void beep() = 0;
     virtual void openUrl(const QUrl& url) = 0;
 };

@@ -30,6 +30,8 @@ public:
         std::function<bool(const std::vector<std::string>& paths)> beforeChange;
         // These files changed: its own, if among them, is read again.
         std::function<void(const std::vector<std::string>& paths)> changed;
+        // A file took a new name: its own, if it is that file, follows.
+        std::function<void(const std::string& from, const std::string& to)> renamed;
     };
     using Progress = std::function<void(std::size_t done, std::size_t total)>;
 

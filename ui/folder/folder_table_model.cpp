@@ -141,6 +141,12 @@ void FolderTableModel::refreshRows(const std::vector<std::size_t>& rows)
     emit editsChanged();
 }
 
+void FolderTableModel::showRenamed(const std::vector<std::size_t>& rows)
+{
+    for (const std::size_t row : rows)
+        emit dataChanged(index(static_cast<int>(row), FileColumn), index(static_cast<int>(row), FileColumn));
+}
+
 std::optional<CellRefusal> FolderTableModel::setCell(std::size_t row, CellField field, const QString& text, bool cut)
 {
     return setEntry(row, field, typedCellEntry(text, cut, cellInput(field, edits_.commentWidth(row)).limit, page_));

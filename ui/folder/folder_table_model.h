@@ -71,6 +71,8 @@ public:
     // These rows changed in edits() behind the model: they show anew, their
     // cells' marks gone.
     void refreshRows(const std::vector<std::size_t>& rows);
+    // These rows' files took other names: their cells keep their marks.
+    void showRenamed(const std::vector<std::size_t>& rows);
 
     // The user's own changes over several rows. text as typed; cut: the
     // edit box cut it.

@@ -8,6 +8,7 @@
 #include "folder_edit_bar.h"
 #include "folder_table_model.h"
 #include "insertion_validator.h"
+#include "names_from_tags_dialog.h"
 #include "tags_from_names_dialog.h"
 #include "qt_text.h"
 #include "user_settings.h"
@@ -47,6 +48,7 @@ FolderWindow::FolderWindow(UserSettings& settings, CodePage page, Interactions& 
       progress_(new QProgressBar(this)),
       status_(new QLabel(this)),
       batchBar_(new FolderBatchBar(this)),
+      renames_(model_->edits(), interactions, link.renamed),
       flow_(model_->edits(), interactions, std::move(link)),
       reader_(QLocale::system(), page, InsertionValidator::pasteFitter(page), listener())
 {
@@ -96,6 +98,7 @@ FolderWindow::FolderWindow(UserSettings& settings, CodePage page, Interactions& 
     connect(bar_, &FolderEditBar::numberAsked, this, &FolderWindow::numberTracks);
     connect(bar_, &FolderEditBar::revertAsked, this, &FolderWindow::revertSelection);
     connect(bar_, &FolderEditBar::tagsFromNamesAsked, this, &FolderWindow::askTagsFromNames);
+    connect(bar_, &FolderEditBar::namesFromTagsAsked, this, &FolderWindow::askNamesFromTags);
     connect(model_, &FolderTableModel::cellsRefused, this,
             [this](const std::vector<RefusedCell>& refused, CellField field) { sayRefused({{field, refused}}); });
     // Échap in a cell being edited leaves the edit alone: its editor has the focus.
@@ -199,6 +202,7 @@ void FolderWindow::showFolder(const std::string& folder, const std::vector<std::
     if (flow_.isRunning())
         return;
     flow_.forget();
+    renames_.forget();
     delete nameDialog_;
     batchBar_->showUndoable(false);
     model_->clear();
@@ -227,11 +231,23 @@ void FolderWindow::runBatch(bool undoing)
     if (flow_.isRunning() || reader_.isReading())
         return;
     const auto progress = [this](std::size_t done, std::size_t total) { batchBar_->showProgress(done, total); };
+    if (undoing && lastStepRenamed_) {
+        const std::vector<std::size_t> rows = renames_.undo();
+        model_->showRenamed(rows);
+        lastStepRenamed_ = renames_.canUndo();
+        batchBar_->showUndoable(renames_.canUndo());
+        status_->setText(rows.size() == 1 ? QStringLiteral("1 fichier a repris son nom")
+                                          : QStringLiteral("%1 fichiers ont repris leur nom").arg(rows.size()));
+        return;
+    }
     batchBar_->showRunning(true, undoing);
     table_->setEnabled(false);
     const std::vector<std::size_t> rows = undoing ? flow_.undo(progress) : flow_.write(progress);
     table_->setEnabled(true);
     batchBar_->showRunning(false);
+    // A write's way back is the last step now: the renames' goes.
+    if (!undoing && !rows.empty())
+        renames_.forget();
     batchBar_->showUndoable(flow_.canUndo());
     model_->refreshRows(rows);
 }
@@ -324,6 +340,31 @@ void FolderWindow::askTagsFromNames()
         status_->setText(rows.size() == 1
                              ? QStringLiteral("Tags d'après le nom pour 1 fichier, pas encore écrits")
                              : QStringLiteral("Tags d'après le nom pour %1 fichiers, pas encore écrits").arg(rows.size()));
+    });
+    nameDialog_ = dialog;
+    dialog->open();
+}
+
+void FolderWindow::askNamesFromTags()
+{
+    if (flow_.isRunning() || nameDialog_)
+        return;
+    auto* dialog = new NamesFromTagsDialog(model_->edits(), selectedRows(true),
+                                           settings_.namePatterns(NamePatterns::NamesFromTags), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &NamesFromTagsDialog::renameAsked, this, [this, dialog] {
+        const std::vector<std::size_t> rows = renames_.rename(dialog->plan());
+        if (rows.empty())
+            return;
+        settings_.rememberNamePattern(NamePatterns::NamesFromTags, dialog->pattern());
+        // The write's way back holds the old names: the renames are the last step now.
+        flow_.forget();
+        lastStepRenamed_ = true;
+        batchBar_->showUndoable(renames_.canUndo());
+        model_->showRenamed(rows);
+        status_->setText(rows.size() == 1 ? QStringLiteral("1 fichier renommé")
+                                          : QStringLiteral("%1 fichiers renommés").arg(rows.size()));
+        dialog->accept();
     });
     nameDialog_ = dialog;
     dialog->open();

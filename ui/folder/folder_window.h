@@ -9,6 +9,7 @@
 #include "folder_edits.h"
 #include "folder_batch_flow.h"
 #include "folder_reader.h"
+#include "folder_rename_flow.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -70,6 +71,7 @@ private:
     void numberTracks();
     void revertSelection();
     void askTagsFromNames();
+    void askNamesFromTags();
     // What was refused, by field, in the status line.
     void sayRefused(const std::vector<std::pair<CellField, std::vector<RefusedCell>>>& refused);
     void runBatch(bool undoing);
@@ -94,6 +96,9 @@ private:
     FolderBatchBar* batchBar_;
     // Open over the rows it previews: it goes when they do.
     QPointer<QDialog> nameDialog_;
+    FolderRenameFlow renames_;
     FolderBatchFlow flow_;
+    // What "Annuler" takes back: the last step, a rename or a write.
+    bool lastStepRenamed_ = false;
     FolderReader reader_;
 };

@@ -38,7 +38,9 @@ std::vector<CellField> patternFields(const FileNamePattern& pattern)
 
 NameTagsRow tagsFromName(const FolderEdits& edits, std::size_t row, const FileNamePattern& pattern)
 {
-    NameTagsRow shown{row, fromNativePath(fileNamePart(edits.row(row).path))};
+    NameTagsRow shown;
+    shown.row = row;
+    shown.name = fromNativePath(fileNamePart(edits.row(row).path));
     const std::string name = shown.name.toStdString();
     const std::optional<FileNameMatch> match = matchFileName(pattern, splitExtension(name).stem);
     if (!match)
@@ -49,8 +51,10 @@ NameTagsRow tagsFromName(const FolderEdits& edits, std::size_t row, const FileNa
     for (const CellField field : patternFields(pattern)) {
         const std::size_t width =
             field == CellField::Comment ? commentWidthAfter(edits, row, shown.cells) : kCommentWidth;
-        NameTagsCell cell{field, pastedCellEntry(QString::fromStdString((*match)[field].value_or(std::string())),
-                                                 cellInput(field, width).limit, edits.codePage())};
+        NameTagsCell cell;
+        cell.field = field;
+        cell.entry = pastedCellEntry(QString::fromStdString((*match)[field].value_or(std::string())),
+                                     cellInput(field, width).limit, edits.codePage());
         if (unreadable)
             cell.refusal = CellRefusal::UnreadableFile;
         else

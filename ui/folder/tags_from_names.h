@@ -16,13 +16,13 @@
 #include <vector>
 
 struct NameTagsCell {
-    CellField field;
+    CellField field = CellField::Title;
     CellEntry entry;
     std::optional<CellRefusal> refusal;
 };
 
 struct NameTagsRow {
-    std::size_t row;
+    std::size_t row = 0;
     // The file's name, its extension included.
     QString name;
     bool matches = false;

@@ -7,19 +7,14 @@
 
 #include "folder_edits.h"
 #include "folder_table_model.h"
-
-#include <QDialog>
+#include "name_pattern_dialog.h"
 
 #include <cstddef>
 #include <vector>
 
-class NamePatternBox;
 class NameTagsPreviewModel;
-class QLabel;
-class QPushButton;
-class QTableView;
 
-class TagsFromNamesDialog : public QDialog {
+class TagsFromNamesDialog : public NamePatternDialog {
     Q_OBJECT
 public:
     // rows: the files the pattern reads the names of, in the table's order;
@@ -27,19 +22,13 @@ public:
     TagsFromNamesDialog(const FolderEdits& edits, std::vector<std::size_t> rows, const QStringList& remembered,
                         QWidget* parent);
 
-    QString pattern() const;
     // The cells of the names that match, those the rules refuse left out.
     std::vector<CellFill> fills() const;
 
 private:
-    void preview(const QString& pattern);
+    void preview(const QString& pattern) override;
 
     const FolderEdits& edits_;
     const std::vector<std::size_t> rows_;
-    NamePatternBox* patternBox_;
-    QLabel* problem_;
-    QLabel* count_;
     NameTagsPreviewModel* model_;
-    QTableView* table_;
-    QPushButton* applyButton_;
 };

@@ -537,6 +537,10 @@ FolderBatchFlow::Link MainWindow::folderLink()
         if (holdsCurrentFile(paths))
             runFileChange([this] { session_.readAgain(); });
     };
+    link.renamed = [this](const std::string& from, const std::string& to) {
+        if (session_.followRename(from, to))
+            showSession();
+    };
     return link;
 }
 

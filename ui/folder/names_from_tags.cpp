@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "names_from_tags.h"
+
+#include "file_name_extension.h"
+#include "file_name_values.h"
+#include "path_parts.h"
+#include "qt_text.h"
+
+#include <unordered_map>
+
+NewNameRow newName(const FolderEdits& edits, std::size_t row, const FileNamePattern& pattern)
+{
+    const std::string& path = edits.row(row).path;
+    const std::string name = fileNamePart(path);
+    NewNameRow shown;
+    shown.row = row;
+    shown.oldName = fromNativePath(name);
+    shown.unreadable = edits.row(row).error.has_value();
+    // The extension as the system holds it, which a name made of UTF-8 keeps.
+    const std::string utf8Name = shown.oldName.toStdString();
+    shown.built = buildFileName(pattern, fileNameValues(edits, row), splitExtension(utf8Name).extension);
+    shown.unchanged = shown.unreadable || toNativePath(QString::fromStdString(shown.built.name)) == name;
+    return shown;
+}
+
+std::vector<FileRename> renamePlan(const FolderEdits& edits, const std::vector<NewNameRow>& rows)
+{
+    std::vector<FileRename> plan;
+    for (const NewNameRow& r : rows)
+        if (!r.unchanged) {
+            const std::string& from = edits.row(r.row).path;
+            plan.push_back({r.row, from,
+                            pathInFolder(folderPart(from), toNativePath(QString::fromStdString(r.built.name)))});
+        }
+    return plan;
+}
+
+bool markProblems(std::vector<NewNameRow>& rows, const std::vector<RenameProblem>& problems)
+{
+    std::unordered_map<std::size_t, std::size_t> at;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        at.emplace(rows[i].row, i);
+    for (NewNameRow& r : rows)
+        r.problem.reset();
+    for (const RenameProblem& problem : problems)
+        if (const auto found = at.find(problem.row); found != at.end() && !rows[found->second].problem)
+            rows[found->second].problem = problem;
+    return !problems.empty();
+}
