@@ -77,6 +77,10 @@ QString NamePatternDialog::pattern() const { return patternBox_->pattern(); }
 void NamePatternDialog::start(QAbstractItemModel* model)
 {
     table_->setModel(model);
+    // Wide enough for a name such as "03 - Artiste - Titre.mp3".
+    const auto widenNames = [this] { table_->horizontalHeader()->resizeSection(0, 260); };
+    connect(model, &QAbstractItemModel::modelReset, table_, widenNames);
+    widenNames();
     connect(patternBox_, &NamePatternBox::patternChanged, this, &NamePatternDialog::preview);
     preview(patternBox_->pattern());
     patternBox_->setFocus();

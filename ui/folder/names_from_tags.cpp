@@ -35,15 +35,18 @@ std::vector<FileRename> renamePlan(const FolderEdits& edits, const std::vector<N
     return plan;
 }
 
-bool markProblems(std::vector<NewNameRow>& rows, const std::vector<RenameProblem>& problems)
+std::size_t markProblems(std::vector<NewNameRow>& rows, const std::vector<RenameProblem>& problems)
 {
     std::unordered_map<std::size_t, std::size_t> at;
     for (std::size_t i = 0; i < rows.size(); ++i)
         at.emplace(rows[i].row, i);
     for (NewNameRow& r : rows)
         r.problem.reset();
+    std::size_t marked = 0;
     for (const RenameProblem& problem : problems)
-        if (const auto found = at.find(problem.row); found != at.end() && !rows[found->second].problem)
+        if (const auto found = at.find(problem.row); found != at.end() && !rows[found->second].problem) {
             rows[found->second].problem = problem;
-    return !problems.empty();
+            ++marked;
+        }
+    return marked;
 }

@@ -28,5 +28,5 @@ struct NewNameRow {
 NewNameRow newName(const FolderEdits& edits, std::size_t row, const FileNamePattern& pattern);
 // The rows that take a new name, as one plan.
 std::vector<FileRename> renamePlan(const FolderEdits& edits, const std::vector<NewNameRow>& rows);
-// Each problem of the plan on its row; whether there was any.
-bool markProblems(std::vector<NewNameRow>& rows, const std::vector<RenameProblem>& problems);
+// Each problem of the plan on its row, the first of a row's; the rows marked.
+std::size_t markProblems(std::vector<NewNameRow>& rows, const std::vector<RenameProblem>& problems);

@@ -54,11 +54,12 @@ void NamesFromTagsDialog::preview(const QString& text)
         rows.push_back(newName(edits_, row, *pattern));
     plan_ = renamePlan(edits_, rows);
     const std::vector<RenameProblem> problems = checkRenames(plan_);
-    markProblems(rows, problems);
+    const std::size_t refused = markProblems(rows, problems);
     model_->show(std::move(rows));
     QString count = plan_.size() == 1 ? QStringLiteral("1 fichier à renommer")
                                       : QStringLiteral("%1 fichiers à renommer").arg(plan_.size());
-    if (!problems.empty())
-        count += QStringLiteral(" ; %1 refusé(s) : rien ne sera renommé tant qu'il y en a").arg(problems.size());
+    if (refused > 0)
+        count += (refused == 1 ? QStringLiteral(" ; 1 refusé") : QStringLiteral(" ; %1 refusés").arg(refused)) +
+                 QStringLiteral(" : rien ne sera renommé tant qu'il y en a");
     showCount(count, !plan_.empty() && problems.empty());
 }
