@@ -4,28 +4,7 @@
 #include "cell_refusal_text.h"
 #include "fill_note_text.h"
 #include "folder_table_model.h"
-#include "players_hint.h"
 #include "qt_text.h"
-
-#include <QApplication>
-#include <QPalette>
-#include <QStyle>
-
-namespace {
-
-const QIcon& styleIcon(QIcon& cached, QStyle::StandardPixmap pixmap)
-{
-    if (cached.isNull())
-        cached = QApplication::style()->standardIcon(pixmap);
-    return cached;
-}
-
-QString withMarks(const QString& text, const QStringList& marks)
-{
-    return marks.isEmpty() ? text : QStringLiteral("%1 (%2)").arg(text, marks.join(QStringLiteral(", ")));
-}
-
-} // namespace
 
 QString ambiguousNameText()
 {
@@ -57,33 +36,17 @@ int NameTagsPreviewModel::columnCount(const QModelIndex& parent) const
 
 QVariant NameTagsPreviewModel::nameData(const NameTagsRow& row, int role) const
 {
-    switch (role) {
-    case Qt::DisplayRole:
-        return row.name;
-    case Qt::DecorationRole:
-        if (!row.matches)
-            return styleIcon(warningIcon_, QStyle::SP_MessageBoxWarning);
-        if (row.ambiguous)
-            return styleIcon(informationIcon_, QStyle::SP_MessageBoxInformation);
-        return {};
-    case Qt::ToolTipRole:
-    case Qt::AccessibleDescriptionRole: {
-        QString hint;
-        if (!row.matches)
-            hint = QStringLiteral("Ce nom ne correspond pas au modèle : ses tags restent tels quels");
-        else if (row.ambiguous)
-            hint = ambiguousNameText();
-        if (hint.isEmpty())
-            return {};
-        return role == Qt::ToolTipRole ? plainTooltip(hint) : hint;
+    CellMarks marks;
+    if (!row.matches) {
+        marks.noted = true;
+        marks.hint << QStringLiteral("Ce nom ne correspond pas au modèle : ses tags restent tels quels");
+        marks.words << QStringLiteral("ne correspond pas");
+    } else if (row.ambiguous) {
+        marks.told = true;
+        marks.hint << ambiguousNameText();
+        marks.words << QStringLiteral("découpage ambigu");
     }
-    case Qt::AccessibleTextRole:
-        return withMarks(row.name, !row.matches  ? QStringList{QStringLiteral("ne correspond pas")}
-                                   : row.ambiguous ? QStringList{QStringLiteral("découpage ambigu")}
-                                                   : QStringList{});
-    default:
-        return {};
-    }
+    return marks_.data(row.name, marks, role);
 }
 
 // As the table would show it: in the page, for what the page could not hold.
@@ -94,45 +57,20 @@ QString NameTagsPreviewModel::shownText(const NameTagsCell& cell) const
 
 QVariant NameTagsPreviewModel::cellData(const NameTagsCell& cell, int role) const
 {
-    const bool noted = !cell.entry.note.isEmpty();
-    switch (role) {
-    case Qt::DisplayRole:
-        return shownText(cell);
-    case Qt::DecorationRole:
-        if (cell.refusal)
-            return styleIcon(refusedIcon_, QStyle::SP_MessageBoxCritical);
-        if (noted)
-            return styleIcon(warningIcon_, QStyle::SP_MessageBoxWarning);
-        return {};
-    case Qt::ForegroundRole:
+    CellMarks marks;
+    if (cell.refusal) {
         // Left as it is: shown as a text that will not be.
-        if (cell.refusal)
-            return QApplication::palette().brush(QPalette::Disabled, QPalette::Text);
-        return {};
-    case Qt::ToolTipRole:
-    case Qt::AccessibleDescriptionRole: {
-        QStringList lines;
-        if (cell.refusal)
-            lines << QStringLiteral("Refusé (%1) : la cellule reste telle quelle")
-                         .arg(cellRefusalText(*cell.refusal, cell.field));
-        if (noted)
-            lines << fillNoteText(cell.entry.note, cell.field, page_);
-        if (lines.isEmpty())
-            return {};
-        const QString hint = lines.join(u'\n');
-        return role == Qt::ToolTipRole ? plainTooltip(hint) : hint;
+        marks.refused = marks.greyed = true;
+        marks.hint << QStringLiteral("Refusé (%1) : la cellule reste telle quelle")
+                          .arg(cellRefusalText(*cell.refusal, cell.field));
+        marks.words << QStringLiteral("refusé");
     }
-    case Qt::AccessibleTextRole: {
-        QStringList marks;
-        if (cell.refusal)
-            marks << QStringLiteral("refusé");
-        if (noted)
-            marks << QStringLiteral("remarque");
-        return withMarks(shownText(cell), marks);
+    if (!cell.entry.note.isEmpty()) {
+        marks.noted = true;
+        marks.hint << fillNoteText(cell.entry.note, cell.field, page_);
+        marks.words << QStringLiteral("remarque");
     }
-    default:
-        return {};
-    }
+    return marks_.data(shownText(cell), marks, role);
 }
 
 QVariant NameTagsPreviewModel::data(const QModelIndex& index, int role) const
@@ -144,11 +82,9 @@ QVariant NameTagsPreviewModel::data(const QModelIndex& index, int role) const
         return nameData(row, role);
     if (!row.matches) {
         // Said once, in the first field's column.
-        if (index.column() == 1 && (role == Qt::DisplayRole || role == Qt::AccessibleTextRole))
-            return QStringLiteral("ne correspond pas");
-        if (role == Qt::ForegroundRole)
-            return QApplication::palette().brush(QPalette::Disabled, QPalette::Text);
-        return {};
+        CellMarks greyed;
+        greyed.greyed = true;
+        return marks_.data(index.column() == 1 ? QStringLiteral("ne correspond pas") : QString(), greyed, role);
     }
     const CellField field = fields_[static_cast<std::size_t>(index.column() - 1)];
     for (const NameTagsCell& cell : row.cells)

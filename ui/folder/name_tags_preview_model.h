@@ -6,10 +6,10 @@
 #pragma once
 
 #include "code_page.h"
+#include "preview_marks.h"
 #include "tags_from_names.h"
 
 #include <QAbstractTableModel>
-#include <QIcon>
 
 #include <vector>
 
@@ -35,9 +35,7 @@ private:
     const CodePage page_;
     std::vector<NameTagsRow> rows_;
     std::vector<CellField> fields_;
-    mutable QIcon warningIcon_;
-    mutable QIcon informationIcon_;
-    mutable QIcon refusedIcon_;
+    PreviewMarks marks_;
 };
 
 // What the preview says of a name that splits in several ways.

@@ -1,12 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "new_names_preview_model.h"
 
-#include "players_hint.h"
 #include "rename_problem_text.h"
-
-#include <QApplication>
-#include <QPalette>
-#include <QStyle>
 
 namespace {
 
@@ -31,11 +26,6 @@ QStringList nameNotes(const BuiltFileName& built)
     return lines;
 }
 
-QString withMarks(const QString& text, const QStringList& marks)
-{
-    return marks.isEmpty() ? text : QStringLiteral("%1 (%2)").arg(text, marks.join(QStringLiteral(", ")));
-}
-
 } // namespace
 
 void NewNamesPreviewModel::show(std::vector<NewNameRow> rows)
@@ -54,53 +44,23 @@ int NewNamesPreviewModel::columnCount(const QModelIndex& parent) const { return 
 
 QVariant NewNamesPreviewModel::newNameData(const NewNameRow& row, int role) const
 {
-    const QString name = row.unreadable ? row.oldName : QString::fromStdString(row.built.name);
-    const QStringList notes = row.unreadable ? QStringList() : nameNotes(row.built);
-    switch (role) {
-    case Qt::DisplayRole:
-        return name;
-    case Qt::DecorationRole: {
-        const auto icon = [](QIcon& cached, QStyle::StandardPixmap pixmap) {
-            if (cached.isNull())
-                cached = QApplication::style()->standardIcon(pixmap);
-            return cached;
-        };
-        if (row.problem)
-            return icon(refusedIcon_, QStyle::SP_MessageBoxCritical);
-        if (!notes.isEmpty())
-            return icon(warningIcon_, QStyle::SP_MessageBoxWarning);
-        return {};
+    CellMarks marks;
+    marks.greyed = row.unchanged;
+    if (row.problem) {
+        marks.refused = true;
+        marks.hint << QStringLiteral("Refusé : %1").arg(renameProblemText(*row.problem));
+        marks.words << QStringLiteral("refusé");
     }
-    case Qt::ForegroundRole:
-        if (row.unchanged)
-            return QApplication::palette().brush(QPalette::Disabled, QPalette::Text);
-        return {};
-    case Qt::ToolTipRole:
-    case Qt::AccessibleDescriptionRole: {
-        QStringList lines;
-        if (row.problem)
-            lines << QStringLiteral("Refusé : %1").arg(renameProblemText(*row.problem));
-        if (row.unreadable)
-            lines << QStringLiteral("Fichier illisible : il garde son nom");
-        lines << notes;
-        if (lines.isEmpty())
-            return {};
-        const QString hint = lines.join(u'\n');
-        return role == Qt::ToolTipRole ? plainTooltip(hint) : hint;
+    if (row.unreadable)
+        marks.hint << QStringLiteral("Fichier illisible : il garde son nom");
+    if (row.unchanged)
+        marks.words << QStringLiteral("inchangé");
+    if (const QStringList notes = row.unreadable ? QStringList() : nameNotes(row.built); !notes.isEmpty()) {
+        marks.noted = true;
+        marks.hint << notes;
+        marks.words << QStringLiteral("remarque");
     }
-    case Qt::AccessibleTextRole: {
-        QStringList marks;
-        if (row.problem)
-            marks << QStringLiteral("refusé");
-        if (row.unchanged)
-            marks << QStringLiteral("inchangé");
-        if (!notes.isEmpty())
-            marks << QStringLiteral("remarque");
-        return withMarks(name, marks);
-    }
-    default:
-        return {};
-    }
+    return marks_.data(row.unreadable ? row.oldName : QString::fromStdString(row.built.name), marks, role);
 }
 
 QVariant NewNamesPreviewModel::data(const QModelIndex& index, int role) const

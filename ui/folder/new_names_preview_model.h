@@ -5,9 +5,9 @@
 #pragma once
 
 #include "names_from_tags.h"
+#include "preview_marks.h"
 
 #include <QAbstractTableModel>
-#include <QIcon>
 
 #include <vector>
 
@@ -30,6 +30,5 @@ private:
     QVariant newNameData(const NewNameRow& row, int role) const;
 
     std::vector<NewNameRow> rows_;
-    mutable QIcon warningIcon_;
-    mutable QIcon refusedIcon_;
+    PreviewMarks marks_;
 };
