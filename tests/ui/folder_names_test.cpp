@@ -394,6 +394,26 @@ private slots:
         const UserSettings again(ListFolders{toNativePath(w.dir->path()), {}});
         QCOMPARE(again.namePatterns(NamePatterns::NamesFromTags), QStringList{"%t"});
     }
+
+    // The main window's own write, then the rename: its "Annuler" takes the
+    // write back in the file under its new name.
+    void theMainWindowsUndoFollowsTheRename()
+    {
+        openFolderWith({"1.mp3"}, titled("Un"));
+        userTypes(w.view().titleEdit(), QStringLiteral("Neuf"));
+        w.view().writeButton()->click();
+        QVERIFY(fileBytes(file("1.mp3")) != titled("Un"));
+        openDialogWith("%t", Qt::Key_S);
+        w.desktop->renameAnswers = {true};
+        applyButton()->click();
+        QTRY_VERIFY(!dialog());
+        QVERIFY(QFile::exists(file("Un.mp3")));
+        QCOMPARE(w.view().fileNameLabel()->text(), QStringLiteral("Un.mp3"));
+        QVERIFY(w.view().undoButton()->isEnabled());
+        w.view().undoButton()->click();
+        QCOMPARE(fileBytes(file("Un.mp3")), titled("Un"));
+        QCOMPARE(w.view().titleEdit()->text(), QStringLiteral("Un"));
+    }
 };
 
 QTEST_MAIN(FolderNamesTest)
