@@ -414,6 +414,47 @@ private slots:
         QCOMPARE(fileBytes(file("Un.mp3")), titled("Un"));
         QCOMPARE(w.view().titleEdit()->text(), QStringLiteral("Un"));
     }
+
+    // "Annuler" takes back the last step, a rename or a write, and only it.
+    void annulerTakesTheLastStepBack_data()
+    {
+        QTest::addColumn<bool>("renameFirst");
+        QTest::addColumn<QString>("nameAfterUndo");
+        QTest::addColumn<bool>("writtenAfterUndo");
+        QTest::newRow("a rename, then a write: the write goes") << true << "Un.mp3" << false;
+        QTest::newRow("a write, then a rename: the rename goes") << false << "1.mp3" << true;
+    }
+    void annulerTakesTheLastStepBack()
+    {
+        QFETCH(bool, renameFirst);
+        QFETCH(QString, nameAfterUndo);
+        QFETCH(bool, writtenAfterUndo);
+        openFolderWith({"1.mp3"}, titled("Un"));
+        const auto rename = [this] {
+            openDialogWith("%t", Qt::Key_S);
+            w.desktop->renameAnswers = {true};
+            applyButton()->click();
+            QTRY_VERIFY(!dialog());
+        };
+        const auto write = [this] {
+            QVERIFY(shown()->model().apply({0}, CellField::Album, QStringLiteral("Disque"), false).empty());
+            barButton("folderWriteButton")->click();
+            QTRY_VERIFY(shown()->model().edits().changedRows().empty());
+        };
+        if (renameFirst) {
+            rename();
+            write();
+        } else {
+            write();
+            rename();
+        }
+        QVERIFY(!QTest::currentTestFailed());
+        barButton("folderUndoButton")->click();
+        QCOMPARE(columnShown(model(), Column::FileColumn), QStringList{nameAfterUndo});
+        QVERIFY(QFile::exists(file(nameAfterUndo)));
+        QCOMPARE(fileBytes(file(nameAfterUndo)) != titled("Un"), writtenAfterUndo);
+        QCOMPARE(w.view().fileNameLabel()->text(), nameAfterUndo);
+    }
 };
 
 QTEST_MAIN(FolderNamesTest)

@@ -203,6 +203,7 @@ void FolderWindow::showFolder(const std::string& folder, const std::vector<std::
         return;
     flow_.forget();
     renames_.forget();
+    lastStepRenamed_ = false;
     delete nameDialog_;
     batchBar_->showUndoable(false);
     model_->clear();
@@ -231,7 +232,7 @@ void FolderWindow::runBatch(bool undoing)
     if (flow_.isRunning() || reader_.isReading())
         return;
     const auto progress = [this](std::size_t done, std::size_t total) { batchBar_->showProgress(done, total); };
-    if (undoing && lastStepRenamed_) {
+    if (undoing && lastStepRenamed_ && renames_.canUndo()) {
         const std::vector<std::size_t> rows = renames_.undo();
         model_->showRenamed(rows);
         lastStepRenamed_ = renames_.canUndo();
@@ -246,8 +247,10 @@ void FolderWindow::runBatch(bool undoing)
     table_->setEnabled(true);
     batchBar_->showRunning(false);
     // A write's way back is the last step now: the renames' goes.
-    if (!undoing && !rows.empty())
+    if (!undoing && !rows.empty()) {
         renames_.forget();
+        lastStepRenamed_ = false;
+    }
     batchBar_->showUndoable(flow_.canUndo());
     model_->refreshRows(rows);
 }
