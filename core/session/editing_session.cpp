@@ -58,7 +58,8 @@ bool EditingSession::followRename(const std::string& from, const std::string& to
 {
     if (filePath_.empty() || !samePath(filePath_, from))
         return false;
-    filePath_ = to;
+    // The folder as the session holds it, which may be written otherwise.
+    filePath_ = pathInFolder(::folderPart(filePath_), ::fileNamePart(to));
     return true;
 }
 

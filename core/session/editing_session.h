@@ -95,7 +95,7 @@ public:
     // How many times the fields took what the file holds: opened, read
     // again, or emptied with the removed tag.
     std::uint64_t readCount() const { return readCount_; }
-    // The current file took a new name elsewhere: the session, its undo
+    // The current file took a new name in its folder: the session, its undo
     // steps too, follow it there. False when from is not the current file.
     bool followRename(const std::string& from, const std::string& to);
     std::string folderPart() const;   // UTF-8

@@ -93,6 +93,9 @@ FolderEditBar::FolderEditBar(CodePage page, QWidget* parent)
     }
     // Under the fields, so that their row alone sets how narrow the window goes.
     auto* buttons = new QHBoxLayout;
+    // They narrow with the window, their captions cut, rather than hold its width.
+    tagsFromNamesButton_->setMinimumWidth(kNarrowestBox);
+    namesFromTagsButton_->setMinimumWidth(kNarrowestBox);
     buttons->addWidget(tagsFromNamesButton_);
     buttons->addWidget(namesFromTagsButton_);
     buttons->addStretch(1);
