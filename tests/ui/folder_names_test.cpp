@@ -8,6 +8,7 @@
 #include "folder_table_model.h"
 #include "folder_window_test_case.h"
 #include "name_pattern_box.h"
+#include "path_parts.h"
 #include "names_from_tags_dialog.h"
 #include "tags_from_names_dialog.h"
 #include "user_settings.h"
@@ -379,7 +380,7 @@ private slots:
         QVERIFY(QFile::exists(file("Un.mp3")) && QFile::exists(file("Deux.mp3")));
         QVERIFY(!QFile::exists(file("1.mp3")) && !QFile::exists(file("2.mp3")));
         QCOMPARE(w.view().fileNameLabel()->text(), QStringLiteral("Un.mp3"));
-        QCOMPARE(QString::fromStdString(w.window->session().filePath()), QDir::toNativeSeparators(file("Un.mp3")));
+        QVERIFY(samePath(w.window->session().filePath(), toNativePath(file("Un.mp3"))));
         // The unsaved cell waits still for "Écrire".
         QVERIFY(shown()->model().edits().isChanged(1, CellField::Title));
         QCOMPARE(fileBytes(file("Deux.mp3")), titled("Un"));
