@@ -20,7 +20,8 @@
 std::vector<RenameProblem> checkRenames(const std::vector<FileRename>& renames);
 
 // Runs a checked plan: every file to a temporary name beside its own (the
-// name with ".tagueur-" and a random suffix), then each to its new name. It
+// name with ".tagueur-" and a random suffix, or those alone for a name too
+// long to take them), then each to its new name. It
 // is all or nothing: at the first failure every file goes back to its old
 // name, and failed holds that failure, then any way back that the system
 // refused too, with where that file stays (its new name, listed in done, or

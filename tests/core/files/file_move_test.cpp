@@ -14,7 +14,10 @@
 
 namespace {
 
-enum class Outcome { Moved, NameTaken, LinksRefused, Missing };
+// NewCase: the same file under a new case of its name, which it keeps
+// whole; Windows may keep the old case, as Wine and FAT do, which is why a
+// batch of renames goes through temporary names.
+enum class Outcome { Moved, NewCase, NameTaken, LinksRefused, Missing };
 
 struct MoveCase {
     const char* label;
@@ -57,6 +60,20 @@ TEST_P(FileMove, MovesOnlyToAFreeName)
         EXPECT_EQ(fileIdentity(dir.file(c.to)), identity);
         break;
     }
+    case Outcome::NewCase: {
+        ASSERT_FALSE(thrown) << *thrown;
+        EXPECT_EQ(refusal, std::nullopt);
+        EXPECT_EQ(fileIdentity(dir.file(c.to)), identity);
+        const std::string bytes = expected.at(c.from);
+        expected.erase(c.from);
+#ifdef _WIN32
+        if (namesIn(dir.path()) == std::vector<std::string>{c.from})
+            expected[c.from] = bytes;
+        else
+#endif
+            expected[c.to] = bytes;
+        break;
+    }
     case Outcome::NameTaken:
         ASSERT_FALSE(thrown) << *thrown;
         EXPECT_EQ(refusal, MoveRefusal::NameTaken);
@@ -80,8 +97,8 @@ const MoveCase kMoveCases[] = {
     {"NameTaken", Refusing::Nothing, {{"a.mp3", "A"}, {"b.mp3", "B"}}, "a.mp3", "b.mp3", Outcome::NameTaken},
     {"MissingSource", Refusing::Nothing, {{"b.mp3", "B"}}, "a.mp3", "c.mp3", Outcome::Missing},
     {"MissingSourceOnATakenName", Refusing::Nothing, {{"b.mp3", "B"}}, "a.mp3", "b.mp3", Outcome::Missing},
-    // The same file under a new case of its name: the name it takes is its own.
-    {"CaseOnly", Refusing::Nothing, {{"titre.mp3", "T"}}, "titre.mp3", "Titre.mp3", Outcome::Moved},
+    // The name it takes is its own.
+    {"CaseOnly", Refusing::Nothing, {{"titre.mp3", "T"}}, "titre.mp3", "Titre.mp3", Outcome::NewCase},
 #ifndef _WIN32
     {"ThroughALinkOnEinval", Refusing::RenameEinval, {{"a.mp3", "A"}}, "a.mp3", "b.mp3", Outcome::Moved},
     {"ThroughALinkOnEnosys", Refusing::RenameEnosys, {{"a.mp3", "A"}}, "a.mp3", "b.mp3", Outcome::Moved},

@@ -155,6 +155,12 @@ const PlanCase kPlanCases[] = {
     {"ACaseOnlyRename", {{"titre.mp3", "T"}}, {{"titre.mp3", "Titre.mp3"}}, {}},
     {"ASameNameLeftOut", {{"a.mp3", "A"}, {"b.mp3", "B"}}, {{"a.mp3", "a.mp3"}, {"b.mp3", "c.mp3"}}, {}},
     {"NothingToDo", {{"a.mp3", "A"}}, {{"a.mp3", "a.mp3"}}, {}},
+#ifndef _WIN32
+    // No room for the temporary mark after the name (Windows' paths end at
+    // 260 units before its names do).
+    {"ANameTooLongForTheMark", {{std::string(247, 'n') + ".mp3", "N"}, {"b.mp3", "B"}},
+     {{std::string(247, 'n') + ".mp3", "b.mp3"}, {"b.mp3", std::string(247, 'n') + ".mp3"}}, {}},
+#endif
 #ifdef _WIN32
     // Windows' file systems take these for one name.
     {"TwoCasesOfOneName", {{"a.mp3", "A"}, {"b.mp3", "B"}}, {{"a.mp3", "x.mp3"}, {"b.mp3", "X.MP3"}},
