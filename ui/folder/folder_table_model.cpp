@@ -9,6 +9,7 @@
 #include "players_hint.h"
 #include "qt_text.h"
 #include "track_number.h"
+#include "typed_text.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -141,13 +142,12 @@ void FolderTableModel::refreshRows(const std::vector<std::size_t>& rows)
 std::optional<CellRefusal> FolderTableModel::setCell(std::size_t row, CellField field, const QString& text, bool cut)
 {
     const int limit = cellInput(field, edits_.commentWidth(row)).limit;
-    const std::u16string typed = text.normalized(QString::NormalizationForm_C).toStdU16String();
-    if (const std::optional<CellRefusal> refusal =
-            edits_.set(row, field, writtenInPage(typed, page_), utf16ToUtf8(typed)))
+    TypedText typed = typedInPage(text, page_);
+    if (const std::optional<CellRefusal> refusal = edits_.set(row, field, typed.bytes, utf16ToUtf8(typed.composed)))
         return refusal;
     FillNote note;
     note.cutTo = cut ? static_cast<std::size_t>(limit) : 0;
-    note.replaced = replacedCharacters(typed, page_);
+    note.replaced = std::move(typed.replaced);
     if (note.isEmpty() || !edits_.isChanged(row, field))
         notes_.erase({row, field});
     else

@@ -7,9 +7,9 @@
 #include "folder_cell_delegate.h"
 #include "folder_edit_bar.h"
 #include "folder_table_model.h"
-#include "insertion_validator.h"
 #include "qt_text.h"
 #include "user_settings.h"
+#include "whole_character_fit.h"
 #include "window_design.h"
 
 #include <QCloseEvent>
@@ -47,7 +47,7 @@ FolderWindow::FolderWindow(UserSettings& settings, CodePage page, Interactions& 
       status_(new QLabel(this)),
       batchBar_(new FolderBatchBar(this)),
       flow_(model_->edits(), interactions, std::move(link)),
-      reader_(QLocale::system(), page, InsertionValidator::pasteFitter(page), listener())
+      reader_(QLocale::system(), page, pasteFitter(page), listener())
 {
     setFont(design::windowFont());
     setObjectName(QStringLiteral("folderWindow"));

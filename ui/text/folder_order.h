@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// folder: the window of a folder's MP3 files with their tags, and the order they take.
 // The MP3 files of a folder in the order the user's language sorts names
 // ("2 - x.mp3" before "10 - y.mp3", accents where that language puts them):
 // the order of the main window's previous and next buttons, and of the
