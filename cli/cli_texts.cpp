@@ -220,4 +220,9 @@ QString noTag() { return QStringLiteral("pas de tag ID3v1"); }
 
 QString nothingChanges() { return QStringLiteral("rien ne change"); }
 
+QString quotedValue(const QString& value)
+{
+    return value.isEmpty() ? QStringLiteral("(vide)") : QStringLiteral("« %1 »").arg(value);
+}
+
 } // namespace cliTexts

@@ -51,5 +51,7 @@ QString noTagToRemove();
 QString tagRemoved();
 QString noTag();
 QString nothingChanges();
+// « value », or (vide) for an empty one.
+QString quotedValue(const QString& value);
 
 } // namespace cliTexts

@@ -153,7 +153,8 @@ void SetCommand::tellDryRun(const std::string& path, const Before& before, const
         if (old == now)
             return;
         changes = true;
-        text += QStringLiteral("  %1 : « %2 » → « %3 »\n").arg(cliTexts::fieldName(field), old, now);
+        text += QStringLiteral("  %1 : %2 → %3\n")
+                    .arg(cliTexts::fieldName(field), cliTexts::quotedValue(old), cliTexts::quotedValue(now));
     };
     for (const TagField field : kAllTagFields)
         line(static_cast<Id3v2Text>(field), fromCodePage(before.texts[field], page_),
