@@ -2,10 +2,9 @@
 #include "cli_command_line.h"
 
 #include "cli_texts.h"
-#include "code_page.h"
+#include "command_line_words.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string_view>
 
 namespace {
@@ -53,15 +52,6 @@ bool* setFlag(SetRequest& set, std::string_view name)
     if (name == "keep-date")
         return &set.keepDate;
     return nullptr;
-}
-
-std::optional<int> codePageNumber(std::string_view text)
-{
-    int page = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), page);
-    if (error != std::errc() || end != text.data() + text.size() || !isSupportedCodePage(page))
-        return std::nullopt;
-    return page;
 }
 
 std::optional<ShowFormat> formatNamed(std::string_view name)
@@ -123,7 +113,7 @@ CliCommandLine parseCliCommandLine(const std::vector<std::string>& arguments)
         const ValueOption* valued = valueOption(name);
         if (!valued) {
             if (equals != std::string_view::npos) {
-                misuse(cliTexts::unknownOption(argument));
+                misuse(unknownOptionText(argument));
             } else if (name == "h" || name == "help") {
                 help = true;
             } else if (name == "v" || name == "version") {
@@ -134,7 +124,7 @@ CliCommandLine parseCliCommandLine(const std::vector<std::string>& arguments)
                 *flag = true;
                 setOnly.push_back(argument);
             } else {
-                misuse(cliTexts::unknownOption(argument));
+                misuse(unknownOptionText(argument));
             }
             continue;
         }
@@ -146,7 +136,7 @@ CliCommandLine parseCliCommandLine(const std::vector<std::string>& arguments)
         else if (i + 1 < arguments.size() && arguments[i + 1] != "--")
             value = arguments[++i];
         if (!value || (!valued->field && value->empty())) {
-            misuse(cliTexts::missingValue(typedName));
+            misuse(missingValueText(typedName));
             continue;
         }
         if (valued->field) {
@@ -161,7 +151,7 @@ CliCommandLine parseCliCommandLine(const std::vector<std::string>& arguments)
         } else if (const std::optional<int> page = codePageNumber(*value)) {
             line.codePage = page;
         } else {
-            misuse(cliTexts::unsupportedCodePage(*value));
+            misuse(unsupportedCodePageText(*value));
         }
     }
 

@@ -2,11 +2,8 @@
 #include "cli_texts.h"
 
 #include "cell_refusal_text.h"
-#include "code_page.h"
 #include "qt_text.h"
 #include "tag_fields.h"
-
-#include <QStringList>
 
 namespace cliTexts {
 
@@ -69,25 +66,6 @@ QString help(const QString& program)
 }
 
 QString version() { return QStringLiteral("tagueur-cli %1\n").arg(QStringLiteral(TAGUEUR_VERSION)); }
-
-QString unknownOption(std::string_view argument)
-{
-    return QStringLiteral("Option inconnue : %1 (après « -- », un argument est un fichier)").arg(shown(argument));
-}
-
-QString missingValue(std::string_view option)
-{
-    return QStringLiteral("L'option %1 demande une valeur.").arg(shown(option));
-}
-
-QString unsupportedCodePage(std::string_view value)
-{
-    QStringList supported;
-    for (const int page : kSupportedCodePages)
-        supported << QString::number(page);
-    return QStringLiteral("Page de code non prise en charge : %1 (pages possibles : %2)")
-        .arg(shown(value), supported.join(QStringLiteral(", ")));
-}
 
 QString unknownFormat(std::string_view value)
 {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What tagueur-cli says, in French: its help, its usage errors and what it
 // says of each file. The texts of the core's errors and of the fields'
-// rules are the window's own (error_text, cell_refusal_text, fill_note_text).
+// rules are the window's own (error_text, cell_refusal_text, fill_note_text,
+// command_line_words).
 #pragma once
 
 #include "cell_rules.h"
@@ -18,9 +19,6 @@ QString usage(const QString& program);
 QString help(const QString& program);
 QString version();
 
-QString unknownOption(std::string_view argument);
-QString missingValue(std::string_view option);
-QString unsupportedCodePage(std::string_view value);
 QString unknownFormat(std::string_view value);
 QString missingCommand();
 QString unknownCommand(std::string_view command);
