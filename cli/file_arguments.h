@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The files that the arguments name, in their order: a folder gives its MP3
-// files in the natural order of the user's language with --recursive, and is
-// refused without it.
+// files, then its folders', down the tree, in the natural order of the
+// user's language with --recursive, and is refused without it.
 #pragma once
 
 #include <QString>

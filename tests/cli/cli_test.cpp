@@ -311,10 +311,13 @@ TEST_F(Cli, NumberFollowsTheArguments)
 
 TEST_F(Cli, RecursiveTakesAFoldersFilesInNaturalOrder)
 {
-    fs::create_directory(dir.path() / "album");
-    const std::vector<std::string> inOrder = {"2 - b.mp3", "10 - a.mp3", "11 - c.MP3"};
-    for (const std::string& name : {inOrder[2], inOrder[0], inOrder[1]})
-        file("album/" + name);
+    // A folder's own files come before its folders', each in that order.
+    for (const char* folder : {"album", "album/CD 10", "album/CD 2"})
+        fs::create_directory(dir.path() / folder);
+    fs::create_directory_symlink(dir.path() / "album", dir.path() / "album/CD 2/back up");
+    const std::vector<std::string> inOrder = {"2 - b.mp3", "10 - a.mp3", "11 - c.MP3", "CD 2/1.mp3", "CD 10/1.mp3"};
+    for (const std::size_t i : {4, 2, 0, 3, 1})
+        file("album/" + inOrder[i]);
     file("album/notes.txt", "not a song");
     const ProgramRun run = cli({"set", "--recursive", "--number", "album"});
     EXPECT_EQ(run.status, 0) << run.err;

@@ -30,5 +30,7 @@ QCollator mp3NamesCollator(const QLocale& locale);
 // Names equal to the collator keep the system's byte order between them.
 bool sortsBefore(const QCollatorSortKey& leftKey, const std::string& left, const QCollatorSortKey& rightKey,
                  const std::string& right);
+// Names of the system in that order; a folder's subfolders too.
+std::vector<SortedMp3Entry> sortedNames(std::vector<std::string> names, const QCollator& collator);
 // Throws IoError when the folder cannot be read.
 SortedMp3Listing listMp3FilesSorted(const std::string& folder, const QCollator& collator);
