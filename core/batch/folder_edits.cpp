@@ -4,6 +4,7 @@
 #include "track_number.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -42,6 +43,8 @@ void FolderEdits::replaceRow(std::size_t index, FolderRow row)
     entry.read = std::move(row);
     entry.edits.reset();
 }
+
+void FolderEdits::renameRow(std::size_t index, std::string newPath) { rows_.at(index).read.path = std::move(newPath); }
 
 std::string FolderEdits::readValue(std::size_t index, CellField field) const
 {

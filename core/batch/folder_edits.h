@@ -57,6 +57,8 @@ public:
     void takeId3v2Look(std::size_t index, Id3v2Look look);
     // The file as it now is, after a write or an undo; its changes go.
     void replaceRow(std::size_t index, FolderRow row);
+    // The file under a new name: the row's changes stay for it.
+    void renameRow(std::size_t index, std::string newPath);
 
     // The value as shown: pending, else read.
     std::string shown(std::size_t index, CellField field) const;

@@ -3,6 +3,10 @@
 
 #include <algorithm>
 
+#ifdef _WIN32
+#include "windows_path.h"
+#endif
+
 namespace {
 
 std::size_t lastSeparator(const std::string& path, std::string_view separators)
@@ -59,5 +63,23 @@ bool samePath(std::string_view a, std::string_view b)
            std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return folded(x) == folded(y); });
 #else
     return a == b;
+#endif
+}
+
+std::string foldedPath(std::string_view path)
+{
+#ifdef _WIN32
+    std::string folded(path);
+    std::replace(folded.begin(), folded.end(), '/', '\\');
+    std::optional<std::wstring> wide = widePath(folded);
+    if (!wide || wide->empty()) {
+        std::transform(folded.begin(), folded.end(), folded.begin(),
+                       [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
+        return folded;
+    }
+    ::CharUpperBuffW(wide->data(), static_cast<DWORD>(wide->size()));
+    return utf8Of(wide->c_str());
+#else
+    return std::string(path);
 #endif
 }

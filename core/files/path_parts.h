@@ -31,3 +31,9 @@ std::string pathInFolder(const std::string& folder, std::string_view name);
 // Windows either separator and any case of ASCII letters, as its file
 // systems take them; elsewhere byte for byte.
 bool samePath(std::string_view a, std::string_view b);
+
+// What two paths that name one file share, for a map of paths: on Windows
+// the path with "/" read as "\" and its letters in upper case, beyond ASCII
+// too, as the system maps them (its file systems ignore the case of every
+// letter, where samePath sees ASCII alone); elsewhere the bytes.
+std::string foldedPath(std::string_view path);

@@ -43,6 +43,22 @@ protected:
     }
 };
 
+// A file renamed keeps the changes not yet written, which go to it under
+// its new name.
+TEST_F(Edits, ARowRenamedKeepsItsChanges)
+{
+    const std::vector<std::size_t> rows = add(2);
+    ASSERT_EQ(edits.set(rows[0], CellField::Title, "New"), std::nullopt);
+    edits.renameRow(rows[0], "/music/01 - New.mp3");
+    edits.renameRow(rows[1], "/music/02 - t1.mp3");
+    EXPECT_EQ(edits.row(rows[0]).path, "/music/01 - New.mp3");
+    EXPECT_EQ(edits.row(rows[1]).path, "/music/02 - t1.mp3");
+    EXPECT_EQ(edits.shown(rows[0], CellField::Title), "New");
+    EXPECT_EQ(edits.row(rows[0]).content.texts[TagField::Title], "t0");
+    EXPECT_EQ(edits.changedRows(), std::vector<std::size_t>{rows[0]});
+    EXPECT_FALSE(edits.isChanged(rows[1]));
+}
+
 TEST_F(Edits, ACellShowsItsPendingValueOverTheOneRead)
 {
     const std::size_t row = edits.addRow(rowOf("Old"));

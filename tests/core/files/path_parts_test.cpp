@@ -71,8 +71,31 @@ TEST(PathParts, SamePathOnEachSystem)
         {"/home/moi\\a.mp3", "/home/moi/a.mp3", false},
 #endif
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(samePath(c.a, c.b), c.same) << c.a << " " << c.b;
+        EXPECT_EQ(foldedPath(c.a) == foldedPath(c.b), c.same) << c.a << " " << c.b;
+    }
+}
+
+// Two new names that a file system ignoring case takes for one, letters
+// beyond ASCII too, where Windows' are.
+TEST(PathParts, FoldedPathOnEachSystem)
+{
+    const struct { const char* a; const char* b; bool same; } cases[] = {
+#ifdef _WIN32
+        {"C:\\Musique\\\xC3\xA9t\xC3\xA9.mp3", "c:/musique/\xC3\x89T\xC3\x89.MP3", true},
+        {"C:\\\xD0\xB4.mp3", "C:\\\xD0\x94.mp3", true}, // Cyrillic д and Д
+        {"C:\\\xC3\xA9.mp3", "C:\\e.mp3", false},
+        // Bytes that are no UTF-8 fold as ASCII alone.
+        {"C:\\a\xFF.mp3", "C:\\A\xFF.mp3", true},
+        {"C:\\\xE9.mp3", "C:\\\xC9.mp3", false},
+#else
+        {"/home/moi/\xC3\xA9.mp3", "/home/moi/\xC3\x89.mp3", false},
+        {"/home/moi/\xC3\xA9.mp3", "/home/moi/\xC3\xA9.mp3", true},
+#endif
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(foldedPath(c.a) == foldedPath(c.b), c.same) << c.a << " " << c.b;
 }
 
 } // namespace
