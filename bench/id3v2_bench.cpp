@@ -10,10 +10,10 @@
 #include "application.h"
 #include "editing_session.h"
 #include "id3v2_bytes.h"
-#include "insertion_validator.h"
 #include "interleaved.h"
 #include "main_window.h"
 #include "scripted_interactions.h"
+#include "whole_character_fit.h"
 
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -92,7 +92,7 @@ int fillOnce(const std::string& path)
     const CodePage page(1252);
     EditingSession session(page);
     session.openFile(path);
-    const TextFitter fit = InsertionValidator::pasteFitter(page);
+    const TextFitter fit = pasteFitter(page);
     const long before = peakKb();
     const auto start = Clock::now();
     session.fillFromId3v2(fit);

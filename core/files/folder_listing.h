@@ -20,6 +20,10 @@ struct FolderListing {
 FolderListing listMp3Files(const std::string& folder);
 // Throws IoError.
 FileTime folderModificationTime(const std::string& folder);
+// The folders within, in the system's order, without "." and "..": a link
+// to a folder is left out, so that a walk down the tree cannot loop.
+// Throws IoError when the folder cannot be read.
+std::vector<std::string> listSubfolders(const std::string& folder);
 // ".mp3" in any case ends the name.
 inline bool hasMp3Extension(std::string_view name)
 {

@@ -28,9 +28,8 @@ FileTime timeOf(const struct stat& st)
     return {st.st_mtim.tv_sec, static_cast<std::int32_t>(st.st_mtim.tv_nsec)};
 }
 
-} // namespace
-
-FolderListing listMp3Files(const std::string& folder)
+// The folder open for reading; closedir closes it. Throws IoError.
+DIR* openFolder(const std::string& folder)
 {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
@@ -41,6 +40,15 @@ FolderListing listMp3Files(const std::string& folder)
         ::close(fd);
         throw IoError(codeOf(err));
     }
+    return dir;
+}
+
+} // namespace
+
+FolderListing listMp3Files(const std::string& folder)
+{
+    DIR* dir = openFolder(folder);
+    const int fd = ::dirfd(dir);
     FolderListing listing;
     struct stat st {};
     // Taken before the names: a file that comes meanwhile changes the time
@@ -68,4 +76,25 @@ FileTime folderModificationTime(const std::string& folder)
     if (::stat(folder.c_str(), &st) != 0)
         throw IoError(codeOf(errno));
     return timeOf(st);
+}
+
+std::vector<std::string> listSubfolders(const std::string& folder)
+{
+    DIR* dir = openFolder(folder);
+    const int fd = ::dirfd(dir);
+    std::vector<std::string> names;
+    struct stat st {};
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        bool isFolder = entry->d_type == DT_DIR;
+        // A file system that does not say: asked, without following a link.
+        if (entry->d_type == DT_UNKNOWN)
+            isFolder = ::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
+        if (isFolder)
+            names.emplace_back(name);
+    }
+    ::closedir(dir);
+    return names;
 }

@@ -5,6 +5,8 @@
 #include "windows_file_time.h"
 #include "windows_path.h"
 
+#include <string_view>
+
 namespace {
 
 using windows_file_time::fromFileTime;
@@ -17,12 +19,9 @@ std::wstring wideFolder(const std::string& folder)
     return *wide;
 }
 
-} // namespace
-
-FolderListing listMp3Files(const std::string& folder)
+// Each entry of the folder, as FindFirstFileExW finds them. Throws IoError.
+template <class Take> void forEachEntry(const std::string& folder, const Take& take)
 {
-    FolderListing listing;
-    listing.modified = folderModificationTime(folder);
     std::wstring pattern = wideFolder(folder);
     if (pattern.back() != L'\\' && pattern.back() != L'/')
         pattern += L'\\';
@@ -33,18 +32,44 @@ FolderListing listMp3Files(const std::string& folder)
     if (search == INVALID_HANDLE_VALUE) {
         const DWORD error = ::GetLastError();
         if (error == ERROR_FILE_NOT_FOUND)
-            return listing; // an empty folder
+            return; // an empty folder
         throw IoError(static_cast<int>(error));
     }
-    do {
+    do
+        take(found);
+    while (::FindNextFileW(search, &found));
+    ::FindClose(search);
+}
+
+} // namespace
+
+FolderListing listMp3Files(const std::string& folder)
+{
+    FolderListing listing;
+    listing.modified = folderModificationTime(folder);
+    forEachEntry(folder, [&](const WIN32_FIND_DATAW& found) {
         if (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE))
-            continue;
+            return;
         std::string name = utf8Of(found.cFileName);
         if (hasMp3Extension(name))
             listing.names.push_back(std::move(name));
-    } while (::FindNextFileW(search, &found));
-    ::FindClose(search);
+    });
     return listing;
+}
+
+std::vector<std::string> listSubfolders(const std::string& folder)
+{
+    std::vector<std::string> names;
+    forEachEntry(folder, [&](const WIN32_FIND_DATAW& found) {
+        // A junction or a link to a folder is a reparse point: left out.
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ||
+            (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))
+            return;
+        const std::wstring_view name = found.cFileName;
+        if (name != L"." && name != L"..")
+            names.push_back(utf8Of(found.cFileName));
+    });
+    return names;
 }
 
 FileTime folderModificationTime(const std::string& folder)

@@ -105,8 +105,9 @@ bool sameLetters(std::u16string_view text, std::string_view name)
            });
 }
 
-// A number, "(17)" with or without a name after it, or a name of the table.
-std::string genreOf(std::u16string_view text)
+} // namespace
+
+std::string genreNumberOf(std::u16string_view text)
 {
     text = trimmed(text);
     if (text.starts_with(u'(')) {
@@ -119,8 +120,6 @@ std::string genreOf(std::u16string_view text)
                                     [&](std::string_view name) { return sameLetters(text, name); });
     return named == genreNames.end() ? std::string() : std::to_string(named - genreNames.begin());
 }
-
-} // namespace
 
 std::vector<std::pair<std::u16string, std::u16string>> replacedCharacters(std::u16string_view text, const CodePage& page)
 {
@@ -187,7 +186,7 @@ Id3v2Fill fillFromId3v2(const Id3v2Texts& texts, const TagTexts& shown, const st
             fill.texts[field] = numberField(from, note, yearOf);
             break;
         case TagField::Genre:
-            fill.texts[field] = numberField(from, note, genreOf);
+            fill.texts[field] = numberField(from, note, genreNumberOf);
             break;
         default:
             if (const std::optional<Id3v2Frame>& frame = texts[from])

@@ -66,6 +66,10 @@ struct Id3v2Fill {
 Id3v2Fill fillFromId3v2(const Id3v2Texts& texts, const TagTexts& shown, const std::string& shownTrack,
                         const CodePage& page, const TextFitter& fit);
 
+// A genre's number from a number, "(17)" with or without a name after it,
+// or a name of the table in any case; empty when it gives none up to 255.
+std::string genreNumberOf(std::u16string_view text);
+
 // A frame's whole text as the fill reads it, before it is fitted to a field.
 std::u16string id3v2FrameText(const Id3v2Frame& frame, const CodePage& page);
 

@@ -7,9 +7,9 @@
 #include "folder_order.h"
 #include "folder_reader.h"
 #include "id3v2_bytes.h"
-#include "insertion_validator.h"
 #include "path_parts.h"
 #include "tag_bytes.h"
+#include "whole_character_fit.h"
 #include "window_fixture.h"
 
 #include <QTemporaryDir>
@@ -76,7 +76,7 @@ private slots:
               id3v2TagOf(3, id3v2Frame(3, "TIT2", latin1Text("Autre titre"))) + songWithTitle("T7"));
         const CodePage page(1252);
         Seen seen;
-        FolderReader reader(QLocale(QLocale::French), page, InsertionValidator::pasteFitter(page), listenerFor(seen));
+        FolderReader reader(QLocale(QLocale::French), page, pasteFitter(page), listenerFor(seen));
         reader.read(toNativePath(dir.path()));
         QVERIFY(reader.isReading());
         QTRY_COMPARE_WITH_TIMEOUT(seen.finished, 1, 30000);
@@ -105,7 +105,7 @@ private slots:
             write(second.filePath(QStringLiteral("%1 - b.mp3").arg(i)), songWithTitle("B"));
         const CodePage page(1252);
         Seen seen;
-        FolderReader reader(QLocale(QLocale::French), page, InsertionValidator::pasteFitter(page), listenerFor(seen));
+        FolderReader reader(QLocale(QLocale::French), page, pasteFitter(page), listenerFor(seen));
         reader.read(toNativePath(first.path()));
         reader.read(toNativePath(second.path()));
         QTRY_COMPARE_WITH_TIMEOUT(seen.finished, 1, 30000);

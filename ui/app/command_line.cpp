@@ -2,12 +2,10 @@
 #include "command_line.h"
 
 #include "code_page.h"
+#include "command_line_words.h"
 #include "file_url.h"
 #include "qt_text.h"
 
-#include <QStringList>
-
-#include <charconv>
 #include <string_view>
 
 namespace {
@@ -60,34 +58,6 @@ const QtOption* qtOption(std::string_view name)
 }
 
 QString shown(std::string_view argument) { return fromNativePath(std::string(argument)); }
-
-QString unknownOption(std::string_view argument)
-{
-    return QStringLiteral("Option inconnue : %1 (après « -- », un argument est un fichier)").arg(shown(argument));
-}
-
-QString missingValue(std::string_view option)
-{
-    return QStringLiteral("L'option %1 demande une valeur.").arg(shown(option));
-}
-
-std::optional<int> codePageNumber(std::string_view text)
-{
-    int page = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), page);
-    if (error != std::errc() || end != text.data() + text.size() || !isSupportedCodePage(page))
-        return std::nullopt;
-    return page;
-}
-
-QString unsupportedCodePage(std::string_view value)
-{
-    QStringList supported;
-    for (const int page : kSupportedCodePages)
-        supported << QString::number(page);
-    return QStringLiteral("Page de code non prise en charge : %1 (pages possibles : %2)")
-        .arg(shown(value), supported.join(QStringLiteral(", ")));
-}
 
 // The file an argument names, or why it names none.
 struct NamedFile {
@@ -144,7 +114,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments)
         const QtOption* qt = qtOption(name);
         const bool takesValue = name == "code-page" || (qt && qt->takesValue);
         if (equals != std::string_view::npos && !takesValue) {
-            misuse(unknownOption(argument));
+            misuse(unknownOptionText(argument));
             continue;
         }
         if (name == "h" || name == "help") {
@@ -156,7 +126,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments)
             continue;
         }
         if (!qt && !takesValue) {
-            misuse(unknownOption(argument));
+            misuse(unknownOptionText(argument));
             continue;
         }
         if (!takesValue) {
@@ -171,7 +141,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments)
         else if (i + 1 < arguments.size() && arguments[i + 1] != "--")
             value = arguments[++i];
         if (value.empty()) {
-            misuse(missingValue(typedName));
+            misuse(missingValueText(typedName));
             continue;
         }
         if (qt) {
@@ -180,7 +150,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments)
         } else if (const std::optional<int> page = codePageNumber(value)) {
             line.codePage = page;
         } else {
-            misuse(unsupportedCodePage(value));
+            misuse(unsupportedCodePageText(value));
         }
     }
 

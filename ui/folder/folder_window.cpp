@@ -7,11 +7,11 @@
 #include "folder_cell_delegate.h"
 #include "folder_edit_bar.h"
 #include "folder_table_model.h"
-#include "insertion_validator.h"
 #include "names_from_tags_dialog.h"
 #include "tags_from_names_dialog.h"
 #include "qt_text.h"
 #include "user_settings.h"
+#include "whole_character_fit.h"
 #include "window_design.h"
 
 #include <QCloseEvent>
@@ -50,7 +50,7 @@ FolderWindow::FolderWindow(UserSettings& settings, CodePage page, Interactions& 
       batchBar_(new FolderBatchBar(this)),
       renames_(model_->edits(), interactions, link.renamed),
       flow_(model_->edits(), interactions, std::move(link)),
-      reader_(QLocale::system(), page, InsertionValidator::pasteFitter(page), listener())
+      reader_(QLocale::system(), page, pasteFitter(page), listener())
 {
     setFont(design::windowFont());
     setObjectName(QStringLiteral("folderWindow"));

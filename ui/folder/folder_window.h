@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// folder: the window of a folder's MP3 files with their tags.
 // The second window: a folder's MP3 files in a table, one row a file with
 // its ID3v1 tag, in the folder's order until the user sorts a column. The
 // folder is read on a thread, the rows coming in as they are read, then the

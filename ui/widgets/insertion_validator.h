@@ -7,7 +7,7 @@
 #pragma once
 
 #include "code_page.h"
-#include "id3v2_fill.h"
+#include "whole_character_fit.h"
 
 #include <QValidator>
 
@@ -39,17 +39,6 @@ public:
     // Whether that form lost some of the insertion's first line to the
     // limit, rather than only being composed.
     bool fittedInsertionWasCut() const { return cut_; }
-
-    // An insertion's first line, composed, and the start of it, in whole
-    // characters, that fits limitInBytes of page between before and after.
-    struct Fitting {
-        QString line;
-        QString kept;
-    };
-    static Fitting fit(const QString& before, const QString& inserted, const QString& after, int limitInBytes,
-                       const CodePage& page);
-    // The same for a text the program puts into an empty field as a paste.
-    static TextFitter pasteFitter(const CodePage& page);
 
 private:
     int limit_;

@@ -9,19 +9,19 @@
 #include "fit_label.h"
 #include "folder_window.h"
 #include "id3v2_write_text.h"
-#include "insertion_validator.h"
 #include "interactions.h"
 #include "link_label.h"
 #include "links.h"
 #include "list_thread.h"
 #include "path_parts.h"
-#include "players_hint.h"
 #include "path_parts.h"
+#include "players_hint.h"
 #include "push_button.h"
 #include "qt_text.h"
 #include "remembered_list_panel.h"
 #include "remembered_lists_saver.h"
 #include "tag_edit.h"
+#include "whole_character_fit.h"
 #include "window_builder.h"
 #include "window_design.h"
 
@@ -277,7 +277,7 @@ void MainWindow::runFileChange(const std::function<void()>& step)
 void MainWindow::fillFromId3v2()
 {
     runStep([this] {
-        Id3v2Fill fill = session_.fillFromId3v2(InsertionValidator::pasteFitter(codePage()));
+        Id3v2Fill fill = session_.fillFromId3v2(pasteFitter(codePage()));
         fill_ = std::move(fill);
         fillReadCount_ = session_.readCount();
     });
@@ -320,7 +320,7 @@ void MainWindow::readId3v2Texts()
     if (!id3v2Thread_)
         id3v2Thread_ = std::make_unique<ListThread>();
     id3v2Thread_->run([this, path = wanted->path, stamp = wanted->stamp, page = codePage(),
-                       fit = InsertionValidator::pasteFitter(codePage())]() -> ListThread::Done {
+                       fit = pasteFitter(codePage())]() -> ListThread::Done {
         Id3v2Look look = lookAtId3v2Tag(path, page, fit);
         return [this, stamp, look = std::move(look)]() mutable {
             session_.takeId3v2(stamp, std::move(look));

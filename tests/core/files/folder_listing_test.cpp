@@ -42,6 +42,20 @@ TEST(FolderListing, TheFolderTimeMovesWhenAFileComes)
     EXPECT_EQ(listMp3Files(folder).names, std::vector<std::string>{"new.mp3"});
 }
 
+TEST(FolderListing, SubfoldersWithoutLinksToFolders)
+{
+    TempDir dir;
+    for (const char* name : {"one", "two.mp3", "caf\xC3\xA9"})
+        std::filesystem::create_directory(pathOf(dir.file(name)));
+    writeFile(dir.file("three.mp3"), "x");
+#ifndef _WIN32
+    // A link back up the tree would loop a walk down it.
+    std::filesystem::create_directory_symlink(dir.path(), dir.path() / "up");
+#endif
+    EXPECT_EQ(sorted(listSubfolders(dir.file(""))), (std::vector<std::string>{"caf\xC3\xA9", "one", "two.mp3"}));
+    EXPECT_THROW(listSubfolders(dir.file("none")), IoError);
+}
+
 TEST(FolderListing, AMissingFolderIsAnIoError)
 {
     TempDir dir;

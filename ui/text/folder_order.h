@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// folder: the window of a folder's MP3 files with their tags, and the order they take.
 // The MP3 files of a folder in the order the user's language sorts names
 // ("2 - x.mp3" before "10 - y.mp3", accents where that language puts them):
 // the order of the main window's previous and next buttons, and of the
@@ -31,5 +30,7 @@ QCollator mp3NamesCollator(const QLocale& locale);
 // Names equal to the collator keep the system's byte order between them.
 bool sortsBefore(const QCollatorSortKey& leftKey, const std::string& left, const QCollatorSortKey& rightKey,
                  const std::string& right);
+// Names of the system in that order; a folder's subfolders too.
+std::vector<SortedMp3Entry> sortedNames(std::vector<std::string> names, const QCollator& collator);
 // Throws IoError when the folder cannot be read.
 SortedMp3Listing listMp3FilesSorted(const std::string& folder, const QCollator& collator);

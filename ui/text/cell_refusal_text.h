@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Why a cell of the folder's table did not take a value, in a few French
-// words for the status line.
+// Why a cell of the folder's table, or a value given to tagueur-cli, was
+// refused, in a few French words.
 #pragma once
 
 #include "cell_rules.h"

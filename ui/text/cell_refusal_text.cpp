@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cell_refusal_text.h"
 
-#include "cell_input.h"
 #include "tag_fields.h"
+#include "tag_record.h"
 
 QString cellRefusalText(CellRefusal refusal, CellField field)
 {
@@ -12,7 +12,7 @@ QString cellRefusalText(CellRefusal refusal, CellField field)
             return QStringLiteral("trop long : %1 octets au plus à côté d'une piste, %2 sinon")
                 .arg(kCommentWidthWithTrack)
                 .arg(kCommentWidth);
-        return QStringLiteral("trop long : %1 octets au plus").arg(cellInput(field, kCommentWidth).limit);
+        return QStringLiteral("trop long : %1 octets au plus").arg(fieldWidth(static_cast<TagField>(field), kCommentWidth));
     case CellRefusal::NotDigits:
         return QStringLiteral("des chiffres seulement");
     case CellRefusal::AboveHighest:

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// base: what every Qt folder builds on.
+// text: the text rules that the window and tagueur-cli share, on QtCore alone.
 // The window's edge: the program's texts (bytes in the code page in force)
 // and paths (the system's own: bytes on POSIX, UTF-8 on Windows) become Qt
 // strings here, and Qt strings become them again.

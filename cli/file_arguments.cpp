@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "file_arguments.h"
+
+#include "cli_texts.h"
+#include "error_text.h"
+#include "file_system.h"
+#include "folder_listing.h"
+#include "folder_order.h"
+#include "io_error.h"
+#include "path_parts.h"
+
+#include <optional>
+
+namespace {
+
+// The folder's MP3 files, then each of its folders' in turn, all in the
+// natural order; a folder that cannot be read is one argument that fails.
+void addFolder(const std::string& folder, const QCollator& collator, std::vector<FileArgument>& files)
+{
+    std::vector<SortedMp3Entry> subfolders;
+    try {
+        for (const SortedMp3Entry& entry : listMp3FilesSorted(folder, collator).entries)
+            files.push_back({pathInFolder(folder, entry.name), {}});
+        subfolders = sortedNames(listSubfolders(folder), collator);
+    } catch (const IoError& error) {
+        files.push_back({folder, ioErrorText(error.code())});
+    }
+    for (const SortedMp3Entry& entry : subfolders)
+        addFolder(pathInFolder(folder, entry.name), collator, files);
+}
+
+} // namespace
+
+std::vector<FileArgument> fileArguments(const std::vector<std::string>& arguments, bool recursive)
+{
+    std::vector<FileArgument> files;
+    std::optional<QCollator> collator;
+    for (const std::string& argument : arguments) {
+        if (pathKind(argument) != PathKind::Folder) {
+            files.push_back({argument, {}});
+            continue;
+        }
+        if (!recursive) {
+            files.push_back({argument, cliTexts::folderRefused()});
+            continue;
+        }
+        if (!collator)
+            collator = mp3NamesCollator(QLocale::system());
+        addFolder(argument, *collator, files);
+    }
+    return files;
+}
