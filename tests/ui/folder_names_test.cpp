@@ -396,6 +396,26 @@ private slots:
         QCOMPARE(again.namePatterns(NamePatterns::NamesFromTags), QStringList{"%t"});
     }
 
+    // A file renamed again behind the window keeps the name it has, and the
+    // summary says so; the others get their old names back.
+    void annulerRefusesAFileMovedBehindTheWindow()
+    {
+        openFolderWith({"1.mp3", "2.mp3"}, titled("Un"));
+        QVERIFY(shown()->model().apply({1}, CellField::Title, QStringLiteral("Deux"), false).empty());
+        openDialogWith("%t", Qt::Key_S);
+        w.desktop->renameAnswers = {true};
+        applyButton()->click();
+        QTRY_VERIFY(!dialog());
+        QVERIFY(QFile::rename(file("Deux.mp3"), file("Autre.mp3")));
+        barButton("folderUndoButton")->click();
+        QVERIFY(QFile::exists(file("1.mp3")) && !QFile::exists(file("Un.mp3")));
+        QVERIFY(QFile::exists(file("Autre.mp3")) && !QFile::exists(file("2.mp3")));
+        QCOMPARE(columnShown(model(), Column::FileColumn), (QStringList{"1.mp3", "Deux.mp3"}));
+        QCOMPARE(w.desktop->summaries.size(), 1);
+        QVERIFY(w.desktop->summaries.first().startsWith(QStringLiteral("1 fichier a repris son nom ; les autres non :\n")));
+        QVERIFY(w.desktop->summaries.first().contains(QStringLiteral("« Deux.mp3 » n'est plus ce fichier")));
+    }
+
     // The main window's own write, then the rename: its "Annuler" takes the
     // write back in the file under its new name.
     void theMainWindowsUndoFollowsTheRename()

@@ -27,6 +27,21 @@ QString failuresText(const std::vector<RenameProblem>& failed, const FolderEdits
     return lines.join(u'\n');
 }
 
+// The first line of a summary: how many files took the name they were to
+// take, when some did not.
+QString doneLine(std::size_t done, bool undoing)
+{
+    if (done == 0)
+        return undoing ? QStringLiteral("Aucun fichier n'a repris son nom :")
+                       : QStringLiteral("Aucun fichier n'a été renommé :");
+    if (done == 1)
+        return undoing ? QStringLiteral("1 fichier a repris son nom ; les autres non :")
+                       : QStringLiteral("1 fichier renommé ; les autres non :");
+    return (undoing ? QStringLiteral("%1 fichiers ont repris leur nom ; les autres non :")
+                    : QStringLiteral("%1 fichiers renommés ; les autres non :"))
+        .arg(done);
+}
+
 } // namespace
 
 FolderRenameFlow::FolderRenameFlow(FolderEdits& edits, Interactions& interactions, Renamed renamed)
@@ -61,11 +76,8 @@ std::vector<std::size_t> FolderRenameFlow::rename(const std::vector<FileRename>&
     RenameStep step;
     const RenameResult result = runRenames(plan, step);
     if (!result.failed.empty())
-        interactions_.showSummary(
-            (result.done.empty() ? QStringLiteral("Aucun fichier n'a été renommé :\n")
-                                 : QStringLiteral("%1 fichiers renommés ; les autres non :\n").arg(result.done.size())) +
-                failuresText(result.failed, edits_),
-            true);
+        interactions_.showSummary(doneLine(result.done.size(), false) + u'\n' + failuresText(result.failed, edits_),
+                                  true);
     undo_ = std::move(step);
     return follow(result.done);
 }
@@ -79,9 +91,7 @@ std::vector<std::size_t> FolderRenameFlow::undo()
         undo_.reset();
     const std::vector<std::size_t> rows = follow(result.done);
     if (!result.failed.empty())
-        interactions_.showSummary(QStringLiteral("%1 fichiers ont repris leur nom ; les autres non :\n")
-                                          .arg(result.done.size()) +
-                                      failuresText(result.failed, edits_),
+        interactions_.showSummary(doneLine(result.done.size(), true) + u'\n' + failuresText(result.failed, edits_),
                                   true);
     return rows;
 }
