@@ -5,9 +5,20 @@
 #include <QEvent>
 #include <QThread>
 
+#include <mutex>
+
 namespace {
 
 const auto kResultsEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+// Qt guards its queue of posted events with a lock that ThreadSanitizer
+// cannot see into: two of these threads posting at once would look like a
+// race to it, so they post one at a time under a lock it sees.
+std::mutex& postingLock()
+{
+    static std::mutex lock;
+    return lock;
+}
 
 } // namespace
 
@@ -68,6 +79,7 @@ void ListThread::work()
             results_.push_back(std::move(done));
             ready = new QEvent(kResultsEvent);
         }
+        const std::lock_guard posting(postingLock());
         QCoreApplication::postEvent(this, ready);
     }
 }
