@@ -711,7 +711,8 @@ TEST_F(Cli, HelpAndVersionNeedNoDisplay)
     const ProgramRun help = cli({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("Utilisation : tagueur-cli show", 0), 0u) << help.out;
-    EXPECT_NE(help.out.find("--dry-run"), std::string::npos);
+    for (const char* option : {"--dry-run", "--tags-from-name=MODÈLE", "--rename=MODÈLE"})
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
     const ProgramRun version = cli({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out.rfind("tagueur-cli ", 0), 0u) << version.out;
