@@ -183,8 +183,8 @@ QString refusedValue(Id3v2Text field, const QString& value, CellRefusal refusal)
 
 QString refusedNameValue(Id3v2Text field, const QString& value, CellRefusal refusal)
 {
-    QString text = QStringLiteral("%1 « %2 » tiré du nom refusé : %3")
-                       .arg(fieldName(field), value, cellRefusalText(refusal, field));
+    QString text = QStringLiteral("« %1 », %2 d'après le nom, est refusé : %3")
+                       .arg(value, fieldName(field), cellRefusalText(refusal, field));
     if (refusal == CellRefusal::TooLong)
         text += QStringLiteral(" (%1)").arg(truncateHint());
     return text;

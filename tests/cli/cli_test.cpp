@@ -513,15 +513,15 @@ INSTANTIATE_TEST_SUITE_P(
         NameTagsCase{"other_code_page", "Привет - x.mp3", {"--code-page=1251", "--tags-from-name=%t - %a"}, 0,
                      startWith({{TagField::Title, "\xcf\xf0\xe8\xe2\xe5\xf2"}, {TagField::Artist, "x"}}), ""},
         NameTagsCase{"bad_year_fails_the_file", "19x9 - Titre.mp3", {"--tags-from-name=%y - %t"}, 1, std::nullopt,
-                     "année « 19x9 » tiré du nom refusé : "},
+                     "« 19x9 », année d'après le nom, est refusé : "},
         NameTagsCase{"track_above_255_fails_the_file", "256 - Titre.mp3", {"--tags-from-name=%n - %t"}, 1,
-                     std::nullopt, "piste « 256 » tiré du nom refusé : "},
+                     std::nullopt, "« 256 », piste d'après le nom, est refusé : "},
         // As in a cell: a number, not a name of the list.
         NameTagsCase{"genre_by_name_fails_the_file", "Rock - Titre.mp3", {"--tags-from-name=%g - %t"}, 1,
-                     std::nullopt, "genre « Rock » tiré du nom refusé : "},
+                     std::nullopt, "« Rock », genre d'après le nom, est refusé : "},
         NameTagsCase{"too_long_fails_the_file", std::string(31, 'x') + ".mp3", {"--tags-from-name=%t"}, 1,
                      std::nullopt,
-                     "titre « " + std::string(31, 'x') + " » tiré du nom refusé : trop long : 30 octets au plus "
+                     "« " + std::string(31, 'x') + " », titre d'après le nom, est refusé : trop long : 30 octets au plus "
                      "(--truncate le coupe)"},
         NameTagsCase{"too_long_cut_with_truncate", std::string(31, 'x') + ".mp3", {"--truncate", "--tags-from-name=%t"},
                      0, startWith({{TagField::Title, std::string(30, 'x')}}), "titre : "},
