@@ -3,9 +3,12 @@
 
 #include "cli_texts.h"
 #include "command_line_words.h"
+#include "pattern_problem_text.h"
+#include "qt_text.h"
 
 #include <algorithm>
 #include <string_view>
+#include <variant>
 
 namespace {
 
@@ -24,6 +27,8 @@ constexpr ValueOption kValueOptions[] = {
     {"comment", Id3v2Text::Comment},
     {"genre", Id3v2Text::Genre},
     {"track", Id3v2Text::Track},
+    {"tags-from-name", std::nullopt},
+    {"rename", std::nullopt},
 };
 
 const ValueOption* valueOption(std::string_view name)
@@ -70,7 +75,22 @@ bool changesAnything(const SetRequest& set)
     for (const std::optional<std::string>& value : set.values)
         if (value)
             return true;
-    return set.number || set.fromId3v2 || set.remove;
+    return set.number || set.fromId3v2 || set.remove || set.namePattern || set.renamePattern;
+}
+
+// The pattern, or why it cannot be used; names: it reads names into fields.
+std::variant<FileNamePattern, QString> patternOf(std::string_view option, const std::string& given, bool readsNames)
+{
+    const std::string utf8 = fromNativePath(given).toStdString();
+    std::variant<FileNamePattern, PatternProblem> parsed = FileNamePattern::parse(utf8);
+    std::optional<PatternProblem> problem;
+    if (const PatternProblem* refused = std::get_if<PatternProblem>(&parsed))
+        problem = *refused;
+    else if (readsNames)
+        problem = std::get<FileNamePattern>(parsed).matchingProblem();
+    if (problem)
+        return cliTexts::refusedPattern(option, patternProblemText(*problem, utf8));
+    return std::get<FileNamePattern>(std::move(parsed));
 }
 
 } // namespace
@@ -142,6 +162,14 @@ CliCommandLine parseCliCommandLine(const std::vector<std::string>& arguments)
         if (valued->field) {
             line.set.values[static_cast<std::size_t>(*valued->field)] = std::move(*value);
             setOnly.push_back(typedName);
+        } else if (name == "tags-from-name" || name == "rename") {
+            const bool readsNames = name == "tags-from-name";
+            std::variant<FileNamePattern, QString> pattern = patternOf(typedName, *value, readsNames);
+            if (const QString* refused = std::get_if<QString>(&pattern))
+                misuse(*refused);
+            else
+                (readsNames ? line.set.namePattern : line.set.renamePattern) = std::get<FileNamePattern>(pattern);
+            setOnly.push_back(typedName);
         } else if (name == "format") {
             if (const std::optional<ShowFormat> format = formatNamed(*value))
                 line.format = *format;
@@ -175,6 +203,7 @@ CliCommandLine parseCliCommandLine(const std::vector<std::string>& arguments)
         else if (line.set.number && line.set.value(Id3v2Text::Track))
             misuse(cliTexts::optionsTogether("--number", "--track"));
         else if (line.set.remove && (line.set.fromId3v2 || line.set.number || line.set.alsoId3v2 ||
+                                     line.set.namePattern || line.set.renamePattern ||
                                      std::any_of(line.set.values.begin(), line.set.values.end(),
                                                  [](const auto& value) { return value.has_value(); })))
             misuse(cliTexts::removeAlone());

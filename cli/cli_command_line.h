@@ -5,6 +5,7 @@
 // found here, before any file is touched.
 #pragma once
 
+#include "file_name_pattern.h"
 #include "id3v2_mapped_frames.h"
 
 #include <QString>
@@ -27,6 +28,10 @@ struct SetRequest {
     bool alsoId3v2 = false;
     bool dryRun = false;
     bool keepDate = false;
+    // --tags-from-name and --rename: the fields from each file's name, and
+    // each file's new name from its fields once set; parsed, UTF-8.
+    std::optional<FileNamePattern> namePattern;
+    std::optional<FileNamePattern> renamePattern;
 
     const std::optional<std::string>& value(Id3v2Text which) const { return values[static_cast<std::size_t>(which)]; }
 };

@@ -43,11 +43,27 @@ QString help(const QString& program)
                "Autres options de set :\n"
                "  --truncate         coupe une valeur trop longue à ses octets (sinon refusée)\n"
                "  --number           numérote les pistes de 1 à N dans l'ordre des fichiers\n"
-               "  --from-id3v2       reprend les champs du tag ID3v2 (les options de champ\n"
-               "                     l'emportent)\n"
+               "  --from-id3v2       reprend les champs du tag ID3v2 (les options de champ et\n"
+               "                     --tags-from-name l'emportent)\n"
+               "  --tags-from-name=MODÈLE\n"
+               "                     remplit les champs d'après le nom de chaque fichier (sans\n"
+               "                     son extension) : %t titre, %a artiste, %b album, %y année,\n"
+               "                     %n piste, %c commentaire, %g genre (un numéro), %% un signe\n"
+               "                     % ; le reste du modèle se lit tel quel. Un nom qui se\n"
+               "                     découpe de plusieurs façons : chaque code prend le texte le\n"
+               "                     plus court qui laisse la suite correspondre, le dernier ce\n"
+               "                     qui reste. Les options de champ l'emportent ; un nom qui ne\n"
+               "                     correspond pas fait échouer le fichier\n"
+               "  --rename=MODÈLE    renomme chaque fichier d'après ses champs une fois changés\n"
+               "                     (mêmes codes, %n sur deux chiffres, l'extension gardée) ;\n"
+               "                     \\ / : * ? \" < > |, les caractères de contrôle, un point ou\n"
+               "                     une espace final deviennent « _ », un nom réservé (CON, NUL,\n"
+               "                     COM1…) prend un « _ ». Deux fichiers vers un même nom, ou un\n"
+               "                     nom déjà pris, et rien n'est écrit ni renommé\n"
                "  --remove           supprime le tag ID3v1\n"
                "  --also-id3v2       écrit aussi les champs changés dans le tag ID3v2\n"
-               "  --dry-run          dit ce qui changerait, sans rien écrire\n"
+               "  --dry-run          dit ce qui changerait, et chaque nouveau nom, sans rien\n"
+               "                     écrire ni renommer\n"
                "  --keep-date        conserve la date de modification des fichiers\n"
                "\n"
                "Options communes :\n"
@@ -91,12 +107,19 @@ QString optionsTogether(std::string_view first, std::string_view second)
 
 QString removeAlone()
 {
-    return QStringLiteral("L'option --remove ne va avec aucune option de champ, ni --number, --from-id3v2 ou --also-id3v2.");
+    return QStringLiteral("L'option --remove ne va avec aucune option de champ, ni --number, --from-id3v2, "
+                          "--also-id3v2, --tags-from-name ou --rename.");
 }
 
 QString nothingToChange()
 {
-    return QStringLiteral("Rien à changer : donnez un champ (--title…), --number, --from-id3v2 ou --remove.");
+    return QStringLiteral("Rien à changer : donnez un champ (--title…), --number, --from-id3v2, --tags-from-name, "
+                          "--rename ou --remove.");
+}
+
+QString refusedPattern(std::string_view option, const QString& why)
+{
+    return QStringLiteral("%1 refusé : %2").arg(shown(option), why);
 }
 
 QString emptyArgument() { return QStringLiteral("Un argument vide ne nomme aucun fichier."); }
@@ -156,6 +179,36 @@ QString refusedValue(Id3v2Text field, const QString& value, CellRefusal refusal)
     if (refusal == CellRefusal::TooLong)
         text += QStringLiteral(" (%1)").arg(truncateHint());
     return text;
+}
+
+QString refusedNameValue(Id3v2Text field, const QString& value, CellRefusal refusal)
+{
+    QString text = QStringLiteral("« %1 », %2 d'après le nom, est refusé : %3")
+                       .arg(value, fieldName(field), cellRefusalText(refusal, field));
+    if (refusal == CellRefusal::TooLong)
+        text += QStringLiteral(" (%1)").arg(truncateHint());
+    return text;
+}
+
+QString noNameMatch() { return QStringLiteral("le nom ne correspond pas au modèle de --tags-from-name"); }
+
+QString nameLabel() { return QStringLiteral("nom"); }
+
+QString renameRefused(const QString& newName, const QString& why)
+{
+    return QStringLiteral("renommer en « %1 » : %2").arg(newName, why);
+}
+
+QString nothingRenamed() { return QStringLiteral("aucun fichier n'a été écrit ni renommé."); }
+
+QString renamesUndone() { return QStringLiteral("aucun fichier n'a été renommé (les tags écrits le restent)."); }
+
+QString staysAt(const QString& name) { return QStringLiteral("le fichier est resté sous le nom « %1 »").arg(name); }
+
+QString nameChangedMeanwhile()
+{
+    return QStringLiteral("son nouveau nom n'est plus celui vérifié (le fichier a changé pendant la lecture) ; il "
+                          "garde son nom");
 }
 
 QString unknownGenre(const QString& value)

@@ -26,6 +26,8 @@ QString optionOfOtherCommand(std::string_view option, std::string_view command);
 QString optionsTogether(std::string_view first, std::string_view second);
 QString removeAlone();
 QString nothingToChange();
+// A pattern of --tags-from-name or --rename that cannot be used, and why.
+QString refusedPattern(std::string_view option, const QString& why);
 QString emptyArgument();
 QString noFile();
 QString tooManyToNumber(std::size_t files);
@@ -36,6 +38,20 @@ QString optionOf(Id3v2Text field);
 QString fieldName(Id3v2Text field);
 QString refusedValue(Id3v2Text field, const QString& value, CellRefusal refusal);
 QString unknownGenre(const QString& value);
+// A value that a file's name gives through --tags-from-name.
+QString refusedNameValue(Id3v2Text field, const QString& value, CellRefusal refusal);
+QString noNameMatch();
+// The new name's line in a dry run: "nom".
+QString nameLabel();
+// A rename of --rename refused: the new name, and why (another file named).
+QString renameRefused(const QString& newName, const QString& why);
+// After renames refused before anything was done.
+QString nothingRenamed();
+// After renames that failed once the tags were written, all taken back.
+QString renamesUndone();
+// Where a file stays when its way back was refused too.
+QString staysAt(const QString& name);
+QString nameChangedMeanwhile();
 QString truncateHint();
 
 // A file's name as it shows: "�" in place of a byte that is no character.

@@ -12,10 +12,18 @@
 
 namespace {
 
+// What a refused value is called: by its option, or as a name's.
+using RefusalText = QString (*)(Id3v2Text field, const QString& value, CellRefusal refusal);
+
+// Where a value comes from: an option's genre may be a name of the list, a
+// name's is a number, as a cell's.
+enum class ValueSource { Option, FileName };
+
 // A text field, or the year, as typed into the window: its first line,
 // composed and in the page, cut when asked to.
 std::optional<FieldValue> textValue(Id3v2Text field, const QString& given, std::size_t width, bool truncate,
-                                    const CodePage& page, QString& problem)
+                                    const CodePage& page, QString& problem,
+                                    RefusalText refused = cliTexts::refusedValue)
 {
     const std::u16string_view units(reinterpret_cast<const char16_t*>(given.utf16()),
                                     static_cast<std::size_t>(given.size()));
@@ -31,7 +39,7 @@ std::optional<FieldValue> textValue(Id3v2Text field, const QString& given, std::
         refusal = cellRefusal(field, typed.bytes, width);
     }
     if (refusal) {
-        problem = cliTexts::refusedValue(field, given, *refusal);
+        problem = refused(field, given, *refusal);
         return std::nullopt;
     }
     value.bytes = std::move(typed.bytes);
@@ -40,14 +48,15 @@ std::optional<FieldValue> textValue(Id3v2Text field, const QString& given, std::
     return value;
 }
 
-// A number, or for the genre a name of the list in any case.
-std::optional<FieldValue> numberValue(Id3v2Text field, const QString& given, QString& problem)
+// A number, or for an option's genre a name of the list in any case.
+std::optional<FieldValue> numberValue(Id3v2Text field, const QString& given, QString& problem, ValueSource source)
 {
+    const RefusalText refused = source == ValueSource::Option ? cliTexts::refusedValue : cliTexts::refusedNameValue;
     FieldValue value;
     value.given = given;
     const QString trimmed = given.trimmed();
     value.bytes = trimmed.toStdString();
-    if (field == Id3v2Text::Genre && !trimmed.isEmpty()) {
+    if (field == Id3v2Text::Genre && source == ValueSource::Option && !trimmed.isEmpty()) {
         value.bytes = genreNumberOf(trimmed.toStdU16String());
         if (value.bytes.empty()) {
             problem = cliTexts::unknownGenre(given);
@@ -55,7 +64,7 @@ std::optional<FieldValue> numberValue(Id3v2Text field, const QString& given, QSt
         }
     }
     if (const std::optional<CellRefusal> refusal = cellRefusal(field, value.bytes, kCommentWidth)) {
-        problem = cliTexts::refusedValue(field, given, *refusal);
+        problem = refused(field, given, *refusal);
         return std::nullopt;
     }
     value.bytes = normalCellText(field, value.bytes);
@@ -63,22 +72,34 @@ std::optional<FieldValue> numberValue(Id3v2Text field, const QString& given, QSt
     return value;
 }
 
+std::optional<FieldValue> fieldValue(Id3v2Text field, const QString& text, bool truncate, const CodePage& page,
+                                     QString& problem, ValueSource source)
+{
+    if (field == Id3v2Text::Genre || field == Id3v2Text::Track)
+        return numberValue(field, text, problem, source);
+    return textValue(field, text, fieldWidth(static_cast<TagField>(field), kCommentWidth), truncate, page, problem,
+                     source == ValueSource::Option ? cliTexts::refusedValue : cliTexts::refusedNameValue);
+}
+
 } // namespace
 
 FieldValues checkFieldValues(const SetRequest& request, const CodePage& page)
 {
     FieldValues checked;
-    for (std::size_t i = 0; i < kId3v2TextCount && checked.problem.isEmpty(); ++i) {
-        const std::optional<std::string>& given = request.values[i];
-        if (!given)
-            continue;
-        const auto field = static_cast<Id3v2Text>(i);
-        const QString text = fromNativePath(*given);
-        checked.values[i] = field == Id3v2Text::Genre || field == Id3v2Text::Track
-                                ? numberValue(field, text, checked.problem)
-                                : textValue(field, text, fieldWidth(static_cast<TagField>(field), kCommentWidth),
-                                            request.truncate, page, checked.problem);
-    }
+    for (std::size_t i = 0; i < kId3v2TextCount && checked.problem.isEmpty(); ++i)
+        if (const std::optional<std::string>& given = request.values[i])
+            checked.values[i] = fieldValue(static_cast<Id3v2Text>(i), fromNativePath(*given), request.truncate, page,
+                                           checked.problem, ValueSource::Option);
+    return checked;
+}
+
+FieldValues nameFieldValues(const FileNameMatch& match, bool truncate, const CodePage& page)
+{
+    FieldValues checked;
+    for (std::size_t i = 0; i < kId3v2TextCount && checked.problem.isEmpty(); ++i)
+        if (const std::optional<std::string>& given = match.values[i])
+            checked.values[i] = fieldValue(static_cast<Id3v2Text>(i), QString::fromStdString(*given), truncate, page,
+                                           checked.problem, ValueSource::FileName);
     return checked;
 }
 

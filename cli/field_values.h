@@ -6,6 +6,7 @@
 
 #include "cli_command_line.h"
 #include "code_page.h"
+#include "file_name_match.h"
 #include "id3v2_fill.h"
 
 #include <QString>
@@ -30,6 +31,10 @@ struct FieldValues {
 
 // The comment is checked against 30 bytes: beside a track, see commentBesideTrack.
 FieldValues checkFieldValues(const SetRequest& request, const CodePage& page);
+
+// The values a file's name gives, under the same rules, the genre a number
+// as in a cell; problem: the first refused, said as a name's.
+FieldValues nameFieldValues(const FileNameMatch& match, bool truncate, const CodePage& page);
 
 // The comment cut to 28 bytes to stand beside a track; nullopt when it
 // already fits.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -100,12 +101,19 @@ std::string stemOf(const FileNamePattern& pattern, const FileNameValues& values)
 BuiltFileName buildFileName(const FileNamePattern& pattern, const FileNameValues& values, std::string_view extension,
                             NameUnits units)
 {
+    // Each "_" put in, where it is in the name and the character it stands
+    // for: none for the one that a reserved name or an empty one takes.
+    struct Replacement {
+        std::size_t at;
+        std::optional<char> character;
+    };
+    std::vector<Replacement> replacements;
     BuiltFileName built;
     std::string stem = stemOf(pattern, values);
     for (std::size_t i = 0; i < stem.size(); ++i) {
         if (isRefusedByte(static_cast<unsigned char>(stem[i]))) {
+            replacements.push_back({i, stem[i]});
             stem[i] = '_';
-            built.replaced.push_back(i);
         }
     }
 
@@ -114,12 +122,13 @@ BuiltFileName buildFileName(const FileNamePattern& pattern, const FileNameValues
         --reservedEnd;
     if (isReservedName(std::string_view(stem).substr(0, reservedEnd))) {
         stem.insert(reservedEnd, "_");
-        for (std::size_t& at : built.replaced) {
-            if (at >= reservedEnd)
-                ++at;
+        for (Replacement& replacement : replacements) {
+            if (replacement.at >= reservedEnd)
+                ++replacement.at;
         }
-        built.replaced.push_back(reservedEnd);
-        std::sort(built.replaced.begin(), built.replaced.end());
+        replacements.push_back({reservedEnd, std::nullopt});
+        std::sort(replacements.begin(), replacements.end(),
+                  [](const Replacement& a, const Replacement& b) { return a.at < b.at; });
         built.reservedName = true;
     }
 
@@ -128,15 +137,20 @@ BuiltFileName buildFileName(const FileNamePattern& pattern, const FileNameValues
     const std::size_t kept = bytesWithin(stem, budget, units);
     built.cutBytes = stem.size() - kept;
     stem.resize(kept);
-    std::erase_if(built.replaced, [&](std::size_t at) { return at >= kept; });
+    std::erase_if(replacements, [&](const Replacement& replacement) { return replacement.at >= kept; });
 
     if (stem.empty()) {
         stem = "_";
         built.empty = true;
-        built.replaced.push_back(0);
+        replacements.push_back({0, std::nullopt});
     } else if (stem.back() == '.' || stem.back() == ' ') {
+        replacements.push_back({stem.size() - 1, stem.back()});
         stem.back() = '_';
-        built.replaced.push_back(stem.size() - 1);
+    }
+    for (const Replacement& replacement : replacements) {
+        built.replaced.push_back(replacement.at);
+        if (replacement.character && built.refusedCharacters.find(*replacement.character) == std::string::npos)
+            built.refusedCharacters += *replacement.character;
     }
     built.name = stem + std::string(extension);
     return built;

@@ -38,6 +38,9 @@ struct BuiltFileName {
     // Where a "_" stands for a character no name may hold, by byte of the
     // name, in order; the "_" a reserved name takes, or an empty name, too.
     std::vector<std::size_t> replaced;
+    // Each character that a "_" stands for, once, in the order met: for the
+    // user to be told what went.
+    std::string refusedCharacters;
     bool reservedName = false;
     bool empty = false;
     // Bytes of the name cut off before the extension.

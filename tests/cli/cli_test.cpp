@@ -447,12 +447,272 @@ TEST_F(Cli, NamesWithSpacesDashesAndBytesThatAreNoUtf8)
         EXPECT_EQ(tagOf(readFile(dir.file(name))), startWith({{TagField::Album, "New"}})) << name;
 }
 
+struct NameTagsCase {
+    const char* name;
+    std::string fileName;
+    std::vector<std::string> options; // --tags-from-name and any other, before "--"
+    int status;
+    std::optional<TagContent> expected; // nullopt: the file stays as it was
+    std::string said;                  // on standard error; empty when nothing is
+};
+
+class TagsFromName : public Cli, public ::testing::WithParamInterface<NameTagsCase> {};
+
+TEST_P(TagsFromName, FillsTheFieldsAsTheWindowWould)
+{
+    const NameTagsCase& c = GetParam();
+    file(c.fileName);
+    std::vector<std::string> arguments{"set"};
+    arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+    arguments.insert(arguments.end(), {"--", c.fileName});
+    const ProgramRun run = cli(arguments);
+    EXPECT_EQ(run.status, c.status) << run.err;
+    const std::string bytes = readFile(dir.file(c.fileName));
+    if (c.expected) {
+        EXPECT_EQ(tagOf(bytes), c.expected);
+    } else {
+        EXPECT_EQ(bytes, kStart);
+    }
+    if (c.said.empty()) {
+        EXPECT_EQ(run.err, "");
+    } else {
+        EXPECT_NE(run.err.find(c.fileName + " : " + c.said), std::string::npos) << run.err;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , TagsFromName,
+    ::testing::Values(
+        NameTagsCase{"each_code",
+                     "03 - Artiste - Titre - Album - 2001 - Note - 13.mp3",
+                     {"--tags-from-name=%n - %a - %t - %b - %y - %c - %g"},
+                     0,
+                     startWith({{TagField::Artist, "Artiste"},
+                                {TagField::Title, "Titre"},
+                                {TagField::Album, "Album"},
+                                {TagField::Year, "2001"},
+                                {TagField::Comment, "Note"},
+                                {TagField::Genre, "13"}},
+                               3),
+                     ""},
+        // The separator's dash inside a value stays there.
+        NameTagsCase{"separator_inside_a_value", "T-Pain - Titre.mp3", {"--tags-from-name=%a - %t"}, 0,
+                     startWith({{TagField::Artist, "T-Pain"}, {TagField::Title, "Titre"}}), ""},
+        NameTagsCase{"ambiguous_split_said_with_its_rule", "A - B - C.mp3", {"--tags-from-name=%a - %t"}, 0,
+                     startWith({{TagField::Artist, "A"}, {TagField::Title, "B - C"}}),
+                     "Ce nom se découpe de plusieurs façons : chaque code a pris le texte le plus court"},
+        NameTagsCase{"no_match_fails_the_file", "Titre seul.mp3", {"--tags-from-name=%a - %t"}, 1, std::nullopt,
+                     "le nom ne correspond pas au modèle"},
+        NameTagsCase{"literal_text_and_percent", "[100%] Titre.mp3", {"--tags-from-name=[100%%] %t"}, 0,
+                     startWith({{TagField::Title, "Titre"}}), ""},
+        NameTagsCase{"empty_value_empties_the_field", "01 -  - Titre.mp3", {"--tags-from-name=%n - %a - %t"}, 0,
+                     startWith({{TagField::Artist, ""}, {TagField::Title, "Titre"}}, 1), ""},
+        NameTagsCase{"code_page_replacement_said", "Łódź - Ville.mp3", {"--tags-from-name=%t - %a"}, 0,
+                     startWith({{TagField::Title, "L\xf3" "dz"}, {TagField::Artist, "Ville"}}),
+                     "titre : Caractères remplacés : \xc5\x81 \xe2\x86\x92 L"},
+        NameTagsCase{"other_code_page", "Привет - x.mp3", {"--code-page=1251", "--tags-from-name=%t - %a"}, 0,
+                     startWith({{TagField::Title, "\xcf\xf0\xe8\xe2\xe5\xf2"}, {TagField::Artist, "x"}}), ""},
+        NameTagsCase{"bad_year_fails_the_file", "19x9 - Titre.mp3", {"--tags-from-name=%y - %t"}, 1, std::nullopt,
+                     "« 19x9 », année d'après le nom, est refusé : "},
+        NameTagsCase{"track_above_255_fails_the_file", "256 - Titre.mp3", {"--tags-from-name=%n - %t"}, 1,
+                     std::nullopt, "« 256 », piste d'après le nom, est refusé : "},
+        // As in a cell: a number, not a name of the list.
+        NameTagsCase{"genre_by_name_fails_the_file", "Rock - Titre.mp3", {"--tags-from-name=%g - %t"}, 1,
+                     std::nullopt, "« Rock », genre d'après le nom, est refusé : "},
+        NameTagsCase{"too_long_fails_the_file", std::string(31, 'x') + ".mp3", {"--tags-from-name=%t"}, 1,
+                     std::nullopt,
+                     "« " + std::string(31, 'x') + " », titre d'après le nom, est refusé : trop long : 30 octets au plus "
+                     "(--truncate le coupe)"},
+        NameTagsCase{"too_long_cut_with_truncate", std::string(31, 'x') + ".mp3", {"--truncate", "--tags-from-name=%t"},
+                     0, startWith({{TagField::Title, std::string(30, 'x')}}), "titre : "},
+        // The comment keeps 28 bytes beside the track that the name gives too.
+        NameTagsCase{"comment_beside_the_names_track", "4 - " + std::string(30, 'c') + ".mp3",
+                     {"--tags-from-name=%n - %c"}, 1, std::nullopt, "le commentaire ne tient pas à côté de la piste"},
+        NameTagsCase{"options_win_over_the_name", "05 - Artiste - Titre.mp3",
+                     {"--tags-from-name=%n - %a - %t", "--title=Donné", "--track=9"}, 0,
+                     startWith({{TagField::Artist, "Artiste"}, {TagField::Title, "Donn\xe9"}}, 9), ""},
+        NameTagsCase{"spaces_and_a_leading_dash", "-07 - Le Groupe - Un titre.mp3", {"--tags-from-name=-%n - %a - %t"},
+                     0, startWith({{TagField::Artist, "Le Groupe"}, {TagField::Title, "Un titre"}}, 7), ""}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(Cli, APatternThatCannotReadNamesIsAUsageError)
+{
+    file("a - b.mp3");
+    for (const auto& [option, said] : std::vector<std::pair<std::string, std::string>>{
+             {"--tags-from-name=%a%t", "--tags-from-name refusé : Le code %t suit un autre code"},
+             {"--tags-from-name=%a - %a", "--tags-from-name refusé : Le code %a apparaît deux fois"},
+             {"--tags-from-name=sans code", "--tags-from-name refusé : Le modèle ne contient aucun code"},
+             {"--rename=%x", "--rename refusé : « %x » n'est pas un code"},
+             {"--rename=%t %", "--rename refusé : Le signe % final"},
+             {"--rename=", "L'option --rename demande une valeur."},
+             {"--remove", "--remove ne va avec"}}) {
+        const ProgramRun run = cli({"set", "--rename=%t", option, "a - b.mp3"});
+        EXPECT_EQ(run.status, 2) << option;
+        EXPECT_NE(run.err.find(said), std::string::npos) << option << run.err;
+        EXPECT_EQ(readFile(dir.file("a - b.mp3")), kStart) << option;
+    }
+    // Side by side, codes make a name all the same.
+    const ProgramRun run = cli({"set", "--rename=%a%t", "a - b.mp3"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"ArtistOld.mp3"});
+}
+
+struct TaggedFile {
+    std::string name;
+    std::string title;
+};
+
+struct RenameCase {
+    const char* name;
+    std::vector<TaggedFile> files;    // given in this order
+    std::vector<std::string> options; // --rename and any other
+    int status;
+    std::vector<TaggedFile> after; // what the folder then holds, sorted, with each tag's title
+    std::string said;               // on standard error; empty when nothing is
+    std::vector<TaggedFile> besides = {}; // in the folder, not given
+};
+
+class Rename : public Cli, public ::testing::WithParamInterface<RenameCase> {};
+
+TEST_P(Rename, MovesAllOrNothing)
+{
+    const RenameCase& c = GetParam();
+    std::vector<std::string> arguments{"set"};
+    arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+    arguments.push_back("--");
+    for (const TaggedFile& tagged : c.files) {
+        file(tagged.name, kAudio + tagBytes(tagged.title));
+        arguments.push_back(tagged.name);
+    }
+    for (const TaggedFile& tagged : c.besides)
+        file(tagged.name, kAudio + tagBytes(tagged.title));
+    const ProgramRun run = cli(arguments);
+    EXPECT_EQ(run.status, c.status) << run.err;
+    std::vector<std::string> names;
+    for (const TaggedFile& tagged : c.after)
+        names.push_back(tagged.name);
+    EXPECT_EQ(namesIn(dir.path()), names);
+    for (const TaggedFile& tagged : c.after)
+        if (fs::exists(dir.path() / pathOf(tagged.name)))
+            EXPECT_EQ(tagOf(readFile(dir.file(tagged.name)))->texts[TagField::Title], tagged.title) << tagged.name;
+    if (c.said.empty()) {
+        EXPECT_EQ(run.err, "");
+    } else {
+        EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , Rename,
+    ::testing::Values(
+        RenameCase{"from_the_tag", {{"a.mp3", "Titre"}}, {"--rename=%a - %t"}, 0, {{"Artist - Titre.mp3", "Titre"}},
+                   ""},
+        RenameCase{"from_the_values_the_set_writes",
+                   {{"a.mp3", "Old"}},
+                   {"--title=Neuf", "--track=4", "--rename=%n %t"},
+                   0,
+                   {{"04 Neuf.mp3", "Neuf"}},
+                   ""},
+        RenameCase{"numbered_with_two_digits",
+                   {{"b.mp3", "B"}, {"a.mp3", "A"}},
+                   {"--number", "--rename=%n - %t"},
+                   0,
+                   {{"01 - B.mp3", "B"}, {"02 - A.mp3", "A"}},
+                   ""},
+        RenameCase{"extension_kept", {{"a.MP3", "Titre"}}, {"--rename=%t"}, 0, {{"Titre.MP3", "Titre"}}, ""},
+        RenameCase{"swap_of_two_files",
+                   {{"one.mp3", "two"}, {"two.mp3", "one"}},
+                   {"--rename=%t"},
+                   0,
+                   {{"one.mp3", "one"}, {"two.mp3", "two"}},
+                   ""},
+        RenameCase{"collision_refused_with_nothing_written_or_moved",
+                   {{"a.mp3", "x"}, {"b.mp3", "y"}},
+                   {"--title=Same", "--rename=%t"},
+                   1,
+                   {{"a.mp3", "x"}, {"b.mp3", "y"}},
+                   "b.mp3 : renommer en « Same.mp3 » : même nouveau nom que « a.mp3 »"},
+        RenameCase{"name_taken_refused_with_nothing_moved",
+                   {{"a.mp3", "taken"}, {"b.mp3", "free"}},
+                   {"--rename=%t"},
+                   1,
+                   {{"a.mp3", "taken"}, {"b.mp3", "free"}, {"taken.mp3", "Old"}},
+                   "a.mp3 : renommer en « taken.mp3 » : le nom « taken.mp3 » est déjà pris par un autre fichier",
+                   {{"taken.mp3", "Old"}}},
+        RenameCase{"forbidden_characters_replaced_and_said",
+                   {{"a.mp3", "AC/DC: Live?"}},
+                   {"--rename=%t"},
+                   0,
+                   {{"AC_DC_ Live_.mp3", "AC/DC: Live?"}},
+                   "a.mp3 : nom : 3 caractères qu'un nom de fichier ne peut pas contenir remplacés par « _ » : "
+                   "« / », « : », « ? »"},
+        RenameCase{"reserved_name", {{"a.mp3", "con"}}, {"--rename=%t"}, 0, {{"con_.mp3", "con"}},
+                   "a.mp3 : nom : Nom réservé par Windows"},
+        RenameCase{"unchanged_name_stays", {{"Titre.mp3", "Titre"}}, {"--rename=%t"}, 0, {{"Titre.mp3", "Titre"}}, ""},
+        RenameCase{"dry_run_moves_nothing",
+                   {{"a.mp3", "One"}, {"b.mp3", "Two"}},
+                   {"--dry-run", "--title=New", "--rename=%t %n", "--number"},
+                   0,
+                   {{"a.mp3", "One"}, {"b.mp3", "Two"}},
+                   ""},
+        RenameCase{"spaces_and_leading_dashes",
+                   {{"-old name.mp3", "-new name"}, {"--title=x.mp3", "--x"}},
+                   {"--rename=%t"},
+                   0,
+                   {{"--x.mp3", "--x"}, {"-new name.mp3", "-new name"}},
+                   ""},
+        // A failed file keeps its name, and the name it holds stays taken.
+        RenameCase{"a_failed_file_is_left_out",
+                   {{"x - solo.mp3", "T"}, {"solo.mp3", "S"}},
+                   {"--rename=%t", "--tags-from-name=%a - %t"},
+                   1,
+                   {{"solo.mp3", "S"}, {"x - solo.mp3", "T"}},
+                   "x - solo.mp3 : renommer en « solo.mp3 » : le nom « solo.mp3 » est déjà pris"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(Cli, RenameBuildsTheNameFromTheTagsTextInItsCodePage)
+{
+    file("ru.mp3", kAudio + tagBytes("\xcf\xf0\xe8\xe2\xe5\xf2"));
+    const ProgramRun run = cli({"set", "--code-page=1251", "--rename=%t", "ru.mp3"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"Привет.mp3"});
+}
+
+TEST_F(Cli, DryRunTellsEachFieldAndEachNewName)
+{
+    file("01 - Artiste - Titre.mp3");
+    setModificationTimeOf(dir.file("01 - Artiste - Titre.mp3"), pastTime());
+    const ProgramRun run =
+        cli({"set", "--dry-run", "--tags-from-name=%n - %a - %t", "--rename=%t (%a)", "01 - Artiste - Titre.mp3"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "01 - Artiste - Titre.mp3\n"
+                       "  titre : « Old » → « Titre »\n"
+                       "  artiste : « Artist » → « Artiste »\n"
+                       "  piste : (vide) → « 1 »\n"
+                       "  nom : « 01 - Artiste - Titre.mp3 » → « Titre (Artiste).mp3 »\n");
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"01 - Artiste - Titre.mp3"});
+    EXPECT_EQ(readFile(dir.file("01 - Artiste - Titre.mp3")), kStart);
+    EXPECT_EQ(modificationTimeOf(dir.file("01 - Artiste - Titre.mp3")), pastTime());
+}
+
+TEST_F(Cli, NamesAndTagsTogetherWriteThenMove)
+{
+    file("03 - Artiste - Titre.mp3");
+    const ProgramRun run =
+        cli({"set", "--tags-from-name=%n - %a - %t", "--album=Disque", "--rename=%b - %n - %t", "03 - Artiste - Titre.mp3"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"Disque - 03 - Titre.mp3"});
+    EXPECT_EQ(tagOf(readFile(dir.file("Disque - 03 - Titre.mp3"))),
+              startWith({{TagField::Artist, "Artiste"}, {TagField::Title, "Titre"}, {TagField::Album, "Disque"}}, 3));
+}
+
 TEST_F(Cli, HelpAndVersionNeedNoDisplay)
 {
     const ProgramRun help = cli({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("Utilisation : tagueur-cli show", 0), 0u) << help.out;
-    EXPECT_NE(help.out.find("--dry-run"), std::string::npos);
+    for (const char* option : {"--dry-run", "--tags-from-name=MODÈLE", "--rename=MODÈLE"})
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
     const ProgramRun version = cli({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out.rfind("tagueur-cli ", 0), 0u) << version.out;

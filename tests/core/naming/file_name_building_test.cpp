@@ -176,4 +176,33 @@ TEST(NameCutMarks, ARefusedCharacterCutOffIsNoLongerMarkedAndTheNewEndIsChecked)
     EXPECT_EQ(built.cutBytes, 2u);
 }
 
+struct RefusedCase {
+    const char* name;
+    std::string title;
+    std::string refused;
+};
+
+class RefusedCharacters : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedCharacters, AreEachToldOnceInTheirOrder)
+{
+    const RefusedCase& c = GetParam();
+    const BuiltFileName built = buildFileName(patternOf("%t"), valuesOf({{F::Title, c.title}}), ".mp3",
+                                              NameUnits::Utf8Bytes);
+    EXPECT_EQ(built.refusedCharacters, c.refused) << built.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , RefusedCharacters,
+    ::testing::Values(RefusedCase{"None", "Titre", ""},
+                      RefusedCase{"RepeatedOnce", "a/b?c/d", "/?"},
+                      RefusedCase{"ControlCharacter", "a\nb", "\n"},
+                      RefusedCase{"FinalDot", "Etc.", "."},
+                      // The "_" of a reserved or an empty name stands for no character.
+                      RefusedCase{"ReservedName", "nul.?", "?"},
+                      RefusedCase{"Empty", "", ""},
+                      // What the cut takes off was never in the name; the space it leaves last is.
+                      RefusedCase{"CutOff", std::string(250, 'a') + " b?", " "}),
+    [](const auto& test) { return std::string(test.param.name); });
+
 } // namespace
