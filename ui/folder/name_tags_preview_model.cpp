@@ -2,15 +2,10 @@
 #include "name_tags_preview_model.h"
 
 #include "cell_refusal_text.h"
+#include "file_name_notes_text.h"
 #include "fill_note_text.h"
 #include "folder_table_model.h"
 #include "qt_text.h"
-
-QString ambiguousNameText()
-{
-    return QStringLiteral("Ce nom se découpe de plusieurs façons : chaque code a pris le texte le plus court qui "
-                          "laisse la suite correspondre, le dernier ce qui restait");
-}
 
 NameTagsPreviewModel::NameTagsPreviewModel(CodePage page, QObject* parent) : QAbstractTableModel(parent), page_(page)
 {

@@ -38,5 +38,3 @@ private:
     PreviewMarks marks_;
 };
 
-// What the preview says of a name that splits in several ways.
-QString ambiguousNameText();

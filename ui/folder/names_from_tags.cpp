@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "names_from_tags.h"
 
-#include "file_name_extension.h"
 #include "file_name_values.h"
+#include "pattern_file_name.h"
 #include "path_parts.h"
 #include "qt_text.h"
 
@@ -11,15 +11,14 @@
 NewNameRow newName(const FolderEdits& edits, std::size_t row, const FileNamePattern& pattern)
 {
     const std::string& path = edits.row(row).path;
-    const std::string name = fileNamePart(path);
     NewNameRow shown;
     shown.row = row;
-    shown.oldName = fromNativePath(name);
+    shown.oldName = fromNativePath(fileNamePart(path));
     shown.unreadable = edits.row(row).error.has_value();
-    // The extension as the system holds it, which a name made of UTF-8 keeps.
-    const std::string utf8Name = shown.oldName.toStdString();
-    shown.built = buildFileName(pattern, fileNameValues(edits, row), splitExtension(utf8Name).extension);
-    shown.unchanged = shown.unreadable || toNativePath(QString::fromStdString(shown.built.name)) == name;
+    NewFileName made = newFileName(path, pattern, fileNameValues(edits, row));
+    shown.built = std::move(made.built);
+    shown.newPath = std::move(made.path);
+    shown.unchanged = shown.unreadable || made.unchanged;
     return shown;
 }
 
@@ -27,11 +26,8 @@ std::vector<FileRename> renamePlan(const FolderEdits& edits, const std::vector<N
 {
     std::vector<FileRename> plan;
     for (const NewNameRow& r : rows)
-        if (!r.unchanged) {
-            const std::string& from = edits.row(r.row).path;
-            plan.push_back({r.row, from,
-                            pathInFolder(folderPart(from), toNativePath(QString::fromStdString(r.built.name)))});
-        }
+        if (!r.unchanged)
+            plan.push_back({r.row, edits.row(r.row).path, r.newPath});
     return plan;
 }
 

@@ -12,12 +12,15 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 struct NewNameRow {
     std::size_t row = 0;
     QString oldName;
     BuiltFileName built;
+    // The file's folder and the built name, the system's own.
+    std::string newPath;
     // The row's file could not be read: it keeps its name.
     bool unreadable = false;
     // The new name is the old one: nothing to do.

@@ -1,32 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "new_names_preview_model.h"
 
+#include "file_name_notes_text.h"
 #include "rename_problem_text.h"
-
-namespace {
-
-// What the name lost on the way, one line each.
-QStringList nameNotes(const BuiltFileName& built)
-{
-    QStringList lines;
-    if (built.empty)
-        lines << QStringLiteral("Nom vide : « _ » à sa place");
-    else if (built.reservedName)
-        lines << QStringLiteral("Nom réservé par Windows (CON, NUL, COM1…) : « _ » ajouté");
-    const std::size_t replaced = built.replaced.size() - (built.empty || built.reservedName ? 1 : 0);
-    if (replaced > 0 && !built.empty)
-        lines << (replaced == 1 ? QStringLiteral("1 caractère qu'un nom de fichier ne peut pas contenir remplacé par « _ »")
-                                : QStringLiteral("%1 caractères qu'un nom de fichier ne peut pas contenir remplacés par "
-                                                 "« _ »")
-                                      .arg(replaced));
-    if (built.cutBytes > 0)
-        lines << (kSystemNameUnits == NameUnits::Utf8Bytes
-                      ? QStringLiteral("Nom raccourci à %1 octets").arg(kLongestFileName)
-                      : QStringLiteral("Nom raccourci à %1 caractères").arg(kLongestFileName));
-    return lines;
-}
-
-} // namespace
 
 void NewNamesPreviewModel::show(std::vector<NewNameRow> rows)
 {
@@ -55,7 +31,7 @@ QVariant NewNamesPreviewModel::newNameData(const NewNameRow& row, int role) cons
         marks.hint << QStringLiteral("Fichier illisible : il garde son nom");
     if (row.unchanged)
         marks.words << QStringLiteral("inchangé");
-    if (const QStringList notes = row.unreadable ? QStringList() : nameNotes(row.built); !notes.isEmpty()) {
+    if (const QStringList notes = row.unreadable ? QStringList() : builtNameNotes(row.built); !notes.isEmpty()) {
         marks.noted = true;
         marks.hint << notes;
         marks.words << QStringLiteral("remarque");

@@ -2,10 +2,10 @@
 #include "tags_from_names.h"
 
 #include "cell_input.h"
-#include "file_name_extension.h"
 #include "file_name_match.h"
 #include "folder_table_model.h"
 #include "path_parts.h"
+#include "pattern_file_name.h"
 #include "qt_text.h"
 #include "tag_fields.h"
 
@@ -41,8 +41,7 @@ NameTagsRow tagsFromName(const FolderEdits& edits, std::size_t row, const FileNa
     NameTagsRow shown;
     shown.row = row;
     shown.name = fromNativePath(fileNamePart(edits.row(row).path));
-    const std::string name = shown.name.toStdString();
-    const std::optional<FileNameMatch> match = matchFileName(pattern, splitExtension(name).stem);
+    const std::optional<FileNameMatch> match = matchFileName(pattern, patternStem(edits.row(row).path));
     if (!match)
         return shown;
     shown.matches = true;
