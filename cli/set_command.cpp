@@ -5,7 +5,6 @@
 #include "cli_texts.h"
 #include "console_output.h"
 #include "editing_session.h"
-#include "error_text.h"
 #include "fill_note_text.h"
 #include "id3v2_write_text.h"
 #include "qt_text.h"
@@ -62,7 +61,11 @@ QString SetCommand::change(const std::string& path, std::optional<std::uint8_t> 
     session.setKeepModificationTime(request_.keepDate);
     session.setWriteId3v2(request_.alsoId3v2);
     try {
-        session.openFile(path);
+        // A change follows: the file is read and changed through one open.
+        if (request_.dryRun)
+            session.openFile(path);
+        else
+            session.openFileToChange(path);
         if (request_.remove) {
             if (!session.canRemove()) {
                 writeOut(QStringLiteral("%1 : %2\n").arg(cliTexts::shownPath(path), cliTexts::noTagToRemove()));
@@ -78,7 +81,7 @@ QString SetCommand::change(const std::string& path, std::optional<std::uint8_t> 
         }
         return edit(session, questions, path, number);
     } catch (const std::exception& error) {
-        return errorText(error, page_);
+        return fileProblem(path, error, page_);
     }
 }
 
