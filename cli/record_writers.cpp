@@ -20,7 +20,11 @@ constexpr std::array<Id3v2Text, kId3v2TextCount> kColumns = {Id3v2Text::Title,  
 
 std::string_view keyOf(Id3v2Text field) { return kKeys[static_cast<std::size_t>(field)]; }
 
-std::string shownName(const std::string& path) { return cliTexts::shownPath(path).toStdString(); }
+// A name in UTF-8 already is shown as it is: spared two conversions a file.
+std::string shownName(const std::string& path)
+{
+    return isValidUtf8(path) ? path : cliTexts::shownPath(path).toStdString();
+}
 
 // Empty when the name is UTF-8 already.
 std::string nameBytes(const std::string& path)
