@@ -10,12 +10,6 @@
 
 #include <QString>
 
-namespace {
-
-std::string utf8Of(const std::string& bytes, const CodePage& page) { return utf16ToUtf8(page.toUtf16(bytes)); }
-
-} // namespace
-
 FileRecord readFileRecord(const std::string& path, const CodePage& page)
 {
     // The read of one row of the folder window, in one open: the same tag
@@ -30,7 +24,7 @@ FileRecord readFileRecord(const std::string& path, const CodePage& page)
     if (row.endsWithTag) {
         std::array<std::string, kId3v2TextCount> fields;
         for (const TagField field : kAllTagFields)
-            fields[static_cast<std::size_t>(field)] = utf8Of(row.content.texts[field], page);
+            fields[static_cast<std::size_t>(field)] = page.toUtf8(row.content.texts[field]);
         fields[static_cast<std::size_t>(Id3v2Text::Track)] = track;
         record.fields = std::move(fields);
         const std::string& genre = row.content.texts[TagField::Genre];
