@@ -36,12 +36,8 @@ std::vector<FileArgument> fileArguments(const std::vector<std::string>& argument
     std::vector<FileArgument> files;
     std::optional<QCollator> collator;
     for (const std::string& argument : arguments) {
-        if (pathKind(argument) != PathKind::Folder) {
+        if (!recursive || pathKind(argument) != PathKind::Folder) {
             files.push_back({argument, {}});
-            continue;
-        }
-        if (!recursive) {
-            files.push_back({argument, cliTexts::folderRefused()});
             continue;
         }
         if (!collator)
@@ -49,4 +45,14 @@ std::vector<FileArgument> fileArguments(const std::vector<std::string>& argument
         addFolder(argument, *collator, files);
     }
     return files;
+}
+
+QString fileProblem(const std::string& path, const std::exception& error, const CodePage& page)
+{
+    // The open refuses a folder as a file it may not open: only then is
+    // the path looked at again.
+    if (const auto* ioError = dynamic_cast<const IoError*>(&error))
+        if (ioError->code() == io_code::AccessDenied && pathKind(path) == PathKind::Folder)
+            return cliTexts::folderRefused();
+    return errorText(error, page);
 }

@@ -20,7 +20,11 @@ constexpr std::array<Id3v2Text, kId3v2TextCount> kColumns = {Id3v2Text::Title,  
 
 std::string_view keyOf(Id3v2Text field) { return kKeys[static_cast<std::size_t>(field)]; }
 
-std::string shownName(const std::string& path) { return cliTexts::shownPath(path).toStdString(); }
+// A name in UTF-8 already is shown as it is: spared two conversions a file.
+std::string shownName(const std::string& path)
+{
+    return isValidUtf8(path) ? path : cliTexts::shownPath(path).toStdString();
+}
 
 // Empty when the name is UTF-8 already.
 std::string nameBytes(const std::string& path)
@@ -36,22 +40,21 @@ std::string nameBytes(const std::string& path)
     return hex;
 }
 
-std::string tsvCell(std::string_view text)
+// Onto the line as it grows: no string of its own for each cell.
+void appendTsvCell(std::string& line, std::string_view text)
 {
-    std::string cell;
     for (const char c : text) {
         if (c == '\t')
-            cell += "\\t";
+            line += "\\t";
         else if (c == '\n')
-            cell += "\\n";
+            line += "\\n";
         else if (c == '\r')
-            cell += "\\r";
+            line += "\\r";
         else if (c == '\\')
-            cell += "\\\\";
+            line += "\\\\";
         else
-            cell += c;
+            line += c;
     }
-    return cell;
 }
 
 std::string jsonString(std::string_view text)
@@ -110,17 +113,19 @@ std::string tsvHeader()
 
 std::string tsvRecord(const FileRecord& record)
 {
-    std::string line = tsvCell(shownName(record.path));
+    std::string line;
+    line.reserve(256); // most records' length: one allocation for the line
+    appendTsvCell(line, shownName(record.path));
     for (const Id3v2Text field : kColumns) {
         line += '\t';
         if (record.fields)
-            line += tsvCell(record.field(field));
+            appendTsvCell(line, record.field(field));
     }
-    (line += '\t') += tsvCell(record.genreName);
+    appendTsvCell(line += '\t', record.genreName);
     for (const Id3v2Text field : kColumns) {
         line += '\t';
         if (const std::optional<std::string>& players = record.players[static_cast<std::size_t>(field)])
-            line += tsvCell(*players);
+            appendTsvCell(line, *players);
     }
     (line += '\t') += nameBytes(record.path);
     return line += '\n';

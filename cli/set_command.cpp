@@ -6,7 +6,6 @@
 #include "cli_texts.h"
 #include "console_output.h"
 #include "editing_session.h"
-#include "error_text.h"
 #include "file_name_match.h"
 #include "file_name_notes_text.h"
 #include "file_name_values.h"
@@ -155,7 +154,11 @@ QString SetCommand::change(const Step& step, std::optional<std::string>* newPath
     session.setKeepModificationTime(request_.keepDate);
     session.setWriteId3v2(request_.alsoId3v2);
     try {
-        session.openFile(step.path);
+        // A change follows: the file is read and changed through one open.
+        if (request_.dryRun || !step.writes)
+            session.openFile(step.path);
+        else
+            session.openFileToChange(step.path);
         const Before before{session.texts(), session.track()};
         if (request_.remove) {
             if (!session.canRemove()) {
@@ -174,7 +177,7 @@ QString SetCommand::change(const Step& step, std::optional<std::string>* newPath
             return problem;
         return finish(session, questions, step, before, newPath);
     } catch (const std::exception& error) {
-        return errorText(error, page_);
+        return fileProblem(step.path, error, page_);
     }
 }
 

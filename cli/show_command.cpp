@@ -3,7 +3,6 @@
 
 #include "cli_texts.h"
 #include "console_output.h"
-#include "error_text.h"
 #include "file_record.h"
 #include "record_writers.h"
 
@@ -29,7 +28,7 @@ bool ShowCommand::show(const FileArgument& file)
     try {
         record = readFileRecord(file.path, page_);
     } catch (const std::exception& error) {
-        tellFileError(cliTexts::shownPath(file.path), errorText(error, page_));
+        tellFileError(cliTexts::shownPath(file.path), fileProblem(file.path, error, page_));
         return false;
     }
     switch (format_) {

@@ -12,7 +12,7 @@ BothTagsWrite::BothTagsWrite(TagContent content, std::optional<Id3v2Changes> cha
 {
 }
 
-void BothTagsWrite::writeEnd(BinaryFile& file, const SeenFile& seen, ModificationTime time)
+void BothTagsWrite::writeEnd(BinaryFile& file, const SeenFile& seen, ModificationTime time, LookAfterWrite look)
 {
     // A tag that reaches into the ID3v1 tag's place is left alone: the two
     // writes would overlap.
@@ -24,7 +24,7 @@ void BothTagsWrite::writeEnd(BinaryFile& file, const SeenFile& seen, Modificatio
             rewrite_ = rewriteId3v2Tag(oldTag_, *changes_);
     }
     endBefore_ = seen.end;
-    const std::optional<FileSnapshot> end = writeTag(file, seen.end, content_, time);
+    const std::optional<FileSnapshot> end = writeTag(file, seen.end, content_, time, look);
     after_ = end ? std::optional(SeenFile{*end, seen.start}) : std::nullopt;
 }
 

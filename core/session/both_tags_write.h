@@ -11,6 +11,7 @@
 #include "id3v2_writing.h"
 #include "seen_file.h"
 #include "tag_fields.h"
+#include "tag_io.h"
 #include "undo_steps.h"
 
 #include <optional>
@@ -24,7 +25,9 @@ public:
     bool writesStart() const { return changes_.has_value(); }
     // Through the file open for reading and writing, which seen saw just
     // before; may be made again after a KeptTimeRefused. Throws as writeTag.
-    void writeEnd(BinaryFile& file, const SeenFile& seen, ModificationTime time);
+    // Without the look after it, the ID3v1 write leaves after() empty.
+    void writeEnd(BinaryFile& file, const SeenFile& seen, ModificationTime time,
+                  LookAfterWrite look = LookAfterWrite::Yes);
     // Then, the file closed. Throws IoError, the end put back.
     void writeStart(const std::string& path, ModificationTime time);
 

@@ -246,14 +246,23 @@ void EditingSession::openFile(const std::string& path)
     read(path);
 }
 
+void EditingSession::openFileToChange(const std::string& path)
+{
+    if (modified_ && !askToSave())
+        return;
+    undoSteps_.clear();
+    read(path, true);
+}
+
 void EditingSession::readAgain()
 {
     undoSteps_.clear();
     read(filePath_);
 }
 
-void EditingSession::read(const std::string& path)
+void EditingSession::read(const std::string& path, bool hold)
 {
+    heldFile_.file.reset();
     // The texts of the same file serve until it is read anew.
     if (path != filePath_)
         id3v2_.reset();
@@ -265,10 +274,24 @@ void EditingSession::read(const std::string& path)
     // compares, and the ID3v2 notice from the same file. The ID3v2 tag's
     // frames are looked at apart (takeId3v2), so that a large tag does not
     // hold up the fields.
-    BinaryFile file(filePath_, BinaryFile::Access::Read);
-    SeenFile seen{takeSnapshot(file), {}};
-    const Id3v2Start start = id3v2StartOf(file);
-    file.close();
+    // A file held for a change is opened for writing when it can be; else
+    // it is read as any file is read, and the change's own open says why not.
+    std::unique_ptr<BinaryFile> file;
+    if (hold) {
+        try {
+            file = std::make_unique<BinaryFile>(filePath_, BinaryFile::Access::ReadWrite);
+        } catch (const IoError&) {
+            hold = false;
+        }
+    }
+    if (!file)
+        file = std::make_unique<BinaryFile>(filePath_, BinaryFile::Access::Read);
+    SeenFile seen{takeSnapshot(*file), {}};
+    const Id3v2Start start = id3v2StartOf(*file);
+    if (hold)
+        heldFile_.file = std::move(file);
+    else
+        file->close();
     show(std::move(seen), start);
 }
 
@@ -380,13 +403,21 @@ std::optional<SeenFile> EditingSession::changeFile(std::optional<FileOperation> 
             return seeFile(file);
         return SeenFile{takeSnapshot(file), snapshot_ ? snapshot_->start : Id3v2Snapshot{}};
     };
-    std::optional<BinaryFile> file(std::in_place, filePath_, BinaryFile::Access::ReadWrite);
-    SeenFile seen = see(*file);
+    // The file held since it was read is as it was seen then: no other
+    // open came between. A change of the ID3v2 tag sees the file anew.
+    const bool held = changesHeldFile(writesStart);
+    std::unique_ptr<BinaryFile> file = std::move(heldFile_.file);
+    SeenFile seen;
     const auto reopen = [&] {
-        file.emplace(filePath_, BinaryFile::Access::ReadWrite);
+        file.reset();
+        file = std::make_unique<BinaryFile>(filePath_, BinaryFile::Access::ReadWrite);
         seen = see(*file);
     };
-    if (checked && snapshot_ && !(seen == *snapshot_)) {
+    if (held)
+        seen = *snapshot_;
+    else
+        reopen();
+    if (!held && checked && snapshot_ && !(seen == *snapshot_)) {
         file.reset();
         if (!changedFileAccepted(*checked))
             return std::nullopt;
@@ -459,8 +490,10 @@ bool EditingSession::write()
     BothTagsWrite both(TagContent{texts_, parseTrack(track_)}, id3v2Changes());
     lastId3v2Write_.reset();
     lastId3v2Refusal_.reset();
+    // A held file is closed for good after its write: nothing looks at it again.
+    const LookAfterWrite look = changesHeldFile(both.writesStart()) ? LookAfterWrite::No : LookAfterWrite::Yes;
     const auto writeEnd = [&](BinaryFile& file, const SeenFile& seen, ModificationTime time) {
-        both.writeEnd(file, seen, time);
+        both.writeEnd(file, seen, time, look);
     };
     const auto writeStart = [&](ModificationTime time) {
         if (both.refusal())

@@ -9,6 +9,7 @@
 
 #include "code_page.h"
 #include "editing_questions.h"
+#include "file_layer.h"
 #include "id3v2_fill.h"
 #include "id3v2_look.h"
 #include "id3v2_players_texts.h"
@@ -21,6 +22,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -134,6 +136,12 @@ public:
     // The same for a file handed to the program, with no dialog: the question
     // comes once.
     void openFile(const std::string& path);
+    // The same for a write or a removal that follows at once, as from a
+    // shell: the file is opened for writing (for reading alone when it
+    // cannot be, and the change then fails for the usual reason) and held,
+    // so that it is read and changed through one handle, opened once. The
+    // change made through it is not looked at after, and leaves no undo step.
+    void openFileToChange(const std::string& path);
     // True when the tag was written; false when the user stopped it at a
     // question about the track, a changed file or a date that cannot be kept.
     bool write();
@@ -167,7 +175,10 @@ private:
         std::optional<Id3v2RewriteRefusal> refusal;
     };
 
-    void read(const std::string& path);
+    void read(const std::string& path, bool hold = false);
+    // A change through the file held since it was read, when there is one:
+    // not one of the ID3v2 tag, which is looked at apart.
+    bool changesHeldFile(bool writesStart) const { return heldFile_.file && snapshot_ && !writesStart; }
     void clearFields();
     void show(SeenFile seen, Id3v2Start start);
     // Whether the file starts with an ID3v2 tag, from its header alone.
@@ -213,6 +224,22 @@ private:
     std::string track_;
     std::string genreName_;
     std::optional<SeenFile> snapshot_;
+    // The file as read by openFileToChange, for the change that follows. A
+    // copy of the session holds none: its change opens the file for itself.
+    struct HeldFile {
+        std::unique_ptr<BinaryFile> file;
+        HeldFile() = default;
+        HeldFile(const HeldFile&) {}
+        HeldFile(HeldFile&&) = default;
+        HeldFile& operator=(const HeldFile&)
+        {
+            file.reset();
+            return *this;
+        }
+        HeldFile& operator=(HeldFile&&) = default;
+        ~HeldFile() = default;
+    };
+    HeldFile heldFile_;
     UndoSteps undoSteps_;
     // Counts the reads and changes of the file; the ID3v2 texts that came
     // for the last of them, if they have, and what they say.

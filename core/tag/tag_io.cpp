@@ -118,7 +118,7 @@ TagContent readTag(const std::string& path)
 }
 
 std::optional<FileSnapshot> writeTag(BinaryFile& file, const FileSnapshot& seen, const TagContent& content,
-                                     ModificationTime time)
+                                     ModificationTime time, LookAfterWrite look)
 {
     const std::optional<TagRecord> old = endTagOf(seen);
     const TagRecord record = buildTag(content);
@@ -132,6 +132,8 @@ std::optional<FileSnapshot> writeTag(BinaryFile& file, const FileSnapshot& seen,
         throw;
     }
     keptTime.restore();
+    if (look == LookAfterWrite::No)
+        return std::nullopt;
     try {
         return seenAfterWrite(file, at + kTagSize, record);
     } catch (const IoError&) {

@@ -10,6 +10,9 @@
 
 // Whether a write or a removal leaves the file's modification time as it was.
 enum class ModificationTime { Update, Keep };
+// Whether a write looks at the file it left: a caller that closes the file
+// straight after, and keeps no check or undo step, spares that look.
+enum class LookAfterWrite { Yes, No };
 
 // The file's tag; empty texts and no track when it has none. Throws IoError.
 TagContent readTag(const std::string& path);
@@ -52,9 +55,9 @@ void restoreFileEndQuietly(const std::string& path, const FileSnapshot& wanted, 
 // which \p seen saw through that handle just before: a check made on it
 // is a check of the file that the change then changes. The file stays open.
 // The write also gives the file as it left it, seen through the handle;
-// none when it cannot be seen once the tag is in.
+// none when it cannot be seen once the tag is in, or was not to be looked at.
 std::optional<FileSnapshot> writeTag(BinaryFile& file, const FileSnapshot& seen, const TagContent& content,
-                                     ModificationTime time);
+                                     ModificationTime time, LookAfterWrite look = LookAfterWrite::Yes);
 bool removeTag(BinaryFile& file, const FileSnapshot& seen, ModificationTime time);
 void putBackFileEnd(BinaryFile& file, const FileSnapshot& seen, const FileSnapshot& expected,
                     const FileSnapshot& old, ModificationTime time);

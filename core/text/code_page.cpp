@@ -173,6 +173,14 @@ std::u16string CodePage::toUtf16(std::string_view bytes) const
     return text;
 }
 
+std::string CodePage::toUtf8(std::string_view bytes) const
+{
+    // Most tags are ASCII, which every page reads as it is.
+    if (std::ranges::all_of(bytes, [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return std::string(bytes);
+    return utf16ToUtf8(toUtf16(bytes));
+}
+
 std::string CodePage::fromUtf16(std::u16string_view text) const
 {
     const Encoder& encoder = *encoder_;

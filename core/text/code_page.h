@@ -38,6 +38,8 @@ public:
     // Byte for byte, as Windows reads them: a byte the page leaves undefined
     // becomes a C1 control from 0x80 to 0x9F, a private-use character above.
     std::u16string toUtf16(std::string_view bytes) const;
+    // The same text in UTF-8.
+    std::string toUtf8(std::string_view bytes) const;
 
     // The inverse: every byte comes back. A letter that the page holds is
     // written as its byte whatever its Unicode form (composed, decomposed or

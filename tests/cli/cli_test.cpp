@@ -226,10 +226,20 @@ TEST_F(Cli, AFailedFileIsSaidAndTheNextGoesOn)
     file("a.mp3");
     file("c.mp3");
     fs::create_directory(dir.path() / "folder");
-    const ProgramRun run = cli({"set", "--title=New", "a.mp3", "missing.mp3", "folder", "c.mp3"});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("tagueur-cli : missing.mp3 : "), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("tagueur-cli : folder : c'est un dossier"), std::string::npos) << run.err;
+    // Read, changed or only tried: the same refusals, each in its place.
+    const std::vector<std::vector<std::string>> commands = {
+        {"show"}, {"set", "--dry-run", "--title=New"}, {"set", "--title=New"}};
+    for (std::vector<std::string> command : commands) {
+        SCOPED_TRACE(command.back());
+        command.insert(command.end(), {"a.mp3", "missing.mp3", "folder", "c.mp3"});
+        const ProgramRun run = cli(command);
+        EXPECT_EQ(run.status, 1);
+        const std::size_t missing = run.err.find("tagueur-cli : missing.mp3 : ");
+        EXPECT_NE(missing, std::string::npos) << run.err;
+        const std::size_t folder = run.err.find("tagueur-cli : folder : c'est un dossier");
+        EXPECT_NE(folder, std::string::npos) << run.err;
+        EXPECT_GT(folder, missing) << run.err;
+    }
     for (const char* name : {"a.mp3", "c.mp3"})
         EXPECT_EQ(tagOf(readFile(dir.file(name))), startWith({{TagField::Title, "New"}})) << name;
 }

@@ -262,19 +262,26 @@ TEST_F(Session, AReadOnlyFileIsShownAndItsWriteRefused)
                                                     std::filesystem::perms::group_read |
                                                     std::filesystem::perms::others_read);
     std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
-    EXPECT_TRUE(asUnprivilegedUser([&] {
-        EditingSession readOnly(CodePage(1252));
-        readOnly.open([&] { return std::optional<std::string>(first); });
-        readOnly.edit(TagField::Title, "Changed");
-        try {
-            readOnly.write();
-        } catch (const IoError& e) {
-            return readOnly.genreName() == "Rock" && readOnly.isModified() &&
-                   e.code() == io_code::AccessDenied;
-        }
-        return false;
-    }));
-    EXPECT_EQ(readFile(first), kAudio + tagBytes("First"));
+    // Opened as the window opens it, and as a shell's change opens it.
+    for (const bool toChange : {false, true}) {
+        SCOPED_TRACE(toChange ? "opened to change" : "opened");
+        EXPECT_TRUE(asUnprivilegedUser([&] {
+            EditingSession readOnly(CodePage(1252));
+            if (toChange)
+                readOnly.openFileToChange(first);
+            else
+                readOnly.open([&] { return std::optional<std::string>(first); });
+            readOnly.edit(TagField::Title, "Changed");
+            try {
+                readOnly.write();
+            } catch (const IoError& e) {
+                return readOnly.genreName() == "Rock" && readOnly.isModified() &&
+                       e.code() == io_code::AccessDenied;
+            }
+            return false;
+        }));
+        EXPECT_EQ(readFile(first), kAudio + tagBytes("First"));
+    }
 }
 #endif
 

@@ -178,6 +178,46 @@ TEST_F(SessionQuestions, EachReadAndEachChangeOpensTheFileOnce)
     EXPECT_EQ(asked.changedFileQuestions.size(), 0u);
 }
 
+// A change from a shell follows its read at once: the file is read and
+// changed through the one open, whether the change is a write, one that
+// keeps the date, or a removal, and the change is in the file.
+TEST_F(SessionQuestions, AFileOpenedToChangeIsOpenedOnceForItsChange)
+{
+    const struct {
+        const char* name;
+        bool keepDate;
+        std::function<void()> change;
+        std::string after;
+    } cases[] = {
+        {"write", false, [&] {
+             session.edit(TagField::Title, "Typed");
+             EXPECT_TRUE(session.write());
+         }, kAudio + tagBytes("Typed")},
+        {"write keeping the date", true, [&] {
+             session.edit(TagField::Title, "Typed");
+             EXPECT_TRUE(session.write());
+         }, kAudio + tagBytes("Typed")},
+        {"removal", false, [&] {
+             asked.removeAnswers = {true};
+             EXPECT_TRUE(session.removeTag());
+         }, kAudio},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(mp3, kAudio + tagBytes("Song"));
+        setModificationTimeOf(mp3, pastTime());
+        session.setKeepModificationTime(c.keepDate);
+        const std::uint64_t opens = BinaryFile::openCount();
+        session.openFileToChange(mp3);
+        EXPECT_EQ(session.text(TagField::Title), "Song");
+        c.change();
+        EXPECT_EQ(BinaryFile::openCount() - opens, 1u);
+        EXPECT_EQ(readFile(mp3), c.after);
+        EXPECT_EQ(modificationTimeOf(mp3) == pastTime(), c.keepDate);
+    }
+    EXPECT_EQ(asked.changedFileQuestions.size(), 0u);
+}
+
 // A session that asks nothing gets the answers that change nothing: nothing
 // written into a changed file, no tag removed.
 TEST_F(SessionQuestions, UnansweredQuestionsChangeNothing)

@@ -22,6 +22,10 @@ TEST_P(EveryPage, EveryByteGoesThereAndBack)
     for (int b = 0; b < 0x80; ++b)
         EXPECT_EQ(text[static_cast<std::size_t>(b)], static_cast<char16_t>(b));
     EXPECT_EQ(page.fromUtf16(text), all);
+    // In UTF-8 as in UTF-16, whether the text has a byte above ASCII or not.
+    EXPECT_EQ(page.toUtf8(all), utf16ToUtf8(text));
+    EXPECT_EQ(page.toUtf8(all.substr(0, 0x80)), all.substr(0, 0x80));
+    EXPECT_EQ(page.toUtf8(all.substr(0x41, 0x40)), utf16ToUtf8(text.substr(0x41, 0x40)));
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySupportedPage, EveryPage, ::testing::ValuesIn(kSupportedCodePages));
