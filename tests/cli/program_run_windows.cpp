@@ -1,20 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "program_run.h"
-
-#include <windows.h>
+#include "windows_path.h"
 
 #include <thread>
 
 namespace {
 
-std::wstring wide(const std::string& utf8)
-{
-    const int size = static_cast<int>(utf8.size());
-    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
-    std::wstring text(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, text.data(), length);
-    return text;
-}
+// The tests' arguments and paths are UTF-8.
+std::wstring wide(const std::string& utf8) { return widePath(utf8).value_or(std::wstring()); }
 
 // One argument as CommandLineToArgvW reads it back: quoted, its quotes and
 // the backslashes before them escaped.
