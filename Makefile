@@ -73,7 +73,8 @@ windows-package: windows
 # fortify), at the release build's optimisation.
 windows-installer: windows
 	cmake --build build/windows --target installer
-	./scripts/check-windows-installer build/windows/tagueur-*-windows-x64.msi build/windows/tagueur.exe
+	./scripts/check-windows-installer build/windows/tagueur-*-windows-x64.msi build/windows/tagueur.exe \
+		build/windows/tagueur-cli.exe
 
 package:
 	@./scripts/install-deps package

@@ -9,6 +9,7 @@
 #include "qt_text.h"
 #include "set_command.h"
 #include "show_command.h"
+#include "standard_stream.h"
 
 #include <QFileInfo>
 
@@ -19,10 +20,23 @@ namespace {
 constexpr int kSomeFileFailed = 1;
 constexpr int kUsageError = 2;
 
+// As the user types it: a Windows shell finds the .exe by itself.
+QString programName(const std::vector<std::string>& arguments)
+{
+    if (arguments.empty())
+        return QStringLiteral("tagueur-cli");
+    const QFileInfo file(fromNativePath(arguments.front()));
+#ifdef _WIN32
+    if (file.suffix().compare(QLatin1String("exe"), Qt::CaseInsensitive) == 0)
+        return file.completeBaseName();
+#endif
+    return file.fileName();
+}
+
 int misuse(const QString& program, const QString& problem)
 {
     tellError(problem);
-    std::fputs(cliTexts::usage(program).toUtf8().constData(), stderr);
+    writeError(cliTexts::usage(program));
     return kUsageError;
 }
 
@@ -30,10 +44,10 @@ int misuse(const QString& program, const QString& problem)
 
 int main(int argc, char** argv)
 {
+    prepareStandardStreams();
     const std::vector<std::string> arguments = programArguments(argc, argv);
     const CliCommandLine line = parseCliCommandLine(arguments);
-    const QString program =
-        arguments.empty() ? QStringLiteral("tagueur-cli") : QFileInfo(fromNativePath(arguments.front())).fileName();
+    const QString program = programName(arguments);
     switch (line.action) {
     case CliCommandLine::Action::Help:
         return writeOut(cliTexts::help(program)) ? 0 : kSomeFileFailed;

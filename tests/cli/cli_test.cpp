@@ -1,18 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tagueur-cli run as a user runs it: in a folder of MP3 files, with no
 // display, each option and each refusal, its messages and exit status, and
-// the files checked byte for byte afterwards.
+// the files checked byte for byte afterwards. On Windows, under Wine, the
+// same with tagueur-cli.exe, but for what needs a second user or names that
+// are no UTF-8.
 #include "file_times.h"
 #include "id3v2_bytes.h"
 #include "program_run.h"
 #include "tag_bytes.h"
 #include "tag_record.h"
 #include "test_files.h"
-#include "unprivileged_scope.h"
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include "unprivileged_scope.h"
+
 #include <unistd.h>
+#endif
 
 #include <cstring>
 #include <filesystem>
@@ -60,6 +65,7 @@ protected:
         writeFile(path, bytes);
         return path;
     }
+#ifndef _WIN32
     // The records of show in that format, as the script reads them back.
     std::string readBack(const std::string& format, const std::vector<std::string>& names) const
     {
@@ -71,6 +77,7 @@ protected:
         EXPECT_EQ(read.status, 0) << read.err;
         return read.out;
     }
+#endif
 
     TempDir dir;
 };
@@ -246,6 +253,15 @@ TEST_F(Cli, AFailedFileIsSaidAndTheNextGoesOn)
 
 TEST_F(Cli, AReadOnlyFileFailsWithTheReason)
 {
+#ifdef _WIN32
+    // The read-only attribute, which holds for every user.
+    file("locked.mp3");
+    file("open.mp3");
+    fs::permissions(pathOf(dir.file("locked.mp3")), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    const ProgramRun run = cli({"set", "--album=New", "locked.mp3", "open.mp3"});
+    fs::permissions(pathOf(dir.file("locked.mp3")), fs::perms::owner_write, fs::perm_options::add);
+#else
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs another user than the file's";
     fs::permissions(dir.path(), fs::perms::all);
@@ -259,12 +275,14 @@ TEST_F(Cli, AReadOnlyFileFailsWithTheReason)
         ASSERT_TRUE(otherUser.active());
         run = cli({"set", "--album=New", "locked.mp3", "open.mp3"});
     }
+#endif
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("tagueur-cli : locked.mp3 : "), std::string::npos) << run.err;
     EXPECT_EQ(readFile(dir.file("locked.mp3")), kStart);
     EXPECT_EQ(tagOf(readFile(dir.file("open.mp3"))), startWith({{TagField::Album, "New"}}));
 }
 
+#ifndef _WIN32
 TEST_F(Cli, ADateThatCannotBeKeptFailsThatFile)
 {
     if (::geteuid() != 0)
@@ -284,6 +302,7 @@ TEST_F(Cli, ADateThatCannotBeKeptFailsThatFile)
     EXPECT_EQ(readFile(dir.file("theirs.mp3")), kStart);
     EXPECT_EQ(modificationTimeOf(dir.file("theirs.mp3")), pastTime());
 }
+#endif
 
 TEST_F(Cli, KeepDateKeepsTheModificationTime)
 {
@@ -324,7 +343,9 @@ TEST_F(Cli, RecursiveTakesAFoldersFilesInNaturalOrder)
     // A folder's own files come before its folders', each in that order.
     for (const char* folder : {"album", "album/CD 10", "album/CD 2"})
         fs::create_directory(dir.path() / folder);
+#ifndef _WIN32
     fs::create_directory_symlink(dir.path() / "album", dir.path() / "album/CD 2/back up");
+#endif
     const std::vector<std::string> inOrder = {"2 - b.mp3", "10 - a.mp3", "11 - c.MP3", "CD 2/1.mp3", "CD 10/1.mp3"};
     for (const std::size_t i : {4, 2, 0, 3, 1})
         file("album/" + inOrder[i]);
@@ -369,6 +390,9 @@ TEST_F(Cli, DryRunLeavesEveryByteAndTime)
         << said.out;
 }
 
+// Wine gives a Linux script started from a Windows program no pipes: under
+// Wine the records are read back by tests/cli/output_under_wine.
+#ifndef _WIN32
 // One record a file, read back by a script from TSV and from JSON alike.
 TEST_F(Cli, ShowsRecordsThatScriptsReadBack)
 {
@@ -432,6 +456,8 @@ TEST_F(Cli, FromId3v2FillsAndAlsoId3v2WritesBoth)
     EXPECT_NE(json.find(R"("title": "Zoë")"), std::string::npos) << json;
 }
 
+#endif
+
 TEST_F(Cli, CodePageReadsAndWritesAnotherSystemsTags)
 {
     file("ru.mp3");
@@ -445,7 +471,11 @@ TEST_F(Cli, CodePageReadsAndWritesAnotherSystemsTags)
 TEST_F(Cli, NamesWithSpacesDashesAndBytesThatAreNoUtf8)
 {
     const std::vector<std::string> names = {"with space.mp3", "-starts with a dash.mp3", "--title=x.mp3",
+#ifdef _WIN32
+                                            "\xc5\x81\xc3\xb3" "d\xc5\xba \xe6\x9d\xb1\xe4\xba\xac.mp3"};
+#else
                                             "bad \xc3\x28 utf8.mp3"};
+#endif
     std::vector<std::string> arguments{"set", "--album=New", "--"};
     for (const std::string& name : names) {
         file(name);
