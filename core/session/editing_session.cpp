@@ -328,7 +328,7 @@ void EditingSession::show(SeenFile seen, Id3v2Start start)
     TagContent content = readTag(seen.end);
     texts_ = std::move(content.texts);
     for (std::string& text : texts_.byField)
-        text = firstLine(text);
+        keepFirstLine(text);
     track_ = trackText(content.track);
     if (!texts_[TagField::Genre].empty())
         genreName_ = nameOfGenre(texts_[TagField::Genre]);
