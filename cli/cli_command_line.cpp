@@ -105,6 +105,7 @@ CliCommandLine parseCliCommandLine(const std::vector<std::string>& arguments)
     std::vector<std::string> setOnly; // the options of set met, as typed
     std::vector<std::string> showOnly;
     std::vector<std::string> files;
+    files.reserve(arguments.size()); // thousands of names, each moved once
     QString problem;
     const auto misuse = [&problem](const QString& text) {
         if (problem.isEmpty())

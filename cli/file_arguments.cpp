@@ -34,6 +34,7 @@ void addFolder(const std::string& folder, const QCollator& collator, std::vector
 std::vector<FileArgument> fileArguments(const std::vector<std::string>& arguments, bool recursive)
 {
     std::vector<FileArgument> files;
+    files.reserve(arguments.size()); // a folder's files may add more
     std::optional<QCollator> collator;
     for (const std::string& argument : arguments) {
         if (!recursive || pathKind(argument) != PathKind::Folder) {

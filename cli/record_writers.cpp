@@ -111,11 +111,13 @@ std::string tsvHeader()
     return header += "\tfile_bytes\n";
 }
 
-std::string tsvRecord(const FileRecord& record)
+void tsvRecordInto(std::string& line, const FileRecord& record)
 {
-    std::string line;
-    line.reserve(256); // most records' length: one allocation for the line
-    appendTsvCell(line, shownName(record.path));
+    line.clear();
+    if (isValidUtf8(record.path))
+        appendTsvCell(line, record.path);
+    else
+        appendTsvCell(line, shownName(record.path));
     for (const Id3v2Text field : kColumns) {
         line += '\t';
         if (record.fields)
@@ -128,7 +130,7 @@ std::string tsvRecord(const FileRecord& record)
             appendTsvCell(line, *players);
     }
     (line += '\t') += nameBytes(record.path);
-    return line += '\n';
+    line += '\n';
 }
 
 std::string jsonRecord(const FileRecord& record)

@@ -10,6 +10,7 @@
 
 // Before the first record: the TSV's line of column names, else nothing.
 std::string tsvHeader();
-std::string tsvRecord(const FileRecord& record);
+// Into line, whose room then serves the next record.
+void tsvRecordInto(std::string& line, const FileRecord& record);
 std::string jsonRecord(const FileRecord& record);
 std::string textRecord(const FileRecord& record);

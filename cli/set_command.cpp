@@ -154,12 +154,18 @@ QString SetCommand::change(const Step& step, std::optional<std::string>* newPath
     session.setKeepModificationTime(request_.keepDate);
     session.setWriteId3v2(request_.alsoId3v2);
     try {
-        // A change follows: the file is read and changed through one open.
+        // A change follows: the file is read and changed through one open,
+        // its ID3v2 header looked at only when the change has a use for it.
         if (request_.dryRun || !step.writes)
             session.openFile(step.path);
-        else
+        else if (request_.alsoId3v2 || request_.fromId3v2)
             session.openFileToChange(step.path);
-        const Before before{session.texts(), session.track()};
+        else
+            session.openFileToChange(step.path, EditingSession::Id3v2Header::Skip);
+        // Only a dry run tells the values the file had.
+        Before before;
+        if (request_.dryRun)
+            before = {session.texts(), session.track()};
         if (request_.remove) {
             if (!session.canRemove()) {
                 writeOut(QStringLiteral("%1 : %2\n").arg(cliTexts::shownPath(step.path), cliTexts::noTagToRemove()));
@@ -190,9 +196,10 @@ std::optional<FieldValues> SetCommand::nameValues(const Step& step, QString& pro
         problem = cliTexts::noNameMatch();
         return std::nullopt;
     }
-    const QString shown = cliTexts::shownPath(step.path);
+    // Made only when something is told of the file.
+    const auto shown = [&] { return cliTexts::shownPath(step.path); };
     if (match->ambiguous && step.tell)
-        tellFileError(shown, ambiguousNameText());
+        tellFileError(shown(), ambiguousNameText());
     FieldValues values = nameFieldValues(*match, request_.truncate, page_);
     if (!values.problem.isEmpty()) {
         problem = values.problem;
@@ -205,13 +212,14 @@ std::optional<FieldValues> SetCommand::nameValues(const Step& step, QString& pro
     if (step.tell)
         for (std::size_t i = 0; i < kId3v2TextCount; ++i)
             if (const std::optional<FieldValue>& value = values.values[i])
-                tellNotes(shown, value->note, static_cast<Id3v2Text>(i));
+                tellNotes(shown(), value->note, static_cast<Id3v2Text>(i));
     return values;
 }
 
 QString SetCommand::apply(EditingSession& session, const Step& step)
 {
-    const QString shown = cliTexts::shownPath(step.path);
+    // Made only when something is told of the file.
+    const auto shown = [&] { return cliTexts::shownPath(step.path); };
     QString problem;
     const std::optional<FieldValues> named = nameValues(step, problem);
     if (!named)
@@ -224,8 +232,8 @@ QString SetCommand::apply(EditingSession& session, const Step& step)
         const Id3v2Fill fill = session.fillFromId3v2(pasteFitter(page_));
         if (step.tell) {
             for (const TagField field : kAllTagFields)
-                tellNotes(shown, fill.note(field), static_cast<Id3v2Text>(field));
-            tellNotes(shown, fill.trackNote, Id3v2Text::Track);
+                tellNotes(shown(), fill.note(field), static_cast<Id3v2Text>(field));
+            tellNotes(shown(), fill.trackNote, Id3v2Text::Track);
         }
     }
     // An option's value wins over the name's, which wins over the ID3v2 tag's.
@@ -249,7 +257,7 @@ QString SetCommand::apply(EditingSession& session, const Step& step)
             if (!request_.truncate)
                 return cliTexts::commentBesideTrack();
             if (step.tell)
-                tellNotes(shown, cut->note, Id3v2Text::Comment);
+                tellNotes(shown(), cut->note, Id3v2Text::Comment);
             edited = &*cut;
         }
         session.edit(field, edited->bytes,
@@ -261,7 +269,8 @@ QString SetCommand::apply(EditingSession& session, const Step& step)
 QString SetCommand::finish(EditingSession& session, CliQuestions& questions, const Step& step, const Before& before,
                            std::optional<std::string>* newPath)
 {
-    const QString shown = cliTexts::shownPath(step.path);
+    // Made only when something is told of the file.
+    const auto shown = [&] { return cliTexts::shownPath(step.path); };
     if ((request_.dryRun || newPath) && session.hasTrackConflict() && !request_.truncate)
         return cliTexts::commentBesideTrack();
     if (newPath)
@@ -273,15 +282,16 @@ QString SetCommand::finish(EditingSession& session, CliQuestions& questions, con
     if (!step.writes || !session.isModified())
         return {};
     if (request_.alsoId3v2 && session.id3v2Refusal())
-        tellFileError(shown, id3v2RefusalText(*session.id3v2Refusal()));
+        tellFileError(shown(), id3v2RefusalText(*session.id3v2Refusal()));
     if (!session.write())
         return questions.stoppedBecause();
     if (questions.shortenedComment()) {
         FillNote note;
         note.cutTo = kCommentWidthWithTrack;
-        tellNotes(shown, note, Id3v2Text::Comment);
+        tellNotes(shown(), note, Id3v2Text::Comment);
     }
-    tellId3v2Write(shown, session);
+    if (request_.alsoId3v2)
+        tellId3v2Write(shown(), session);
     return {};
 }
 

@@ -33,7 +33,8 @@ bool ShowCommand::show(const FileArgument& file)
     }
     switch (format_) {
     case ShowFormat::Tsv:
-        return writeOut(tsvRecord(record));
+        tsvRecordInto(line_, record);
+        return writeOut(line_);
     case ShowFormat::Json:
         return writeOut(jsonRecord(record));
     case ShowFormat::Text:

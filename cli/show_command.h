@@ -8,6 +8,7 @@
 #include "code_page.h"
 #include "file_arguments.h"
 
+#include <string>
 #include <vector>
 
 class ShowCommand {
@@ -23,4 +24,5 @@ private:
     ShowFormat format_;
     CodePage page_;
     bool firstText_ = true;
+    std::string line_; // one record's, its room kept from file to file
 };

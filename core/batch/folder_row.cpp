@@ -25,7 +25,7 @@ void takeEnd(FolderRow& row, FileSnapshot end)
 {
     row.content = readTag(end);
     for (std::string& text : row.content.texts.byField)
-        text = firstLine(text);
+        keepFirstLine(text);
     row.endsWithTag = endsWithTag(end);
     row.seen.end = std::move(end);
 }

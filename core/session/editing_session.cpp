@@ -246,12 +246,12 @@ void EditingSession::openFile(const std::string& path)
     read(path);
 }
 
-void EditingSession::openFileToChange(const std::string& path)
+void EditingSession::openFileToChange(const std::string& path, Id3v2Header header)
 {
     if (modified_ && !askToSave())
         return;
     undoSteps_.clear();
-    read(path, true);
+    read(path, true, header);
 }
 
 void EditingSession::readAgain()
@@ -260,7 +260,7 @@ void EditingSession::readAgain()
     read(filePath_);
 }
 
-void EditingSession::read(const std::string& path, bool hold)
+void EditingSession::read(const std::string& path, bool hold, Id3v2Header header)
 {
     heldFile_.file.reset();
     // The texts of the same file serve until it is read anew.
@@ -287,7 +287,7 @@ void EditingSession::read(const std::string& path, bool hold)
     if (!file)
         file = std::make_unique<BinaryFile>(filePath_, BinaryFile::Access::Read);
     SeenFile seen{takeSnapshot(*file), {}};
-    const Id3v2Start start = id3v2StartOf(*file);
+    const Id3v2Start start = header == Id3v2Header::Read ? id3v2StartOf(*file) : Id3v2Start{};
     if (hold)
         heldFile_.file = std::move(file);
     else
@@ -328,7 +328,7 @@ void EditingSession::show(SeenFile seen, Id3v2Start start)
     TagContent content = readTag(seen.end);
     texts_ = std::move(content.texts);
     for (std::string& text : texts_.byField)
-        text = firstLine(text);
+        keepFirstLine(text);
     track_ = trackText(content.track);
     if (!texts_[TagField::Genre].empty())
         genreName_ = nameOfGenre(texts_[TagField::Genre]);

@@ -141,7 +141,11 @@ public:
     // cannot be, and the change then fails for the usual reason) and held,
     // so that it is read and changed through one handle, opened once. The
     // change made through it is not looked at after, and leaves no undo step.
-    void openFileToChange(const std::string& path);
+    // A change that has no use for the ID3v2 tag may skip the look at the
+    // file's start: the file then reads as one without an ID3v2 tag, which
+    // the change of its end leaves as it was.
+    enum class Id3v2Header { Read, Skip };
+    void openFileToChange(const std::string& path, Id3v2Header header = Id3v2Header::Read);
     // True when the tag was written; false when the user stopped it at a
     // question about the track, a changed file or a date that cannot be kept.
     bool write();
@@ -175,7 +179,7 @@ private:
         std::optional<Id3v2RewriteRefusal> refusal;
     };
 
-    void read(const std::string& path, bool hold = false);
+    void read(const std::string& path, bool hold = false, Id3v2Header header = Id3v2Header::Read);
     // A change through the file held since it was read, when there is one:
     // not one of the ID3v2 tag, which is looked at apart.
     bool changesHeldFile(bool writesStart) const { return heldFile_.file && snapshot_ && !writesStart; }

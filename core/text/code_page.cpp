@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <mutex>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <unordered_map>
@@ -136,17 +138,16 @@ CodePage::Encoder::Encoder(const CodePageTable& table)
                      [](const Composition& a, const Composition& b) { return a.text[2] != 0 && b.text[2] == 0; });
 }
 
-// Every page's, in the order of the tables, built together the first time a
-// page is made and never changed after: threads only ever read them.
+// Each page's, in the order of the tables, built the first time text is
+// written in that page and never changed after: threads only ever read
+// them. A program that only reads tags builds none.
 const CodePage::Encoder& CodePage::encoderAt(std::size_t index)
 {
-    static const std::vector<Encoder> encoders = [] {
-        std::vector<Encoder> all;
-        for (const CodePageTable& table : codePageTables())
-            all.emplace_back(table);
-        return all;
-    }();
-    return encoders[index];
+    static const std::span<const CodePageTable> tables = codePageTables();
+    static std::vector<std::once_flag> built(tables.size());
+    static std::vector<std::optional<Encoder>> encoders(tables.size());
+    std::call_once(built[index], [index] { encoders[index].emplace(tables[index]); });
+    return *encoders[index];
 }
 
 CodePage::CodePage(int number)
@@ -156,7 +157,6 @@ CodePage::CodePage(int number)
     if (found == tables.end())
         throw std::invalid_argument("unsupported code page");
     table_ = &*found;
-    encoder_ = &encoderAt(static_cast<std::size_t>(found - tables.begin()));
 }
 
 int CodePage::number() const { return table_->number; }
@@ -183,7 +183,7 @@ std::string CodePage::toUtf8(std::string_view bytes) const
 
 std::string CodePage::fromUtf16(std::u16string_view text) const
 {
-    const Encoder& encoder = *encoder_;
+    const Encoder& encoder = encoderAt(static_cast<std::size_t>(table_ - codePageTables().data()));
     std::string bytes;
     bytes.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {

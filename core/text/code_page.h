@@ -57,7 +57,6 @@ private:
     static const Encoder& encoderAt(std::size_t index);
 
     const CodePageTable* table_;
-    const Encoder* encoder_;
 };
 
 // A byte that is not part of valid UTF-8 becomes U+FFFD.

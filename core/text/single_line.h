@@ -17,3 +17,5 @@ std::size_t firstLineEnd(std::basic_string_view<Char> text)
 }
 
 inline std::string firstLine(std::string_view text) { return std::string(text.substr(0, firstLineEnd(text))); }
+// The same in place, with no new string.
+inline void keepFirstLine(std::string& text) { text.resize(firstLineEnd(std::string_view(text))); }

@@ -9,6 +9,7 @@
 
 #include <zlib.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -65,6 +66,54 @@ TEST_F(SessionQuestions, TheFilledFieldsAreWrittenWhenTheUserWrites)
     EXPECT_EQ(written.texts, session.texts());
     EXPECT_EQ(written.track, 0);
     EXPECT_FALSE(session.isModified());
+}
+
+// A change from a shell that has no use for the ID3v2 tag skips its header:
+// the file reads as one without it, and the change of its end, a write into
+// an existing tag, an appended tag or a removal, leaves the ID3v2 tag byte
+// for byte, through the one open.
+TEST_F(SessionQuestions, AFileOpenedToChangeWithoutItsId3v2HeaderKeepsTheTag)
+{
+    using Header = EditingSession::Id3v2Header;
+    const std::string start = id3v2Tag("Title 2", "Comment 2", "9/10");
+    const struct {
+        const char* name;
+        std::string end;
+        std::function<void()> change;
+        bool tagAfter;
+    } cases[] = {
+        {"write over a tag", tagBytes("Song"), [&] {
+             session.edit(TagField::Title, "Typed");
+             EXPECT_TRUE(session.write());
+         }, true},
+        {"write onto no tag", "", [&] {
+             session.edit(TagField::Title, "Typed");
+             EXPECT_TRUE(session.write());
+         }, true},
+        {"removal", tagBytes("Song"), [&] {
+             asked.removeAnswers = {true};
+             EXPECT_TRUE(session.removeTag());
+         }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(mp3, start + kAudio + c.end);
+        session.openFileToChange(mp3, Header::Read);
+        EXPECT_TRUE(session.hasId3v2());
+
+        const std::uint64_t opens = BinaryFile::openCount();
+        session.openFileToChange(mp3, Header::Skip);
+        EXPECT_FALSE(session.hasId3v2());
+        EXPECT_FALSE(session.canWriteId3v2());
+        EXPECT_EQ(session.text(TagField::Title), c.end.empty() ? "" : "Song");
+        c.change();
+        EXPECT_EQ(BinaryFile::openCount() - opens, 1u);
+        const std::string after = readFile(mp3);
+        ASSERT_EQ(after.size(), start.size() + kAudio.size() + (c.tagAfter ? 128 : 0));
+        EXPECT_EQ(after.substr(0, start.size() + kAudio.size()), start + kAudio);
+        if (c.tagAfter)
+            EXPECT_EQ(readTag(mp3).texts[TagField::Title], "Typed");
+    }
 }
 
 // The old track beside the new 30-byte comment, or the new track beside the
