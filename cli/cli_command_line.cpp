@@ -95,7 +95,7 @@ std::variant<FileNamePattern, QString> patternOf(std::string_view option, const 
 
 } // namespace
 
-CliCommandLine parseCliCommandLine(const std::vector<std::string>& arguments)
+CliCommandLine parseCliCommandLine(std::vector<std::string> arguments)
 {
     CliCommandLine line;
     bool help = false;
@@ -104,8 +104,9 @@ CliCommandLine parseCliCommandLine(const std::vector<std::string>& arguments)
     std::optional<std::string> command;
     std::vector<std::string> setOnly; // the options of set met, as typed
     std::vector<std::string> showOnly;
-    std::vector<std::string> files;
-    files.reserve(arguments.size()); // thousands of names, each moved once
+    // The files are gathered at the front of the arguments, where the words
+    // already read were: thousands of names are then held once.
+    std::size_t fileCount = 0;
     QString problem;
     const auto misuse = [&problem](const QString& text) {
         if (problem.isEmpty())
@@ -118,7 +119,7 @@ CliCommandLine parseCliCommandLine(const std::vector<std::string>& arguments)
             if (!command && !optionsEnded)
                 command = argument;
             else
-                files.push_back(argument);
+                arguments[fileCount++] = std::move(arguments[i]);
             continue;
         }
         if (argument == "--") {
@@ -209,6 +210,8 @@ CliCommandLine parseCliCommandLine(const std::vector<std::string>& arguments)
                                                  [](const auto& value) { return value.has_value(); })))
             misuse(cliTexts::removeAlone());
     }
+    arguments.resize(fileCount);
+    std::vector<std::string>& files = arguments;
     for (const std::string& file : files)
         if (file.empty())
             misuse(cliTexts::emptyArgument());

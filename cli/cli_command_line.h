@@ -49,4 +49,4 @@ struct CliCommandLine {
 };
 
 // arguments: the program's name, then its arguments, as the system gave them.
-CliCommandLine parseCliCommandLine(const std::vector<std::string>& arguments);
+CliCommandLine parseCliCommandLine(std::vector<std::string> arguments);

@@ -9,43 +9,59 @@
 #include "io_error.h"
 #include "path_parts.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
 
+struct Found {
+    std::vector<std::string>& paths;
+    std::vector<std::pair<std::size_t, QString>>& problems;
+};
+
 // The folder's MP3 files, then each of its folders' in turn, all in the
 // natural order; a folder that cannot be read is one argument that fails.
-void addFolder(const std::string& folder, const QCollator& collator, std::vector<FileArgument>& files)
+void addFolder(const std::string& folder, const QCollator& collator, Found& found)
 {
     std::vector<SortedMp3Entry> subfolders;
     try {
         for (const SortedMp3Entry& entry : listMp3FilesSorted(folder, collator).entries)
-            files.push_back({pathInFolder(folder, entry.name), {}});
+            found.paths.push_back(pathInFolder(folder, entry.name));
         subfolders = sortedNames(listSubfolders(folder), collator);
     } catch (const IoError& error) {
-        files.push_back({folder, ioErrorText(error.code())});
+        found.problems.emplace_back(found.paths.size(), ioErrorText(error.code()));
+        found.paths.push_back(folder);
     }
     for (const SortedMp3Entry& entry : subfolders)
-        addFolder(pathInFolder(folder, entry.name), collator, files);
+        addFolder(pathInFolder(folder, entry.name), collator, found);
 }
 
 } // namespace
 
-std::vector<FileArgument> fileArguments(const std::vector<std::string>& arguments, bool recursive)
+FileArguments::FileArguments(std::vector<std::string>&& names, bool recursive)
 {
-    std::vector<FileArgument> files;
-    files.reserve(arguments.size()); // a folder's files may add more
-    std::optional<QCollator> collator;
-    for (const std::string& argument : arguments) {
-        if (!recursive || pathKind(argument) != PathKind::Folder) {
-            files.push_back({argument, {}});
+    if (!recursive) {
+        paths_ = std::move(names);
+        return;
+    }
+    paths_.reserve(names.size()); // a folder's files add more
+    Found found{paths_, problems_};
+    std::optional<QCollator> collator; // the language's rules are loaded for a folder only
+    for (std::string& name : names) {
+        if (pathKind(name) != PathKind::Folder) {
+            paths_.push_back(std::move(name));
             continue;
         }
         if (!collator)
             collator = mp3NamesCollator(QLocale::system());
-        addFolder(argument, *collator, files);
+        addFolder(name, *collator, found);
     }
-    return files;
+}
+
+QString FileArguments::problem(std::size_t index) const
+{
+    const auto found = std::ranges::lower_bound(problems_, index, {}, &std::pair<std::size_t, QString>::first);
+    return found != problems_.end() && found->first == index ? found->second : QString();
 }
 
 QString fileProblem(const std::string& path, const std::exception& error, const CodePage& page)

@@ -9,16 +9,28 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <exception>
 #include <string>
+#include <utility>
 #include <vector>
 
-struct FileArgument {
-    std::string path; // the system's own
-    QString problem;  // why the argument gives no file; empty when it does
-};
+class FileArguments {
+public:
+    // names: as the command line gave them, taken over, so that thousands
+    // of names are held once.
+    FileArguments(std::vector<std::string>&& names, bool recursive);
 
-std::vector<FileArgument> fileArguments(const std::vector<std::string>& arguments, bool recursive);
+    std::size_t size() const { return paths_.size(); }
+    const std::string& path(std::size_t index) const { return paths_[index]; } // the system's own
+    // Why the argument gives no file; empty when it does.
+    QString problem(std::size_t index) const;
+
+private:
+    std::vector<std::string> paths_;
+    // Few, by index in increasing order: a folder that could not be read.
+    std::vector<std::pair<std::size_t, QString>> problems_;
+};
 
 // Why a file named could not be opened, read or changed; a folder is refused
 // as an argument, not as a file it cannot open.

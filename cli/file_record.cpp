@@ -1,45 +1,62 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "file_record.h"
 
-#include "folder_row.h"
 #include "genres.h"
 #include "id3v2_look.h"
-#include "io_error.h"
+#include "tags_look.h"
 #include "track_number.h"
 #include "whole_character_fit.h"
 
 #include <QString>
 
-FileRecord readFileRecord(const std::string& path, const CodePage& page)
+// The six fields come first in Id3v2Text, in TagField's order.
+static_assert(static_cast<int>(Id3v2Text::Genre) == static_cast<int>(TagField::Genre));
+
+namespace {
+
+// Beside each field, what the ID3v2 tag holds where it differs from the tag.
+void addPlayersTexts(FileRecord& record, const std::string& path, const CodePage& page, const TagContent& tag)
 {
-    // The read of one row of the folder window, in one open: the same tag
-    // as the main window shows; the ID3v2 tag is looked at only when the
-    // file starts with one, as the main window looks at it.
-    const FolderRow row = readFolderRow(path);
-    if (row.error)
-        throw IoError(*row.error);
-    FileRecord record;
-    record.path = path;
-    const std::string track = trackText(row.content.track);
-    if (row.endsWithTag) {
-        std::array<std::string, kId3v2TextCount> fields;
-        for (const TagField field : kAllTagFields)
-            fields[static_cast<std::size_t>(field)] = page.toUtf8(row.content.texts[field]);
-        fields[static_cast<std::size_t>(Id3v2Text::Track)] = track;
-        record.fields = std::move(fields);
-        const std::string& genre = row.content.texts[TagField::Genre];
-        if (!genre.empty())
-            if (const std::optional<std::string_view> name = genreName(std::stoll(genre)))
-                record.genreName = std::string(*name);
-    }
-    if (!row.startsWithId3v2)
-        return record;
     const Id3v2Look look = lookAtId3v2Tag(path, page, pasteFitter(page));
     if (!look.texts)
-        return record;
+        return;
+    const std::string track = trackText(tag.track);
     for (std::size_t i = 0; i < kId3v2TextCount; ++i)
-        if (const std::optional<PlayersText> players = look.texts->differing(static_cast<Id3v2Text>(i),
-                                                                            row.content.texts, track))
-            record.players[i] = QString::fromStdU16String(players->text).toStdString();
+        if (const std::optional<PlayersText> players = look.texts->differing(static_cast<Id3v2Text>(i), tag.texts, track))
+            record.setPlayers(static_cast<Id3v2Text>(i), QString::fromStdU16String(players->text).toStdString());
+}
+
+} // namespace
+
+std::string_view FileRecord::field(Id3v2Text which, std::string& scratch) const
+{
+    if (which == Id3v2Text::Track)
+        return scratch = trackText(tag_->track);
+    const std::string& bytes = tag_->texts[static_cast<TagField>(which)];
+    if (isAscii(bytes))
+        return bytes;
+    return scratch = page_.toUtf8(bytes);
+}
+
+std::string_view FileRecord::genreName() const
+{
+    if (!tag_ || tag_->texts[TagField::Genre].empty())
+        return {};
+    return ::genreName(std::stoll(tag_->texts[TagField::Genre])).value_or(std::string_view());
+}
+
+FileRecord readFileRecord(const std::string& path, const CodePage& page)
+{
+    // The tag as the folder window shows it, in one open; the ID3v2 tag is
+    // looked at only when the file starts with one, as the main window
+    // looks at it.
+    TagsLook look = lookAtTags(path);
+    FileRecord record(path, page);
+    if (look.startsWithId3v2) {
+        static const TagContent noTag;
+        addPlayersTexts(record, path, page, look.tag ? *look.tag : noTag);
+    }
+    if (look.tag)
+        record.setTag(std::move(*look.tag));
     return record;
 }

@@ -45,9 +45,9 @@ int misuse(const QString& program, const QString& problem)
 int main(int argc, char** argv)
 {
     prepareStandardStreams();
-    const std::vector<std::string> arguments = programArguments(argc, argv);
-    const CliCommandLine line = parseCliCommandLine(arguments);
+    std::vector<std::string> arguments = programArguments(argc, argv);
     const QString program = programName(arguments);
+    CliCommandLine line = parseCliCommandLine(std::move(arguments));
     switch (line.action) {
     case CliCommandLine::Action::Help:
         return writeOut(cliTexts::help(program)) ? 0 : kSomeFileFailed;
@@ -63,14 +63,14 @@ int main(int argc, char** argv)
     const CodePage page(line.codePage.value_or(systemCodePage()));
     if (line.action == CliCommandLine::Action::Show) {
         ShowCommand show(line.format, page);
-        const bool allShown = show.run(fileArguments(line.files, line.recursive));
+        const bool allShown = show.run(FileArguments(std::move(line.files), line.recursive));
         return std::fflush(stdout) == 0 && allShown ? 0 : kSomeFileFailed;
     }
     // Every value is checked, and the files named, before the first is touched.
     FieldValues values = checkFieldValues(line.set, page);
     if (!values.problem.isEmpty())
         return misuse(program, values.problem);
-    const std::vector<FileArgument> files = fileArguments(line.files, line.recursive);
+    const FileArguments files(std::move(line.files), line.recursive);
     if (line.set.number && files.size() > 255)
         return misuse(program, cliTexts::tooManyToNumber(files.size()));
     SetCommand set(line.set, std::move(values), page);

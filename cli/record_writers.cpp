@@ -4,6 +4,8 @@
 #include "cli_texts.h"
 #include "code_page.h"
 
+#include <QString>
+
 #include <array>
 #include <cstdio>
 #include <string_view>
@@ -20,14 +22,16 @@ constexpr std::array<Id3v2Text, kId3v2TextCount> kColumns = {Id3v2Text::Title,  
 
 std::string_view keyOf(Id3v2Text field) { return kKeys[static_cast<std::size_t>(field)]; }
 
+QString qStringOfUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
 // A name in UTF-8 already is shown as it is: spared two conversions a file.
-std::string shownName(const std::string& path)
+std::string shownName(std::string_view path)
 {
-    return isValidUtf8(path) ? path : cliTexts::shownPath(path).toStdString();
+    return isValidUtf8(path) ? std::string(path) : cliTexts::shownPath(std::string(path)).toStdString();
 }
 
 // Empty when the name is UTF-8 already.
-std::string nameBytes(const std::string& path)
+std::string nameBytes(std::string_view path)
 {
     if (isValidUtf8(path))
         return {};
@@ -40,21 +44,35 @@ std::string nameBytes(const std::string& path)
     return hex;
 }
 
-// Onto the line as it grows: no string of its own for each cell.
+// How TSV writes a byte, or nullptr for a byte written as it is.
+const char* tsvEscape(char c)
+{
+    switch (c) {
+    case '\t':
+        return "\\t";
+    case '\n':
+        return "\\n";
+    case '\r':
+        return "\\r";
+    case '\\':
+        return "\\\\";
+    default:
+        return nullptr;
+    }
+}
+
+// Onto the line as it grows, a run of plain bytes at a time: no string of
+// its own for each cell.
 void appendTsvCell(std::string& line, std::string_view text)
 {
-    for (const char c : text) {
-        if (c == '\t')
-            line += "\\t";
-        else if (c == '\n')
-            line += "\\n";
-        else if (c == '\r')
-            line += "\\r";
-        else if (c == '\\')
-            line += "\\\\";
-        else
-            line += c;
+    std::size_t plainFrom = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (const char* escaped = tsvEscape(text[i])) {
+            line.append(text.data() + plainFrom, i - plainFrom).append(escaped);
+            plainFrom = i + 1;
+        }
     }
+    line.append(text.data() + plainFrom, text.size() - plainFrom);
 }
 
 std::string jsonString(std::string_view text)
@@ -91,10 +109,10 @@ std::string jsonString(std::string_view text)
 }
 
 // The track and the genre are numbers, or null when the field holds none.
-std::string jsonValue(Id3v2Text field, const std::string& value)
+std::string jsonValue(Id3v2Text field, std::string_view value)
 {
     if (field == Id3v2Text::Track || field == Id3v2Text::Genre)
-        return value.empty() ? "null" : value;
+        return value.empty() ? "null" : std::string(value);
     return jsonString(value);
 }
 
@@ -114,47 +132,53 @@ std::string tsvHeader()
 void tsvRecordInto(std::string& line, const FileRecord& record)
 {
     line.clear();
-    if (isValidUtf8(record.path))
-        appendTsvCell(line, record.path);
+    const bool utf8Name = isValidUtf8(record.path());
+    if (utf8Name)
+        appendTsvCell(line, record.path());
     else
-        appendTsvCell(line, shownName(record.path));
+        appendTsvCell(line, shownName(record.path()));
+    std::string scratch;
     for (const Id3v2Text field : kColumns) {
         line += '\t';
-        if (record.fields)
-            appendTsvCell(line, record.field(field));
+        if (record.hasTag())
+            appendTsvCell(line, record.field(field, scratch));
     }
-    appendTsvCell(line += '\t', record.genreName);
+    appendTsvCell(line += '\t', record.genreName());
     for (const Id3v2Text field : kColumns) {
         line += '\t';
-        if (const std::optional<std::string>& players = record.players[static_cast<std::size_t>(field)])
+        if (const std::optional<std::string>& players = record.players(field))
             appendTsvCell(line, *players);
     }
-    (line += '\t') += nameBytes(record.path);
+    line += '\t';
+    if (!utf8Name)
+        line += nameBytes(record.path());
     line += '\n';
 }
 
 std::string jsonRecord(const FileRecord& record)
 {
-    std::string json = "{\"file\":" + jsonString(shownName(record.path));
-    if (const std::string bytes = nameBytes(record.path); !bytes.empty())
+    std::string json = "{\"file\":" + jsonString(shownName(record.path()));
+    if (const std::string bytes = nameBytes(record.path()); !bytes.empty())
         json += ",\"file_bytes\":" + jsonString(bytes);
     json += ",\"tag\":";
-    if (!record.fields) {
+    if (!record.hasTag()) {
         json += "null";
     } else {
         json += '{';
+        std::string scratch;
         for (const Id3v2Text field : kColumns) {
             if (field != kColumns.front())
                 json += ',';
-            json += jsonString(keyOf(field)) + ':' + jsonValue(field, record.field(field));
+            json += jsonString(keyOf(field)) + ':' + jsonValue(field, record.field(field, scratch));
         }
-        json += ",\"genre_name\":" + (record.genreName.empty() ? std::string("null") : jsonString(record.genreName));
+        const std::string_view genreName = record.genreName();
+        json += ",\"genre_name\":" + (genreName.empty() ? std::string("null") : jsonString(genreName));
         json += '}';
     }
     json += ",\"id3v2\":{";
     bool first = true;
     for (const Id3v2Text field : kColumns) {
-        if (const std::optional<std::string>& players = record.players[static_cast<std::size_t>(field)]) {
+        if (const std::optional<std::string>& players = record.players(field)) {
             if (!first)
                 json += ',';
             first = false;
@@ -166,18 +190,19 @@ std::string jsonRecord(const FileRecord& record)
 
 std::string textRecord(const FileRecord& record)
 {
-    std::string text = shownName(record.path) + '\n';
-    if (!record.fields)
+    std::string text = shownName(record.path()) + '\n';
+    if (!record.hasTag())
         text += "  " + cliTexts::noTag().toStdString() + '\n';
+    std::string scratch;
     for (const Id3v2Text field : kColumns) {
-        const std::optional<std::string>& players = record.players[static_cast<std::size_t>(field)];
-        if (!record.fields && !players)
+        const std::optional<std::string>& players = record.players(field);
+        if (!record.hasTag() && !players)
             continue;
         QString line = QStringLiteral("  %1 : ").arg(cliTexts::fieldName(field), -11);
-        if (record.fields) {
-            line += QString::fromStdString(record.field(field));
-            if (field == Id3v2Text::Genre && !record.genreName.empty())
-                line += QStringLiteral(" (%1)").arg(QString::fromStdString(record.genreName));
+        if (record.hasTag()) {
+            line += qStringOfUtf8(record.field(field, scratch));
+            if (const std::string_view genreName = record.genreName(); field == Id3v2Text::Genre && !genreName.empty())
+                line += QStringLiteral(" (%1)").arg(qStringOfUtf8(genreName));
         }
         if (players)
             line += QStringLiteral("   [ID3v2 : « %1 »]").arg(QString::fromStdString(*players));

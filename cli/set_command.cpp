@@ -41,7 +41,7 @@ SetCommand::SetCommand(const SetRequest& request, FieldValues values, CodePage p
 {
 }
 
-bool SetCommand::run(const std::vector<FileArgument>& files)
+bool SetCommand::run(const FileArguments& files)
 {
     for (std::size_t i = 0; i < kId3v2TextCount; ++i)
         if (const std::optional<FieldValue>& value = values_.values[i])
@@ -50,24 +50,24 @@ bool SetCommand::run(const std::vector<FileArgument>& files)
     return request_.renamePattern ? runWithRenames(files) : runEach(files);
 }
 
-SetCommand::Step SetCommand::stepFor(const std::vector<FileArgument>& files, std::size_t index) const
+SetCommand::Step SetCommand::stepFor(const FileArguments& files, std::size_t index) const
 {
     Step step;
-    step.path = files[index].path;
+    step.path = files.path(index);
     if (request_.number)
         step.number = static_cast<std::uint8_t>(index + 1);
     return step;
 }
 
-bool SetCommand::runEach(const std::vector<FileArgument>& files)
+bool SetCommand::runEach(const FileArguments& files)
 {
     bool allDone = true;
     for (std::size_t i = 0; i < files.size(); ++i) {
-        QString problem = files[i].problem;
+        QString problem = files.problem(i);
         if (problem.isEmpty())
             problem = change(stepFor(files, i));
         if (!problem.isEmpty()) {
-            tellFileError(cliTexts::shownPath(files[i].path), problem);
+            tellFileError(cliTexts::shownPath(files.path(i)), problem);
             allDone = false;
         }
     }
@@ -77,14 +77,14 @@ bool SetCommand::runEach(const std::vector<FileArgument>& files)
 // The names are all found before the first file is touched, since a plan
 // refused must leave every file as it was; the files are then read again
 // one at a time, so that no more than their names is held.
-bool SetCommand::runWithRenames(const std::vector<FileArgument>& files)
+bool SetCommand::runWithRenames(const FileArguments& files)
 {
     bool allDone = true;
     std::vector<FileRename> plan;
     std::vector<bool> ready(files.size(), false);
     std::vector<std::optional<std::string>> planned(files.size());
     for (std::size_t i = 0; i < files.size(); ++i) {
-        QString problem = files[i].problem;
+        QString problem = files.problem(i);
         std::optional<std::string> newPath;
         if (problem.isEmpty()) {
             Step step = stepFor(files, i);
@@ -92,13 +92,13 @@ bool SetCommand::runWithRenames(const std::vector<FileArgument>& files)
             problem = change(step, &newPath);
         }
         if (!problem.isEmpty()) {
-            tellFileError(cliTexts::shownPath(files[i].path), problem);
+            tellFileError(cliTexts::shownPath(files.path(i)), problem);
             allDone = false;
             continue;
         }
         ready[i] = true;
-        if (newPath && *newPath != files[i].path) {
-            plan.push_back({i, files[i].path, *newPath});
+        if (newPath && *newPath != files.path(i)) {
+            plan.push_back({i, files.path(i), *newPath});
             planned[i] = *newPath;
         }
     }
@@ -119,12 +119,12 @@ bool SetCommand::runWithRenames(const std::vector<FileArgument>& files)
         step.writes = true;
         std::optional<std::string> newPath;
         QString problem = change(step, &newPath);
-        const std::string now = newPath.value_or(files[i].path);
-        if (problem.isEmpty() && now != planned[i].value_or(files[i].path))
+        const std::string now = newPath.value_or(files.path(i));
+        if (problem.isEmpty() && now != planned[i].value_or(files.path(i)))
             problem = cliTexts::nameChangedMeanwhile();
         if (problem.isEmpty())
             continue;
-        tellFileError(cliTexts::shownPath(files[i].path), problem);
+        tellFileError(cliTexts::shownPath(files.path(i)), problem);
         allDone = false;
         planChanged = std::erase_if(plan, [i](const FileRename& rename) { return rename.row == i; }) > 0 || planChanged;
     }

@@ -29,7 +29,7 @@ public:
     SetCommand(const SetRequest& request, FieldValues values, CodePage page);
 
     // True when every file was done.
-    bool run(const std::vector<FileArgument>& files);
+    bool run(const FileArguments& files);
 
 private:
     struct Before {
@@ -46,9 +46,9 @@ private:
         bool writes = true;
     };
 
-    Step stepFor(const std::vector<FileArgument>& files, std::size_t index) const;
-    bool runEach(const std::vector<FileArgument>& files);
-    bool runWithRenames(const std::vector<FileArgument>& files);
+    Step stepFor(const FileArguments& files, std::size_t index) const;
+    bool runEach(const FileArguments& files);
+    bool runWithRenames(const FileArguments& files);
     // Empty when the file was done; else why not. newPath: with --rename,
     // where the file is to go, found from the values written.
     QString change(const Step& step, std::optional<std::string>* newPath = nullptr);

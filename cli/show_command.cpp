@@ -7,40 +7,41 @@
 #include "record_writers.h"
 
 #include <exception>
+#include <optional>
 
-bool ShowCommand::run(const std::vector<FileArgument>& files)
+bool ShowCommand::run(const FileArguments& files)
 {
     if (format_ == ShowFormat::Tsv)
         writeOut(tsvHeader());
     bool allShown = true;
-    for (const FileArgument& file : files)
-        allShown = show(file) && allShown;
+    for (std::size_t i = 0; i < files.size(); ++i)
+        allShown = show(files.path(i), files.problem(i)) && allShown;
     return allShown;
 }
 
-bool ShowCommand::show(const FileArgument& file)
+bool ShowCommand::show(const std::string& path, const QString& problem)
 {
-    if (!file.problem.isEmpty()) {
-        tellFileError(cliTexts::shownPath(file.path), file.problem);
+    if (!problem.isEmpty()) {
+        tellFileError(cliTexts::shownPath(path), problem);
         return false;
     }
-    FileRecord record;
+    std::optional<FileRecord> record;
     try {
-        record = readFileRecord(file.path, page_);
+        record.emplace(readFileRecord(path, page_));
     } catch (const std::exception& error) {
-        tellFileError(cliTexts::shownPath(file.path), fileProblem(file.path, error, page_));
+        tellFileError(cliTexts::shownPath(path), fileProblem(path, error, page_));
         return false;
     }
     switch (format_) {
     case ShowFormat::Tsv:
-        tsvRecordInto(line_, record);
+        tsvRecordInto(line_, *record);
         return writeOut(line_);
     case ShowFormat::Json:
-        return writeOut(jsonRecord(record));
+        return writeOut(jsonRecord(*record));
     case ShowFormat::Text:
         if (!std::exchange(firstText_, false))
             writeOut(std::string_view("\n"));
-        return writeOut(textRecord(record));
+        return writeOut(textRecord(*record));
     }
     return false;
 }

@@ -8,18 +8,19 @@
 #include "code_page.h"
 #include "file_arguments.h"
 
+#include <QString>
+
 #include <string>
-#include <vector>
 
 class ShowCommand {
 public:
     ShowCommand(ShowFormat format, CodePage page) : format_(format), page_(page) {}
 
     // True when every file was shown.
-    bool run(const std::vector<FileArgument>& files);
+    bool run(const FileArguments& files);
 
 private:
-    bool show(const FileArgument& file);
+    bool show(const std::string& path, const QString& problem);
 
     ShowFormat format_;
     CodePage page_;

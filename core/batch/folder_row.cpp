@@ -1,31 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "folder_row.h"
 
-#include "id3v2_header.h"
 #include "io_error.h"
-#include "single_line.h"
 #include "tag_io.h"
+#include "tags_look.h"
 
 namespace {
 
-// Only a mark: a file whose end was read but whose start fails this look
-// shows none, as in the main window.
-bool startsWithId3v2(BinaryFile& file)
-{
-    try {
-        return startsWithId3v2Tag(file);
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
-// The tag as the end holds it, each text up to its first line break, as
-// the main window shows it.
+// The tag as the end holds it, as the main window shows it.
 void takeEnd(FolderRow& row, FileSnapshot end)
 {
     row.content = readTag(end);
-    for (std::string& text : row.content.texts.byField)
-        keepFirstLine(text);
+    keepFirstLines(row.content);
     row.endsWithTag = endsWithTag(end);
     row.seen.end = std::move(end);
 }
@@ -39,7 +25,7 @@ FolderRow readFolderRow(const std::string& path)
     try {
         BinaryFile file(path, BinaryFile::Access::Read);
         FileSnapshot end = takeSnapshot(file);
-        row.startsWithId3v2 = startsWithId3v2(file);
+        row.startsWithId3v2 = marksId3v2Start(file);
         file.close();
         takeEnd(row, std::move(end));
     } catch (const IoError& error) {

@@ -175,8 +175,7 @@ std::u16string CodePage::toUtf16(std::string_view bytes) const
 
 std::string CodePage::toUtf8(std::string_view bytes) const
 {
-    // Most tags are ASCII, which every page reads as it is.
-    if (std::ranges::all_of(bytes, [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    if (isAscii(bytes))
         return std::string(bytes);
     return utf16ToUtf8(toUtf16(bytes));
 }
@@ -267,4 +266,9 @@ std::string utf16ToUtf8(std::u16string_view text)
         }
     }
     return bytes;
+}
+
+bool isAscii(std::string_view bytes)
+{
+    return std::ranges::all_of(bytes, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }

@@ -65,3 +65,5 @@ std::u16string utf8ToUtf16(std::string_view bytes);
 std::string utf16ToUtf8(std::u16string_view text);
 // No overlong form, no surrogate, nothing past U+10FFFF.
 bool isValidUtf8(std::string_view bytes);
+// Text that every page, and UTF-8, reads as it is: most tags.
+bool isAscii(std::string_view bytes);

@@ -2,6 +2,8 @@
 // The row of one file, read in one open, or the error that stopped it.
 #include "batch_fixture.h"
 #include "file_layer.h"
+#include "io_error.h"
+#include "tags_look.h"
 
 #include <filesystem>
 #include <functional>
@@ -58,6 +60,25 @@ TEST_P(FolderRowRead, ReadsTheTagInOneOpenOrSaysWhyNot)
     if (!c.error) {
         // What the check before a write compares: the file as it is now.
         EXPECT_EQ(row.seen.end, takeSnapshot(path));
+    }
+}
+
+// The look that show makes reads what the row reads, in one open too.
+TEST_P(FolderRowRead, LooksAtTheTagsAsTheRowReadsThem)
+{
+    const RowCase& c = GetParam();
+    const std::string path = c.make(dir);
+    const std::uint64_t opensBefore = BinaryFile::openCount();
+    try {
+        const TagsLook look = lookAtTags(path);
+        EXPECT_EQ(BinaryFile::openCount() - opensBefore, 1u);
+        EXPECT_FALSE(c.error);
+        EXPECT_EQ(look.tag.has_value(), c.endsWithTag);
+        EXPECT_EQ(look.tag ? look.tag->texts[TagField::Title] : "", c.title);
+        EXPECT_EQ(look.tag ? look.tag->track : 0, c.track);
+        EXPECT_EQ(look.startsWithId3v2, c.startsWithId3v2);
+    } catch (const IoError& error) {
+        EXPECT_EQ(error.code(), c.error);
     }
 }
 

@@ -111,8 +111,9 @@ TEST_F(SessionQuestions, AFileOpenedToChangeWithoutItsId3v2HeaderKeepsTheTag)
         const std::string after = readFile(mp3);
         ASSERT_EQ(after.size(), start.size() + kAudio.size() + (c.tagAfter ? 128 : 0));
         EXPECT_EQ(after.substr(0, start.size() + kAudio.size()), start + kAudio);
-        if (c.tagAfter)
+        if (c.tagAfter) {
             EXPECT_EQ(readTag(mp3).texts[TagField::Title], "Typed");
+        }
     }
 }
 
