@@ -7,7 +7,6 @@
 #include "record_writers.h"
 
 #include <exception>
-#include <optional>
 
 bool ShowCommand::run(const FileArguments& files)
 {
@@ -25,23 +24,26 @@ bool ShowCommand::show(const std::string& path, const QString& problem)
         tellFileError(cliTexts::shownPath(path), problem);
         return false;
     }
-    std::optional<FileRecord> record;
     try {
-        record.emplace(readFileRecord(path, page_));
+        return write(readFileRecord(path, page_));
     } catch (const std::exception& error) {
         tellFileError(cliTexts::shownPath(path), fileProblem(path, error, page_));
         return false;
     }
+}
+
+bool ShowCommand::write(const FileRecord& record)
+{
     switch (format_) {
     case ShowFormat::Tsv:
-        tsvRecordInto(line_, *record);
+        tsvRecordInto(line_, record);
         return writeOut(line_);
     case ShowFormat::Json:
-        return writeOut(jsonRecord(*record));
+        return writeOut(jsonRecord(record));
     case ShowFormat::Text:
         if (!std::exchange(firstText_, false))
             writeOut(std::string_view("\n"));
-        return writeOut(textRecord(*record));
+        return writeOut(textRecord(record));
     }
     return false;
 }

@@ -7,6 +7,7 @@
 #include "cli_command_line.h"
 #include "code_page.h"
 #include "file_arguments.h"
+#include "file_record.h"
 
 #include <QString>
 
@@ -21,6 +22,7 @@ public:
 
 private:
     bool show(const std::string& path, const QString& problem);
+    bool write(const FileRecord& record);
 
     ShowFormat format_;
     CodePage page_;

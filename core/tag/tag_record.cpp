@@ -31,8 +31,13 @@ bool isTag(const TagRecord& record)
 
 std::string readFieldText(const char* field, std::size_t width)
 {
-    const char* end = std::find(field, field + width, '\0');
+    const void* nul = std::memchr(field, '\0', width);
+    const char* end = nul ? static_cast<const char*>(nul) : field + width;
     const char* first = std::find_if_not(field, end, isBlank);
+    // Most tags pad their fields with spaces: eight of them at a time.
+    constexpr char kSpaces[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+    while (end - first >= 8 && std::memcmp(end - 8, kSpaces, 8) == 0)
+        end -= 8;
     while (end != first && isBlank(end[-1]))
         --end;
     return std::string(first, end);

@@ -49,6 +49,8 @@ TEST(TagRecord, FieldTextStopsAtZeroAndDropsBlankEnds)
         {std::string("\0Hello", 6), ""},
         {std::string("ab\0cd", 5), "ab"},
         {"\t\x01 x \x1F\r", "x"},                             // control bytes go too
+        {"a" + std::string(8, ' ') + "b" + std::string(20, ' '), "a        b"}, // inner spaces stay
+        {"x\t" + std::string(17, ' '), "x"},                  // a control byte before the padding
         {"\xE9t\xE9", "\xE9t\xE9"},                           // cp1252 letters stay
         {"\xA0x\xA0", "\xA0x\xA0"},                           // no-break space is a character
     };
