@@ -9,6 +9,9 @@
 
 #include <QString>
 
+#include <charconv>
+#include <system_error>
+
 // The six fields come first in Id3v2Text, in TagField's order.
 static_assert(static_cast<int>(Id3v2Text::Genre) == static_cast<int>(TagField::Genre));
 
@@ -40,9 +43,13 @@ std::string_view FileRecord::field(Id3v2Text which, std::string& scratch) const
 
 std::string_view FileRecord::genreName() const
 {
-    if (!tag_ || tag_->texts[TagField::Genre].empty())
+    if (!tag_)
         return {};
-    return ::genreName(std::stoll(tag_->texts[TagField::Genre])).value_or(std::string_view());
+    const std::string& text = tag_->texts[TagField::Genre]; // the byte's number, as the tag read it
+    int number = 0;
+    if (std::from_chars(text.data(), text.data() + text.size(), number).ec != std::errc())
+        return {};
+    return ::genreName(number).value_or(std::string_view());
 }
 
 FileRecord readFileRecord(const std::string& path, const CodePage& page)
