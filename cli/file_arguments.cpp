@@ -14,6 +14,7 @@
 
 namespace {
 
+// Where a folder's files go, with the folders that could not be read.
 struct Found {
     std::vector<std::string>& paths;
     std::vector<std::pair<std::size_t, QString>>& problems;
