@@ -121,7 +121,7 @@ BuiltFileName buildFileName(const FileNamePattern& pattern, const FileNameValues
     while (reservedEnd > 0 && stem[reservedEnd - 1] == ' ')
         --reservedEnd;
     if (isReservedName(std::string_view(stem).substr(0, reservedEnd))) {
-        stem.insert(reservedEnd, "_");
+        stem.insert(reservedEnd, 1, '_');
         for (Replacement& replacement : replacements) {
             if (replacement.at >= reservedEnd)
                 ++replacement.at;
@@ -140,7 +140,7 @@ BuiltFileName buildFileName(const FileNamePattern& pattern, const FileNameValues
     std::erase_if(replacements, [&](const Replacement& replacement) { return replacement.at >= kept; });
 
     if (stem.empty()) {
-        stem = "_";
+        stem.assign(1, '_');
         built.empty = true;
         replacements.push_back({0, std::nullopt});
     } else if (stem.back() == '.' || stem.back() == ' ') {
